@@ -1,0 +1,25 @@
+#pragma once
+// Diagnostics: log lines go to stderr and to any sinks that tests or tools attach.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Debug {
+ public:
+  static void Log(const std::string& message);
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+  // Returns an id for RemoveSink. Sinks run on the calling thread.
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+  // Whether lines are also written to stderr (on by default; quiet in tests).
+  static void SetEcho(bool echo);
+};
+
+}  // namespace engine

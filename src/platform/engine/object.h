@@ -1,0 +1,303 @@
+#pragma once
+// The object model: game objects with one RectTransform, owned components with a lifecycle,
+// and weak handles that read as none once their object is destroyed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/life.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class RectTransform;
+class Scene;
+using Transform = RectTransform;
+
+// Base of everything the engine owns and handles point at.
+class Object : public Lifetime {
+ public:
+  virtual ~Object() = default;
+  std::string name;
+  // Lifecycle state, readable by anyone: destroyed objects are gone from every handle.
+  bool IsDestroyed() const { return !Alive(); }
+
+  // Deferred: the object (and its children) or component goes at the end of the frame.
+  static void Destroy(GameObject* obj, float delaySeconds = 0);
+  static void Destroy(Component* component);
+  static void DontDestroyOnLoad(GameObject* obj);
+
+ protected:
+  friend class GameObject;
+  friend class Scene;
+  friend class EngineCore;
+  void MarkDestroyed() { EndLife(); }
+};
+
+// Weak handle. Holds no ownership; get() is nullptr once the object is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(T* p) : ptr_(p), life_(p ? p->Token() : LifeToken{}) {}  // NOLINT
+  Ref(T& p) : Ref(&p) {}                                       // NOLINT
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
+
+  T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+  void reset() { ptr_ = nullptr; life_.reset(); }
+
+ private:
+  T* ptr_ = nullptr;
+  LifeToken life_;
+};
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  RectTransform& transform() const;
+
+  // An enabled component of an active object gets its per-frame calls.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Timed routines; they stop when the object is deactivated or the component destroyed.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine c);
+  void StopAllCoroutines();
+  int RunningCoroutines() const;
+
+  // Scheduling by name (scaled time): Invoke once after a delay, or repeatedly.
+  void Invoke(const std::string& method, std::function<void()> fn, float delay);
+  void InvokeRepeating(const std::string& method, std::function<void()> fn, float delay, float rate);
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+
+  // Lifecycle. Awake: first time the object is active. OnEnable/OnDisable: with the
+  // component's and object's activity. Start: once, before the first Update.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class EngineCore;
+  struct Invocation {
+    std::string name;
+    std::function<void()> fn;
+    double due;
+    float rate;  // < 0: once
+  };
+  struct Running {
+    std::uint64_t id;
+    Routine routine;
+  };
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  std::vector<Running> routines_;
+  std::vector<Invocation> invocations_;
+};
+
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  RectTransform& transform() const { return *transform_; }
+  Scene* scene() const { return scene_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  template <class T, class... A> T& AddComponent(A&&... args);
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // A descendant by slash-separated path of names ("Panel/Title"), or nullptr.
+  GameObject* Find(const std::string& path) const;
+  // The first active object with this name in any loaded scene, or nullptr.
+  static GameObject* FindWithName(const std::string& name);
+
+  std::string tag;
+
+ private:
+  friend class Scene;
+  friend class RectTransform;
+  friend class Component;
+  friend class Object;
+  friend class EngineCore;
+  GameObject(Scene* scene, std::string name);
+  Component& Attach(std::unique_ptr<Component> c);
+  void PropagateActive(bool wasActive);
+
+  Scene* scene_ = nullptr;
+  RectTransform* transform_ = nullptr;  // also owned in components_[0]
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroyQueued_ = false;
+};
+
+// Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.
+// A root object's parent rectangle is the canvas reference area centred on the origin.
+class RectTransform : public Component {
+ public:
+  RectTransform* parent() const { return parent_; }
+  // Keeps the local values (worldPositionStays = false keeps what the engines we know keep
+  // for UI: the anchored layout) unless worldPositionStays is true.
+  void SetParent(RectTransform* parent, bool worldPositionStays = false);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  RectTransform* GetChild(int i) const { return children_.at(i); }
+  const std::vector<RectTransform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  RectTransform* Find(const std::string& path) const;
+  bool IsChildOf(const RectTransform* ancestor) const;
+
+  // Layout, as in the UI engines we know: the anchored position is the pivot's offset from
+  // the anchor reference point, so children keep their place when a parent is resized.
+  Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
+  Vector2 sizeDelta{100, 100};
+  Vector2 anchoredPosition{0, 0};
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 v);
+  void SetOffsetMax(Vector2 v);
+  void SetSizeWithCurrentAnchors(bool horizontal, float size);
+  // The rectangle in local space (relative to the pivot).
+  Rect rect() const;
+  // Stretch to fill the parent.
+  void StretchToParent();
+
+  // Local placement. The local position is the pivot's place relative to the parent's pivot
+  // (derived from the anchored position); z only orders nothing and is kept for tweens.
+  Vector3 localPosition() const;
+  void SetLocalPosition(Vector3 p);
+  Vector3 localEulerAngles{0, 0, 0};
+  Vector3 localScale{1, 1, 1};
+  float localZ = 0;
+
+  // World placement (the canvas space).
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  float worldRotationZ() const;
+  void SetWorldRotationZ(float degrees);
+  Vector3 lossyScale() const;
+  Matrix2D localToWorld() const;
+  Matrix2D worldToLocal() const { return localToWorld().Inverse(); }
+  Vector2 TransformPoint(Vector2 local) const { return localToWorld().MultiplyPoint(local); }
+  Vector2 InverseTransformPoint(Vector2 world) const { return worldToLocal().MultiplyPoint(world); }
+  // World corners: bottom-left, top-left, top-right, bottom-right.
+  void GetWorldCorners(Vector2 out[4]) const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  Rect ParentRect() const;
+  Vector2 AnchorReference() const;  // anchor point relative to the parent's pivot
+  RectTransform* parent_ = nullptr;
+  std::vector<RectTransform*> children_;
+};
+
+// A builder that makes a fresh object tree under a parent; never a deep copy.
+class Template {
+ public:
+  using Builder = std::function<GameObject&(Scene&, RectTransform* parent)>;
+  Template() = default;
+  explicit Template(Builder b) : build_(std::move(b)) {}
+  explicit operator bool() const { return static_cast<bool>(build_); }
+  GameObject& Instantiate(RectTransform* parent) const;
+  GameObject& Instantiate(Scene& scene, RectTransform* parent) const { return build_(scene, parent); }
+
+ private:
+  Builder build_;
+};
+inline GameObject& Instantiate(const Template& t, RectTransform* parent) { return t.Instantiate(parent); }
+
+// ---- templates ----
+
+template <class T, class... A>
+T& GameObject::AddComponent(A&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (RectTransform* child : transform_->children())
+    if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (RectTransform* child : transform_->children()) {
+    auto sub = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), sub.begin(), sub.end());
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const RectTransform* t = transform_; t; t = t->parent())
+    if (T* found = t->gameObject().GetComponent<T>()) return found;
+  return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool i) const { return gameObject_->GetComponentInChildren<T>(i); }
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool i) const { return gameObject_->GetComponentsInChildren<T>(i); }
+
+}  // namespace engine

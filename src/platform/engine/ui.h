@@ -1,0 +1,324 @@
+#pragma once
+// UI components: canvases and groups, images and labels, controls, touch picking, audio,
+// animator and the stand-ins for particles and video. Drawing is the backend's; these hold
+// what is drawn and answer raycasts.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+#include "platform/engine/resources.h"
+
+namespace engine {
+
+// A draw layer. Root canvases and canvases with overrideSorting draw by sortingOrder; the
+// others draw as part of their parent canvas, in hierarchy order.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+  bool isRootCanvas() const;
+  // The canvas that decides this one's order (itself when root or overriding).
+  Canvas* rootSortingCanvas();
+};
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+struct PointerEventData {
+  Vector2 position;       // canvas units, origin at the centre, y up
+  Vector2 pressPosition;
+  Vector2 delta;
+  bool dragging = false;
+  GameObject* pointerPress = nullptr;
+};
+
+// Components that want pointer events implement the ones they need. The event system sends
+// them to the raycast hit and bubbles up to the first ancestor that handles each kind.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual bool HandlesClick() const { return false; }
+  virtual bool HandlesDrag() const { return false; }
+  virtual void OnPointerDown(PointerEventData&) {}
+  virtual void OnPointerUp(PointerEventData&) {}
+  virtual void OnPointerClick(PointerEventData&) {}
+  virtual void OnBeginDrag(PointerEventData&) {}
+  virtual void OnDrag(PointerEventData&) {}
+  virtual void OnEndDrag(PointerEventData&) {}
+};
+
+// Something drawn. Colour multiplies with the groups' alpha.
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  // Hit test in world (canvas) space against the rectangle.
+  virtual bool Raycast(Vector2 world) const;
+  float EffectiveAlpha() const;  // colour alpha times the groups' alpha
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  SpriteRef sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+  void SetNativeSize();
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  FontRef font;             // none: the default sans family
+  float fontSize = 40;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool rightToLeft = false;  // the paragraph direction; Arabic runs are shaped either way
+  bool wrap = true;
+  bool bestFit = false;      // shrink to fit the rectangle, down to minFontSize
+  float minFontSize = 10;
+  float lineSpacing = 1;
+  Color outlineColor = Color::clear();
+  float outlineWidth = 0;
+  Color shadowColor = Color::clear();
+  Vector2 shadowOffset{3, -3};
+};
+
+class Button : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  float pressedScale = 0.94f;  // squeeze while held, for a tactile feel
+  Event<> onClick;
+  bool IsInteractable() const;  // own flag and every parent group's
+  bool HandlesClick() const override { return true; }
+  void OnPointerDown(PointerEventData&) override;
+  void OnPointerUp(PointerEventData&) override;
+  void OnPointerClick(PointerEventData&) override;
+  void OnDisable() override;
+
+ private:
+  Vector3 restScale_{1, 1, 1};
+  bool pressed_ = false;
+};
+
+class ToggleGroup;
+class Toggle : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  Ref<Graphic> graphic;  // shown when on
+  ToggleGroup* group = nullptr;
+  Event<bool> onValueChanged;
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool on, bool notify = true);
+  bool HandlesClick() const override { return true; }
+  void OnPointerClick(PointerEventData&) override;
+  void Start() override;
+
+ private:
+  bool isOn_ = false;
+};
+
+class ToggleGroup : public Component {
+ public:
+  bool allowSwitchOff = false;
+};
+
+class Slider : public Component, public PointerHandler {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  Ref<RectTransform> fillRect;    // stretched from the left to the value
+  Ref<RectTransform> handleRect;  // placed at the value
+  Event<float> onValueChanged;
+  float value() const { return value_; }
+  float normalizedValue() const;
+  void SetValue(float v, bool notify = true);
+  bool HandlesDrag() const override { return true; }
+  bool HandlesClick() const override { return true; }
+  void OnPointerDown(PointerEventData&) override;
+  void OnDrag(PointerEventData&) override;
+  void LateUpdate() override;
+
+ private:
+  void SetFromPointer(Vector2 world);
+  float value_ = 0;
+};
+
+class ScrollRect : public Component, public PointerHandler {
+ public:
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // none: this object's rectangle
+  bool horizontal = false, vertical = true;
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  float elasticity = 0.1f;
+  Event<Vector2> onValueChanged;
+  Vector2 velocity;
+  Vector2 normalizedPosition() const;  // 0..1 per axis; vertical 1 is the top
+  void SetNormalizedPosition(Vector2 p);
+  void StopMovement() { velocity = {}; }
+  bool HandlesDrag() const override { return true; }
+  void OnBeginDrag(PointerEventData&) override;
+  void OnDrag(PointerEventData&) override;
+  void OnEndDrag(PointerEventData&) override;
+  void LateUpdate() override;
+
+ private:
+  Vector2 ContentOverflow() const;
+  void Clamp(bool elastic);
+  bool dragging_ = false;
+};
+
+class InputField : public Component, public PointerHandler {
+ public:
+  Ref<Text> textComponent;
+  Ref<Text> placeholder;
+  int characterLimit = 0;  // 0: none
+  bool interactable = true;
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& t);
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+  bool HandlesClick() const override { return true; }
+  void OnPointerClick(PointerEventData&) override;
+  void Update() override;
+
+ private:
+  void Refresh();
+  std::string text_;
+  bool focused_ = false;
+};
+
+// Area a finger can pick up, in the object's local space (by default its rectangle).
+class Collider2D : public Component {
+ public:
+  bool useRect = true;
+  Rect area;  // used when useRect is false
+  bool OverlapPoint(Vector2 world) const;
+};
+
+// Picks Collider2D objects under the pointer, drags them and releases them, reporting to its
+// handlers. Disabling it stops new picks and ends any drag at once (with no release call).
+class TouchInput : public Component {
+ public:
+  std::function<void(RectTransform&)> onPick;
+  std::function<void(Vector2 dragVector, RectTransform&)> onDragEnd;
+  std::function<void(RectTransform&)> onRelease;
+  bool followPointer = true;  // the picked object moves with the pointer
+  float dragThreshold = 8;    // canvas units before a press counts as a drag
+  RectTransform* picked() const { return picked_.get(); }
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  Ref<RectTransform> picked_;
+  Vector2 grabOffset_;
+  Vector2 pressPos_;
+  bool dragging_ = false;
+};
+
+class AudioSource : public Component {
+ public:
+  AudioClipRef clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnAwake = false;
+  void Play();
+  void PlayDelayed(float delay);
+  void Stop();
+  void Pause();
+  void UnPause();
+  void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
+  bool isPlaying() const;
+  float time() const;  // seconds into the clip
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  int voice_ = -1;
+  double startedAt_ = 0;
+  double delayedUntil_ = -1;
+  bool paused_ = false;
+};
+
+// Named states and triggers; the scene wires what entering a state does.
+class Animator : public Component {
+ public:
+  using StateAction = std::function<void(Animator&)>;
+  float speed = 1;
+  void AddState(const std::string& state, StateAction onEnter);
+  void AddTrigger(const std::string& trigger, const std::string& toState);
+  void SetTrigger(const std::string& trigger);
+  void ResetTrigger(const std::string& trigger);
+  void Play(const std::string& state);
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  const std::string& currentState() const { return state_; }
+  Event<const std::string&> onStateEntered;
+
+ private:
+  std::map<std::string, StateAction> states_;
+  std::map<std::string, std::string> triggers_;
+  std::map<std::string, bool> bools_;
+  std::string state_;
+};
+
+// Stand-ins: they keep the state the game reads; the scene may wire a look to them.
+class ParticleSystem : public Component {
+ public:
+  bool playOnAwake = false;
+  std::function<void(ParticleSystem&)> onPlay;
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  void Awake() override { if (playOnAwake) Play(); }
+
+ private:
+  bool playing_ = false;
+};
+
+class VideoPlayer : public Component {
+ public:
+  std::string url;
+  bool isLooping = false;
+  float length = 3;  // seconds the stand-in "plays"
+  Event<VideoPlayer&> loopPointReached;
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  void Update() override;
+
+ private:
+  bool playing_ = false;
+  double startedAt_ = 0;
+};
+
+// Raycasts the topmost target under a canvas point (nullptr when none or blocked).
+GameObject* RaycastUI(Vector2 world);
+
+}  // namespace engine
