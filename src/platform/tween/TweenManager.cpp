@@ -34,6 +34,11 @@ struct TweenManager::Impl {
       TweenCore& t = *tweens[i];
       if (!TopLevel(t) || !pred(t)) continue;
       ++count;
+      // A tween whose target is gone dies quietly, whatever the caller asked.
+      if (t.TargetDead()) {
+        detail::KillCore(t, true);
+        continue;
+      }
       if (complete) detail::CompleteCore(t);
       detail::KillCore(t, false);
     }
