@@ -143,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Restart, 2.5f, 10}, LoopCase{LoopType::Yoyo, 7.5f, 0},
                                            LoopCase{LoopType::Incremental, 12.5f, 20}));
 
+TEST_F(TweenTest, ARestartingSequenceResetsEntriesItHasNotReachedAgain) {
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1)).Append(Linear(y, 10, 1)).SetLoops(2);
+  Step(0.25f, 9);  // the second loop, a quarter in
+  EXPECT_FLOAT_EQ(x, 2.5f);
+  EXPECT_FLOAT_EQ(y, 0);
+}
+
 TEST_F(TweenTest, EndlessLoopsRunUntilCompleted) {
   int steps = 0;
   Tween t = Linear(x, 10, 1);
