@@ -468,6 +468,22 @@ TEST_F(TweenTest, ASequenceKilledByItsOwnCallbackStopsThere) {
   EXPECT_FLOAT_EQ(x, 0);
 }
 
+TEST_F(TweenTest, ASequenceCompletedFromItsOwnCallbackStillEndsEverything) {
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1))
+      .AppendCallback([&] { s.Kill(true); })
+      .Append(Linear(y, 10, 1))
+      .AppendCallback(Log("last"))
+      .OnComplete(Log("complete"))
+      .OnKill(Log("kill"));
+  s.SetAutoKill(false);
+  Step(1);
+  EXPECT_FLOAT_EQ(x, 10);
+  EXPECT_FLOAT_EQ(y, 10);
+  EXPECT_THAT(log, ElementsAre("last", "complete", "kill"));
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenTest, KillAllFromACallbackStopsTheRestOfThePass) {
   Linear(y, 10, 1);  // steps before the killer
   Sequence s = DOTween::Sequence();
