@@ -403,6 +403,18 @@ TEST_F(TweenTest, ABoundTweenDiesQuietlyWithItsTarget) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenTest, APausedBoundTweenStillGoesWithItsTarget) {
+  Doomed target;
+  Tween t = Linear(x, 10, 1);
+  t.SetTarget(target).OnKill(Log("kill"));
+  t.Pause();
+  target.Die();
+  Step(0.25f);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TweenTest, ASequenceDiesQuietlyWithANestedTweensTarget) {
   Doomed target;
   int sets = 0;

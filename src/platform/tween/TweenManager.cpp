@@ -71,11 +71,13 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   const size_t n = impl_->tweens.size();
   for (size_t i = 0; i < n; ++i) {
     TweenCore& t = *impl_->tweens[i];
-    if (!impl_->TopLevel(t) || t.paused || t.complete) continue;
+    if (!impl_->TopLevel(t)) continue;
+    // Paused and finished tweens die with their targets too.
     if (t.TargetDead()) {
       detail::KillCore(t, true);
       continue;
     }
+    if (t.paused || t.complete) continue;
     detail::Advance(t, t.unscaled ? unscaledDelta : scaledDelta);
   }
   impl_->updating = false;
