@@ -324,6 +324,15 @@ TEST_F(TweenTest, SequenceEaseBendsItsWholeTimeline) {
   EXPECT_FLOAT_EQ(y, 0);
 }
 
+TEST_F(TweenTest, AnOvershootingSequenceEasePassesItsLastCallbackOnce) {
+  int closing = 0;
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1)).AppendCallback([&] { ++closing; }).SetEase(Ease::OutBack);
+  Step(0.125f, 8);
+  EXPECT_EQ(closing, 1);
+  EXPECT_FLOAT_EQ(x, 10);
+}
+
 TEST_F(TweenTest, NestedSequencesAndLoopsInsideASequence) {
   Sequence inner = DOTween::Sequence();
   inner.Append(Linear(x, 10, 0.5f)).AppendCallback(Log("inner end"));

@@ -53,13 +53,14 @@ void ApplyTweener(TweenCore& t) {
 }
 
 // A sequence's timeline time for a place in one of its loops: yoyo loops run backwards and
-// the sequence's own ease bends the whole timeline.
+// the sequence's own ease bends the whole timeline. Overshooting eases stop at the ends, so
+// a closing callback is not passed twice.
 double InternalPos(const TweenCore& s, int loopIndex, double pos) {
   double p = pos;
   if (s.loopType == LoopType::Yoyo && (loopIndex & 1)) p = s.duration - p;
   if (s.ease != Ease::Linear && s.duration > 0)
     p = s.duration * Evaluate(s.ease, static_cast<float>(p / s.duration), s.overshoot);
-  return p;
+  return std::clamp(p, 0.0, static_cast<double>(s.duration));
 }
 
 bool TakeStart(TweenCore& s) { return std::exchange(s.cycleStartPending, false); }
