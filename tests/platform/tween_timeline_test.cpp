@@ -64,16 +64,18 @@ class TweenTest : public ::testing::Test {
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
   Tween t = Linear(x, 10, 1);
-  t.SetDelay(0.5f).OnComplete(Log("complete"));
+  t.SetDelay(0.5f).OnStart(Log("start")).OnComplete(Log("complete"));
   Step(0.25f);
   x = 4;  // moved by something else while the tween waits
+  EXPECT_TRUE(log.empty());
   Step(0.25f);
   EXPECT_FLOAT_EQ(x, 4);
+  EXPECT_THAT(log, ElementsAre("start"));
   Step(0.5f);
   EXPECT_FLOAT_EQ(x, 7);
   Step(0.5f);
   EXPECT_FLOAT_EQ(x, 10);
-  EXPECT_THAT(log, ElementsAre("complete"));
+  EXPECT_THAT(log, ElementsAre("start", "complete"));
   EXPECT_FALSE(t.IsActive());
   EXPECT_TRUE(t.IsComplete());
 }
