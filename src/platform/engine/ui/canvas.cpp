@@ -104,9 +104,10 @@ void Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includ
 }
 
 std::vector<Scene*> LiveScenes() {
-  std::vector<Scene*> scenes = SceneManager::LoadedScenes();
-  Scene* persistent = &SceneManager::PersistentScene();
-  if (std::find(scenes.begin(), scenes.end(), persistent) == scenes.end()) scenes.push_back(persistent);
+  // The same order the frame draws in: the persistent scene, then the loaded ones.
+  std::vector<Scene*> scenes{&SceneManager::PersistentScene()};
+  for (Scene* s : SceneManager::LoadedScenes())
+    if (s != scenes.front()) scenes.push_back(s);
   return scenes;
 }
 

@@ -22,7 +22,7 @@ struct Node {
 // canvas come first, and only when asked for.
 void Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includeOutsideCanvas);
 
-// The loaded scenes in load order with the persistent scene last.
+// The persistent scene, then the loaded scenes in load order (the order frames draw in).
 std::vector<Scene*> LiveScenes();
 
 // Group state of one object, walking up its parents.
