@@ -145,7 +145,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
   dragging_ = true;
   velocity = {};
-  pointerStart_ = View()->InverseTransformPoint(e.position);
+  // From where the finger went down, so the content stays under it past the drag threshold.
+  pointerStart_ = View()->InverseTransformPoint(e.pressPosition);
   contentStart_ = ContentBounds().min;
 }
 
