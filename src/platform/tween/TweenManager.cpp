@@ -77,7 +77,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       detail::KillCore(t, true);
       continue;
     }
-    if (t.paused || t.complete) continue;
+    // A tween whose own Complete() or Goto() is under way (and called back into this
+    // update) is not stepped on top of it.
+    if (t.paused || t.complete || t.moving) continue;
     detail::Advance(t, t.unscaled ? unscaledDelta : scaledDelta);
   }
   impl_->updating = false;
