@@ -75,7 +75,7 @@ nlohmann::ordered_json PlayFabData::ToJson() const {
   for (const Field& f : kFields) {
     std::visit(
         [&](auto member) {
-          using T = std::remove_reference_t<decltype(this->*member)>;
+          using T = std::remove_cvref_t<decltype(this->*member)>;
           if constexpr (std::is_same_v<T, float>)
             j[f.name] = ShortestDouble(this->*member);
           else
@@ -100,7 +100,7 @@ PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json) {
     const auto& v = *it;
     std::visit(
         [&](auto member) {
-          using T = std::remove_reference_t<decltype(d.*member)>;
+          using T = std::remove_cvref_t<decltype(d.*member)>;
           if constexpr (std::is_same_v<T, std::string>) {
             if (v.is_null())
               d.*member = std::string();
