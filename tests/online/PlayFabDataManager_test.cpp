@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+
 
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
@@ -178,9 +179,13 @@ TEST_F(PlayFabDataManagerTest, FirstLoginOfANewDeviceUploadsTheLocalRecordAndMak
   // No display name: "Player" and a number from 0 to 998, stored and sent.
   ASSERT_EQ(backend_.displayNameRequests.size(), 1u);
   const std::string name = backend_.displayNameRequests[0].DisplayName;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(name, m, std::regex("Player(0|[1-9][0-9]{0,2})"))) << name;
-  EXPECT_LE(std::stoi(m[1]), 998);
+  ASSERT_EQ(name.rfind("Player", 0), 0u) << name;
+  const std::string digits = name.substr(6);
+  ASSERT_FALSE(digits.empty());
+  ASSERT_LE(digits.size(), 3u) << name;
+  ASSERT_TRUE(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) << name;
+  EXPECT_TRUE(digits == "0" || digits[0] != '0') << name;  // plain decimal
+  EXPECT_LE(std::stoi(digits), 998);
   EXPECT_EQ(PrefsManager::PlayerName(), name);
   EXPECT_EQ(std::get<GetPlayerProfileResult>(backend_.service().GetPlayerProfile(id, {true, false, false, false}))
                 .PlayerProfile.DisplayName,
