@@ -37,42 +37,41 @@ namespace {
 // Stands in while no client is installed: every call fails, still on a later frame.
 class UnavailableClient : public BackendClient {
  public:
-  template <class R>
-  void Refuse(Failure onError) {
+  static void Refuse(Failure onError) {
     if (!onError) return;
     NextFrameDelivery()(1, [onError] {
       onError(BackendError{503, "ServiceUnavailable", "no backend client is installed"});
     });
   }
   void LoginWithAndroidDeviceID(const LoginWithAndroidDeviceIDRequest&, Success<LoginResult>, Failure e) override {
-    Refuse<LoginResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void GetPlayerProfile(const GetPlayerProfileRequest&, Success<GetPlayerProfileResult>, Failure e) override {
-    Refuse<GetPlayerProfileResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void GetUserData(const GetUserDataRequest&, Success<GetUserDataResult>, Failure e) override {
-    Refuse<GetUserDataResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void UpdateUserData(const UpdateUserDataRequest&, Success<UpdateUserDataResult>, Failure e) override {
-    Refuse<UpdateUserDataResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void UpdatePlayerStatistics(const UpdatePlayerStatisticsRequest&, Success<UpdatePlayerStatisticsResult>,
                               Failure e) override {
-    Refuse<UpdatePlayerStatisticsResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest&,
                                   Success<UpdateUserTitleDisplayNameResult>, Failure e) override {
-    Refuse<UpdateUserTitleDisplayNameResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void UpdateAvatarUrl(const UpdateAvatarUrlRequest&, Success<UpdateAvatarUrlResult>, Failure e) override {
-    Refuse<UpdateAvatarUrlResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void GetLeaderboard(const GetLeaderboardRequest&, Success<GetLeaderboardResult>, Failure e) override {
-    Refuse<GetLeaderboardResult>(std::move(e));
+    Refuse(std::move(e));
   }
   void GetLeaderboardAroundPlayer(const GetLeaderboardAroundPlayerRequest&,
                                   Success<GetLeaderboardAroundPlayerResult>, Failure e) override {
-    Refuse<GetLeaderboardAroundPlayerResult>(std::move(e));
+    Refuse(std::move(e));
   }
 };
 
