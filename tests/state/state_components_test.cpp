@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "platform/kvstore.h"
@@ -115,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(OldRanks, MigrationTest,
                          ::testing::Values(RankCase{"Rookie", 1}, RankCase{"Experienced", 2}, RankCase{"Professional", 3},
                                            RankCase{"Master", 4}, RankCase{"Guru", 5}, RankCase{"Master Guru", 6},
                                            RankCase{"Amateur", 0}, RankCase{"master guru", 0}, RankCase{"GURU", 0},
-                                           RankCase{"", 0}, RankCase{nullptr, 0}));
+                                           RankCase{"", 0}, RankCase{nullptr, 0}),
+                         [](const auto& info) {
+                           std::string name = info.param.currentxp ? info.param.currentxp : "absent";
+                           if (name.empty()) name = "empty";
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(StateTest, TheOldGameCountMovesToPlayedGameNumber) {
   struct Case {
