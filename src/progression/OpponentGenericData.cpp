@@ -12,8 +12,13 @@ namespace {
 
 const char* const kOwner = "OpponentGenericData";
 
+struct ReadEntries {
+  OpponentGenericData::AvatarArray roster;
+  std::vector<int> positions;  // where each kept entry stood in the resource, for the log
+};
+
 // Every member is optional here; what an entry needs is judged when its record is built.
-std::optional<OpponentGenericData::AvatarArray> ReadRoster(const TextAsset& asset) {
+std::optional<ReadEntries> ReadRoster(const TextAsset& asset) {
   auto object = PictureListAsset::ParseObject(asset, kOwner);
   if (!object) return std::nullopt;
   auto it = object->find("avatarsArray");
@@ -21,13 +26,14 @@ std::optional<OpponentGenericData::AvatarArray> ReadRoster(const TextAsset& asse
     Debug::LogError(std::string(kOwner) + ": the roster has no 'avatarsArray' list");
     return std::nullopt;
   }
-  OpponentGenericData::AvatarArray roster;
+  ReadEntries read;
   int index = 0;
   for (const json& entry : *it) {
     if (!entry.is_object()) {
       Debug::LogWarning(std::string(kOwner) + ": skipped roster entry " + std::to_string(index) + ": not an object");
     } else {
-      roster.avatarsArray.push_back({PictureListAsset::Text(entry, "avatarImage", kOwner),
+      read.positions.push_back(index);
+      read.roster.avatarsArray.push_back({PictureListAsset::Text(entry, "avatarImage", kOwner),
                                      PictureListAsset::Text(entry, "avatarNameEn", kOwner),
                                      PictureListAsset::Text(entry, "avatarSex", kOwner),
                                      PictureListAsset::Text(entry, "avatarNameAr", kOwner),
@@ -35,7 +41,7 @@ std::optional<OpponentGenericData::AvatarArray> ReadRoster(const TextAsset& asse
     }
     ++index;
   }
-  return roster;
+  return read;
 }
 
 }  // namespace
@@ -60,13 +66,12 @@ void OpponentGenericData::OpponentInitialize(const OpponentsSprites* opponentsSp
     Debug::LogError(std::string(kOwner) + ": no roster '" + AppConfig::AVATARS_JSON_PATH + "'");
     return;
   }
-  auto roster = ReadRoster(*asset);
-  if (!roster) return;
+  auto read = ReadRoster(*asset);
+  if (!read) return;
 
-  int index = -1;
-  for (const JsonData& entry : roster->avatarsArray) {
-    ++index;
-    const std::string where = std::string(kOwner) + ": roster entry " + std::to_string(index);
+  for (std::size_t i = 0; i < read->roster.avatarsArray.size(); ++i) {
+    const JsonData& entry = read->roster.avatarsArray[i];
+    const std::string where = std::string(kOwner) + ": roster entry " + std::to_string(read->positions[i]);
     const std::string pictureName = RemovePrefix(entry.avatarImage, "avatars/");
     SpriteRef picture = opponentsSprites ? opponentsSprites->GetOpponentsAvatar(pictureName) : nullptr;
     if (!picture) {
