@@ -156,7 +156,11 @@ def face(p):
     out = f'<path d="{FACE}" fill="{skin}"/>'
     # A soft shadow on one side, a little light on the other.
     out += f'<path d="M150,66 C166,76 172,92 172,104 C172,134 154,162 128,162 C146,150 158,126 158,100 C158,86 156,74 150,66 Z" fill="{shade(skin, -0.1)}" opacity="0.6"/>'
-    out += '<circle cx="100" cy="128" r="8" fill="#FF6F61" opacity="0.18"/><circle cx="156" cy="128" r="8" fill="#FF6F61" opacity="0.18"/>'
+    # Blush reads as a blotch on deep skin: keep it fainter there.
+    r, g, b = (int(skin[i:i + 2], 16) for i in (1, 3, 5))
+    blush = "0.18" if 0.3 * r + 0.59 * g + 0.11 * b > 130 else "0.09"
+    out += (f'<circle cx="100" cy="128" r="8" fill="#FF6F61" opacity="{blush}"/>'
+            f'<circle cx="156" cy="128" r="8" fill="#FF6F61" opacity="{blush}"/>')
     return out
 
 
