@@ -15,10 +15,10 @@ NavigationController* NavigationController::Current() {
 
 void NavigationController::Awake() {
   _instance = this;
-  if (!NavigationManager::LastScene()) {
+  Scene* scene = gameObject().scene();
+  if (!NavigationManager::LastScene() && scene && scene != &SceneManager::PersistentScene()) {
     // The first scene of the run enters itself, by its own name, as the base of the history.
-    Scene* scene = gameObject().scene();
-    NavigationManager::InsertIntoHistory(0, scene ? scene->name() : std::string());
+    NavigationManager::InsertIntoHistory(0, scene->name());
   }
   CurrentScene = NavigationManager::LastScene();
   PreviousScene = NavigationManager::PreviousScene();
