@@ -20,7 +20,7 @@ using ZelboHelpers::SceneInfoPtr;
 using ZelboHelpers::SceneResult;
 using Transition = NavigationController::TransitionType;
 
-// What each scene a test builds holds: a controller with every transition part set.
+// What each scene a test builds holds: a controller with every transition piece set.
 struct Parts {
   NavigationController* controller = nullptr;
   Image* crossfade = nullptr;
