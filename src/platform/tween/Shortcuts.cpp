@@ -36,13 +36,16 @@ template <class T>
 struct AnglePlugin final : detail::TweenPlugin {
   std::function<T()> getter;
   std::function<void(T)> setter;
-  T end{}, start{}, change{};
+  T end{}, start{}, change{}, target{};
   void Capture(bool relative) override {
     start = getter();
     change = relative ? end : DeltaAngle(start, end);
+    target = relative ? start + end : end;
   }
   void Apply(float t, Ease ease, float overshoot, float increments) override {
-    setter(start + change * (increments + Evaluate(ease, t, overshoot)));
+    const float k = increments + Evaluate(ease, t, overshoot);
+    // The end reads as asked (270, not -90), though the way there was the short one.
+    setter(k == 1 ? target : start + change * k);
   }
 };
 
