@@ -6,6 +6,10 @@ namespace ZelboHelpers {
 
 NavigationController* NavigationController::Current() {
   if (NavigationController* live = _instance.get()) return live;
+  if (!EngineCore::Current()) {
+    Debug::LogError("NavigationController.Current: the engine is not running");
+    return nullptr;
+  }
   Scene* scene = SceneManager::GetActiveScene();
   if (!scene) scene = &SceneManager::PersistentScene();
   GameObject& obj = scene->CreateObject("navigationController");
