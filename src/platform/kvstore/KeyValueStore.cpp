@@ -319,7 +319,8 @@ int KeyValueStore::Commit() {
 bool KeyValueStore::Save() {
   if (dirty_.empty()) return true;
   if (!db_) {
-    // Memory only: nothing to commit to. A file store that lost its file says so once.
+    // A test store has nothing to commit to. A file store without its file (said so when it
+    // opened) keeps its changes marked and answers false.
     if (path_.empty()) dirty_.clear();
     return path_.empty();
   }
