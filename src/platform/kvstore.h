@@ -122,6 +122,21 @@ std::string PrefsFilePath(const std::string& dataDir);
 // Start-up: opens <dataDir>/prefs.db and makes it the current store.
 std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir);
 
+// The game's store for the whole run: opens <dataDir>/prefs.db as the current store and, when
+// it goes, commits and closes it. Declared before the engine context, it outlives the
+// engine's teardown, so what the long-lived managers write as they end is committed too.
+class PrefsSession {
+ public:
+  explicit PrefsSession(const std::string& dataDir) : store_(OpenPrefs(dataDir)) {}
+  ~PrefsSession();
+  PrefsSession(const PrefsSession&) = delete;
+  PrefsSession& operator=(const PrefsSession&) = delete;
+  KeyValueStore& store() { return *store_; }
+
+ private:
+  std::shared_ptr<KeyValueStore> store_;
+};
+
 // `dominoes --dump-prefs`: prints the store in `<dataDir>/prefs.db` as one JSON object to
 // `out`, without creating or setting aside anything. Returns the exit status: 0 when the
 // store was printed (a missing file prints {}), 1 when the file could not be read.

@@ -138,6 +138,15 @@ TEST_F(StoreFileTest, TheGameOpensItsStoreInTheDataFolderAsTheCurrentOne) {
   EXPECT_EQ(KeyValueStore::Open(dir_ + "/fresh/prefs.db")->GetInt("levelnum"), 2);
 }
 
+TEST_F(StoreFileTest, ASessionCommitsWhatIsWrittenUntilItEnds) {
+  {
+    engine::PrefsSession session(dir_);
+    engine::PlayerPrefs::SetInt("Count_Player_lose", 3);  // a direct write, never saved by its writer
+  }
+  auto store = KeyValueStore::Open(path_);
+  EXPECT_EQ(store->GetInt("Count_Player_lose"), 3);
+}
+
 TEST_F(StoreFileTest, ClosingCommitsWhatWasNotSavedYet) {
   {
     auto store = KeyValueStore::Open(path_);

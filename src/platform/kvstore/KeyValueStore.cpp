@@ -363,6 +363,11 @@ std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir) {
   return store;
 }
 
+PrefsSession::~PrefsSession() {
+  store_->Close();
+  if (CurrentSlot() == store_) CurrentSlot().reset();
+}
+
 int DumpPrefs(const std::string& dataDir, std::ostream& out) {
   const std::string path = PrefsFilePath(dataDir);
   std::error_code ec;
