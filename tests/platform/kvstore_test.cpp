@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
                                            BadFile{"Scribbled", Scribbled}, BadFile{"Directory", Directory}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreFileTest, AStaleLogOfASetAsideFileIsNotReplayedIntoTheFreshOne) {
+TEST_F(StoreFileTest, TheLogFilesOfASetAsideFileDoNotSpoilTheFreshOne) {
   WriteFile(path_, "garbage garbage garbage garbage garbage garbage garbage garbage garbage");
   WriteFile(path_ + "-wal", std::string(5000, '\x01'));
   WriteFile(path_ + "-shm", std::string(32768, '\x02'));
