@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/debug.h"
 #include "platform/kvstore.h"
+#include "state/PrefsManager.h"
 
 namespace {
 
@@ -36,6 +36,15 @@ void BM_GetInt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(t.store->GetInt("coins_count", 50));
 }
 BENCHMARK(BM_GetInt);
+
+// What a screen pays each frame for the coin count: the current store, the read, the clamp.
+void BM_PrefsCoinsCount(benchmark::State& state) {
+  TempStore t;
+  engine::KeyValueStore::SetCurrent(t.store);
+  for (auto _ : state) benchmark::DoNotOptimize(PrefsManager::CoinsCount());
+  engine::KeyValueStore::SetCurrent(nullptr);
+}
+BENCHMARK(BM_PrefsCoinsCount);
 
 void BM_SetIntAndSave(benchmark::State& state) {
   TempStore t;

@@ -6,6 +6,10 @@ namespace ZelboHelpers {
 
 NavigationController* NavigationController::Current() {
   if (NavigationController* live = _instance.get()) return live;
+  if (!EngineCore::Current()) {
+    Debug::LogError("NavigationController.Current: the engine is not running");
+    return nullptr;
+  }
   Scene* scene = SceneManager::GetActiveScene();
   if (!scene) scene = &SceneManager::PersistentScene();
   GameObject& obj = scene->CreateObject("navigationController");
@@ -15,10 +19,10 @@ NavigationController* NavigationController::Current() {
 
 void NavigationController::Awake() {
   _instance = this;
-  if (!NavigationManager::LastScene()) {
+  Scene* scene = gameObject().scene();
+  if (!NavigationManager::LastScene() && scene && scene != &SceneManager::PersistentScene()) {
     // The first scene of the run enters itself, by its own name, as the base of the history.
-    Scene* scene = gameObject().scene();
-    NavigationManager::InsertIntoHistory(0, scene ? scene->name() : std::string());
+    NavigationManager::InsertIntoHistory(0, scene->name());
   }
   CurrentScene = NavigationManager::LastScene();
   PreviousScene = NavigationManager::PreviousScene();

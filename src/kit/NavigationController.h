@@ -31,7 +31,8 @@ class NavigationController : public engine::Component {
   SceneInfoPtr PreviousScene;
 
   // The current controller. With none alive, an object "navigationController" is made in the
-  // active scene with a controller on it, and that one is returned.
+  // active scene with a controller on it, and that one is returned. None only when the
+  // engine is not running.
   static NavigationController* Current();
 
   static inline float defaultTransitionDuration = 0.3f;

@@ -87,6 +87,7 @@ class KeyValueStore {
   using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
   bool OpenFile(bool create);
+  bool Fail(int code);  // closes the file, keeps the SQLite code, returns false
   bool LoadAll();
   int Commit();  // the SQLite code of the first failure, or SQLITE_OK
   void CloseDb();
@@ -99,6 +100,7 @@ class KeyValueStore {
   OpenOptions options_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  int failure_ = 0;  // why the file last failed to open or load
 };
 
 // Shortcuts to the current store, in the words the game's screens use.
@@ -116,6 +118,24 @@ class PlayerPrefs {
 
 // Where the game keeps its store: <dataDir>/prefs.db.
 std::string PrefsFilePath(const std::string& dataDir);
+
+// Start-up: opens <dataDir>/prefs.db and makes it the current store.
+std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir);
+
+// The game's store for the whole run: opens <dataDir>/prefs.db as the current store and, when
+// it goes, commits and closes it. Declared before the engine context, it outlives the
+// engine's teardown, so what the long-lived managers write as they end is committed too.
+class PrefsSession {
+ public:
+  explicit PrefsSession(const std::string& dataDir) : store_(OpenPrefs(dataDir)) {}
+  ~PrefsSession();
+  PrefsSession(const PrefsSession&) = delete;
+  PrefsSession& operator=(const PrefsSession&) = delete;
+  KeyValueStore& store() { return *store_; }
+
+ private:
+  std::shared_ptr<KeyValueStore> store_;
+};
 
 // `dominoes --dump-prefs`: prints the store in `<dataDir>/prefs.db` as one JSON object to
 // `out`, without creating or setting aside anything. Returns the exit status: 0 when the

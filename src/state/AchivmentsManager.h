@@ -1,6 +1,6 @@
 #pragma once
 // Holds the rank progress record for the whole run and keeps it under "Achivments". This is
-// the part the start-up migration leans on: the record, loaded when the manager is created.
+// what the start-up migration leans on: the record, loaded when the manager is created.
 // The rank ladder's rules build on it.
 
 #include "platform/engine.h"

@@ -20,7 +20,7 @@ using ZelboHelpers::SceneInfoPtr;
 using ZelboHelpers::SceneResult;
 using Transition = NavigationController::TransitionType;
 
-// What each scene a test builds holds: a controller with every transition part set.
+// What each scene a test builds holds: a controller with every transition piece set.
 struct Parts {
   NavigationController* controller = nullptr;
   Image* crossfade = nullptr;
@@ -44,6 +44,8 @@ class NavigationTest : public testing_support::EngineTest {
     SceneManager::sceneLoaded().Unsubscribe(loadedToken_);
     SceneManager::sceneUnloaded().Unsubscribe(unloadedToken_);
     SceneRegistry::Clear();  // the builders point at this fixture
+    NavigationController::defaultTransitionType = Transition::None;
+    NavigationController::defaultTransitionDuration = 0.3f;
     for (const SceneInfoPtr& e : NavigationManager::GetHistory()) NavigationManager::RemoveFromHistory(e);
   }
 
@@ -394,6 +396,27 @@ TEST_F(NavigationTest, ASharedBackgroundCoversTheChangeOfScene) {
   Seconds(0.5f);
   EXPECT_FLOAT_EQ(b.background->color.a, 0.0f);
   EXPECT_FALSE(b.background->enabled());
+}
+
+TEST_F(NavigationTest, TheShortFormsUseTheDefaultTypeAndDuration) {
+  Push("M", false);
+  NavigationController::defaultTransitionType = Transition::ThroughSharedBackground;
+  NavigationController::defaultTransitionDuration = 0.4f;
+  parts_["M"].controller->NavigateForward(Path("S"), true);
+  EXPECT_EQ(NavigationController::transitionType(), Transition::ThroughSharedBackground);
+  EXPECT_FLOAT_EQ(NavigationController::transitionDuration(), 0.4f);
+  Frames(3);
+  EXPECT_FALSE(SceneManager::IsLoaded(Path("S")));  // the background fades in first
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Path("S")); }, 2));
+  Seconds(0.5f);
+
+  parts_["S"].controller->NavigateBack(0.2f);  // a duration alone keeps the default type
+  EXPECT_EQ(NavigationController::transitionType(), Transition::ThroughSharedBackground);
+  EXPECT_FLOAT_EQ(NavigationController::transitionDuration(), 0.2f);
+  parts_["S"].controller->NavigateForward(Path("E"), Transition::None, true);  // a type alone keeps the default duration
+  EXPECT_EQ(NavigationController::transitionType(), Transition::None);
+  EXPECT_FLOAT_EQ(NavigationController::transitionDuration(), 0.4f);
+  Seconds(0.5f);
 }
 
 TEST_F(NavigationTest, ANavigationWhoseSceneWentAwayMidTransitionDoesNotHappen) {

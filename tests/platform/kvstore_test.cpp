@@ -128,6 +128,25 @@ TEST_F(StoreFileTest, SavedValuesSurviveReopening) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(StoreFileTest, TheGameOpensItsStoreInTheDataFolderAsTheCurrentOne) {
+  auto store = engine::OpenPrefs(dir_ + "/fresh");
+  EXPECT_EQ(&KeyValueStore::Current(), store.get());
+  engine::PlayerPrefs::SetInt("levelnum", 2);
+  EXPECT_TRUE(engine::PlayerPrefs::Save());
+  KeyValueStore::SetCurrent(nullptr);
+  store.reset();
+  EXPECT_EQ(KeyValueStore::Open(dir_ + "/fresh/prefs.db")->GetInt("levelnum"), 2);
+}
+
+TEST_F(StoreFileTest, ASessionCommitsWhatIsWrittenUntilItEnds) {
+  {
+    engine::PrefsSession session(dir_);
+    engine::PlayerPrefs::SetInt("Count_Player_lose", 3);  // a direct write, never saved by its writer
+  }
+  auto store = KeyValueStore::Open(path_);
+  EXPECT_EQ(store->GetInt("Count_Player_lose"), 3);
+}
+
 TEST_F(StoreFileTest, ClosingCommitsWhatWasNotSavedYet) {
   {
     auto store = KeyValueStore::Open(path_);
@@ -222,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
                                            BadFile{"Scribbled", Scribbled}, BadFile{"Directory", Directory}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreFileTest, AStaleLogOfASetAsideFileIsNotReplayedIntoTheFreshOne) {
+TEST_F(StoreFileTest, TheLogFilesOfASetAsideFileDoNotSpoilTheFreshOne) {
   WriteFile(path_, "garbage garbage garbage garbage garbage garbage garbage garbage garbage");
   WriteFile(path_ + "-wal", std::string(5000, '\x01'));
   WriteFile(path_ + "-shm", std::string(32768, '\x02'));
@@ -288,6 +307,29 @@ TEST_F(StoreFileTest, ACommitBlockedByAnotherCopyKeepsTheChangesForTheNextSave) 
   EXPECT_TRUE(store->Save());
   store.reset();
   EXPECT_EQ(KeyValueStore::Open(path_)->GetInt("coins_count"), 20);
+}
+
+TEST_F(StoreFileTest, AFileHeldByAnotherCopyIsNotSetAside) {
+  {
+    auto store = KeyValueStore::Open(path_);
+    store->SetInt("coins_count", 10);
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE kv SET value = 11", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    auto store = KeyValueStore::Open(path_);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->GetInt("coins_count", 50), 50);
+  }
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_.back().find("held by another program"), std::string::npos) << errors_.back();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(SetAsideFiles().empty());
+  EXPECT_EQ(KeyValueStore::Open(path_)->GetInt("coins_count"), 10);
 }
 
 TEST_F(StoreFileTest, DumpPrintsOneObjectWithNumbersAndTexts) {

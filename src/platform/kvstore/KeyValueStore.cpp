@@ -58,13 +58,15 @@ std::shared_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, Open
   store->path_ = path;
   store->options_ = options;
   if (store->OpenFile(options.create) && store->LoadAll()) return store;
-  if (!options.setAsideBadFile) {
-    store->CloseDb();
-    store->values_.clear();
+  store->values_.clear();
+  const int code = store->failure_ & 0xff;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    // Another copy of the game holds the file: it is sound, so it stays where it is.
+    Debug::LogError("Key-value store: " + path + " is held by another program; this run keeps its values in memory only");
     return store;
   }
+  if (!options.setAsideBadFile) return store;
   // The file is there but cannot be used: keep it for a person to look at, start fresh.
-  store->values_.clear();
   store->SetAside("it could not be read");
   if (store->OpenFile(true) && store->LoadAll()) return store;
   store->CloseDb();
@@ -73,8 +75,15 @@ std::shared_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, Open
   return store;
 }
 
+bool KeyValueStore::Fail(int code) {
+  failure_ = code;
+  CloseDb();
+  return false;
+}
+
 bool KeyValueStore::OpenFile(bool create) {
   CloseDb();
+  failure_ = SQLITE_OK;
   std::error_code ec;
   if (!create && !fs::exists(path_, ec)) return true;  // nothing to read: an empty store
   if (create) {
@@ -85,8 +94,7 @@ bool KeyValueStore::OpenFile(bool create) {
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     Debug::LogError("Key-value store: cannot open " + path_ + ": " + SqliteError(db_, rc));
-    CloseDb();
-    return false;
+    return Fail(rc);
   }
   // A second copy of the game holding the file waits a little instead of failing at once.
   sqlite3_busy_timeout(db_, 250);
@@ -101,8 +109,7 @@ bool KeyValueStore::OpenFile(bool create) {
     rc = Exec(db_, sql);
     if (rc != SQLITE_OK) {
       Debug::LogError("Key-value store: " + path_ + " is not usable: " + SqliteError(db_, rc));
-      CloseDb();
-      return false;
+      return Fail(rc);
     }
   }
   rc = sqlite3_prepare_v3(db_,
@@ -111,8 +118,7 @@ bool KeyValueStore::OpenFile(bool create) {
                           -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
     Debug::LogError("Key-value store: " + path_ + ": " + SqliteError(db_, rc));
-    CloseDb();
-    return false;
+    return Fail(rc);
   }
   return true;
 }
@@ -130,21 +136,18 @@ bool KeyValueStore::LoadAll() {
     sqlite3_finalize(check);
     if (!ok) {
       Debug::LogError("Key-value store: " + path_ + " is damaged: " + what);
-      CloseDb();
-      return false;
+      return Fail(verdict ? SQLITE_CORRUPT : rc);
     }
   } else {
     Debug::LogError("Key-value store: " + path_ + " cannot be checked: " + SqliteError(db_, rc));
-    CloseDb();
-    return false;
+    return Fail(rc);
   }
 
   sqlite3_stmt* all = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all, nullptr);
   if (rc != SQLITE_OK) {
     Debug::LogError("Key-value store: cannot read " + path_ + ": " + SqliteError(db_, rc));
-    CloseDb();
-    return false;
+    return Fail(rc);
   }
   Map loaded;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
@@ -176,8 +179,7 @@ bool KeyValueStore::LoadAll() {
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) {
     Debug::LogError("Key-value store: cannot read " + path_ + ": " + SqliteError(db_, rc));
-    CloseDb();
-    return false;
+    return Fail(rc);
   }
   values_ = std::move(loaded);
   return true;
@@ -317,7 +319,8 @@ int KeyValueStore::Commit() {
 bool KeyValueStore::Save() {
   if (dirty_.empty()) return true;
   if (!db_) {
-    // Memory only: nothing to commit to. A file store that lost its file says so once.
+    // A test store has nothing to commit to. A file store without its file (said so when it
+    // opened) keeps its changes marked and answers false.
     if (path_.empty()) dirty_.clear();
     return path_.empty();
   }
@@ -353,6 +356,17 @@ std::string KeyValueStore::ToJson(int indent) const {
 }
 
 std::string PrefsFilePath(const std::string& dataDir) { return (fs::path(dataDir) / "prefs.db").string(); }
+
+std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir) {
+  auto store = KeyValueStore::Open(PrefsFilePath(dataDir));
+  KeyValueStore::SetCurrent(store);
+  return store;
+}
+
+PrefsSession::~PrefsSession() {
+  store_->Close();
+  if (CurrentSlot() == store_) CurrentSlot().reset();
+}
 
 int DumpPrefs(const std::string& dataDir, std::ostream& out) {
   const std::string path = PrefsFilePath(dataDir);
