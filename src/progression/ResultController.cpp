@@ -1,0 +1,311 @@
+#include "progression/ResultController.h"
+
+#include <algorithm>
+
+#include "kit/NavigationController.h"
+#include "kit/Scenes.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
+#include "progression/IGiftsBar.h"
+#include "progression/IResultOnboarding.h"
+#include "progression/RefillHeartsPanel.h"
+#include "progression/ResultFlow.h"
+#include "progression/WinningStreakAnimationCoordinator.h"
+#include "state/PrefsKeys.h"
+#include "state/PrefsManager.h"
+
+using namespace engine;
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::Scenes;
+using ZelboHelpers::SceneResult;
+
+namespace {
+
+constexpr float kFaceFade = 0.5f;
+constexpr float kHeartStep = 0.5f;
+constexpr float kCountdownStep = 0.25f;
+
+PlayFabData* Record() {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  return m ? &m->playFabData : nullptr;
+}
+
+void Upload() {
+  if (PlayFabDataManager* m = ResultFlow::Records("Result screen")) m->UploadPlayFabData();
+}
+
+// Loads a screen in place of all open ones; false (and nothing changes) when the game has no
+// such screen yet, so the result screen stays usable.
+bool LoadAlone(const char* path) {
+  if (!SceneRegistry::Has(path)) {
+    Debug::LogWarning(std::string("Result screen: the scene \"") + path + "\" is not in the game yet");
+    return false;
+  }
+  SceneManager::LoadScene(path, LoadSceneMode::Single);
+  return true;
+}
+
+}  // namespace
+
+void ResultController::Awake() {
+  if (!Current) Current = this;
+}
+
+void ResultController::OnDestroy() {
+  if (Current == this) Current.reset();
+  endlessShake_.Kill();
+}
+
+int ResultController::Streak() const {
+  const PlayFabData* r = Record();
+  return r ? r->CurrentWinsNumber : 0;
+}
+
+int ResultController::Chances() const {
+  const PlayFabData* r = Record();
+  return r ? r->PlayerChances : 0;
+}
+
+void ResultController::SetResponsive(CanvasGroup* face, bool responsive) {
+  if (!face) return;
+  face->interactable = responsive;
+  face->blocksRaycasts = responsive;
+}
+
+void ResultController::SetCounters(int streak) {
+  if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(streak);
+  if (Text* t = currentWinsText.get()) t->text = ResultFlow::StreakText(streak);
+}
+
+void ResultController::Start() {
+  playerList = ResultFlow::GameSeats("Result screen");
+  const int streak = Streak();
+  if (Text* t = currentWinsText.get()) t->text = ResultFlow::StreakText(streak - 1);
+  if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(streak);
+  if (RectTransform* r = winStreakRect.get()) streakRectRest_ = r->anchoredPosition;
+  // Both faces wait unseen and untouchable until one of them is chosen.
+  for (CanvasGroup* face : {winScreen.get(), looseScreen.get()}) {
+    if (!face) continue;
+    face->alpha = 0;
+    SetResponsive(face, false);
+  }
+  if (ResultFlow::HumanWon(playerList)) SetUpWin();
+  else SetUpLoss();
+}
+
+void ResultController::SetUpWin() {
+  if (CanvasGroup* face = looseScreen.get()) face->gameObject().SetActive(false);
+  if (CanvasGroup* face = winScreen.get()) {
+    face->gameObject().SetActive(true);
+    DOFade(*face, 1, kFaceFade);
+  }
+  // The face takes touches once the animation's last event has run.
+  if (WinningStreakAnimationCoordinator* c = WinningStreakAnimationCoordinator::Current.get()) {
+    c->StartWinningAnimation();
+  } else {
+    Debug::LogWarning("Result screen: no win animation; the win face answers at once");
+    SetResponsive(winScreen.get(), true);
+  }
+}
+
+void ResultController::SetUpLoss() {
+  if (CanvasGroup* face = winScreen.get()) face->gameObject().SetActive(false);
+  if (IGiftsBar* bar = loosingGiftsBar.get()) bar->Init();
+  KeyValueStore& store = KeyValueStore::Current();
+  store.SetInt(PrefsKeys::Count_Player_lose, store.GetInt(PrefsKeys::Count_Player_lose) + 1);
+  if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(Streak());
+  FillHearts();
+  if (CanvasGroup* face = looseScreen.get()) {
+    face->gameObject().SetActive(true);
+    DOFade(*face, 1, kFaceFade);
+  }
+  IResultOnboarding* tutorial = onboarding.get();
+  if (!tutorial || tutorial->AlreadyShown("FirstLoose")) SetResponsive(looseScreen.get(), true);
+  else tutorial->BeginLoosingOnboarding();
+}
+
+void ResultController::FillHearts() {
+  if (CanvasGroup* g = heartsContainer.get()) {
+    Ref<ResultController> self(this);
+    DOFade(*g, 1, kFaceFade).OnComplete([self] {
+      if (self && self->Chances() == 1) self->StartEndlessShake();
+    });
+  }
+  StartHeartsRoutine(false);
+  if (Button* b = replayButton.get()) {
+    b->gameObject().SetActive(true);
+    b->interactable = Chances() > 0;
+  }
+}
+
+// The last chance: the streak frame trembles until the player acts.
+void ResultController::StartEndlessShake() {
+  RectTransform* r = winStreakRect.get();
+  if (!r || endlessShake_.IsActive()) return;
+  endlessShake_ = DOShakePosition(*r, 1, 10, 10, 90, true).SetLoops(-1, LoopType::Incremental);
+}
+
+void ResultController::StopEndlessShake() {
+  if (!endlessShake_.IsActive()) return;
+  endlessShake_.Kill();
+  if (RectTransform* r = winStreakRect.get()) r->anchoredPosition = streakRectRest_;
+}
+
+void ResultController::StartHeartsRoutine(bool enableRetry) {
+  // One hearts animation at a time: a replay pressed while the hearts are still filling
+  // takes over, so the earlier run cannot open the refill panel on the way out.
+  StopCoroutine(heartsRoutine_);
+  heartsRoutine_ = StartCoroutine(UpdateHearts(enableRetry));
+}
+
+Routine ResultController::UpdateHearts(bool enableRetry) {
+  for (int i = kHeartsShown - 1; i >= 0; --i) {
+    co_await WaitForSecondsRealtime(kHeartStep);
+    if (i >= static_cast<int>(heartsImages.size())) continue;
+    if (Image* heart = heartsImages[i].get()) {
+      const bool full = i < Chances();
+      SpriteRef wanted = full ? filledHeart : emptyHeart;
+      if (heart->sprite != wanted) {
+        heart->sprite = wanted;
+        DOPunchScale(heart->transform(), Vector3(0.25f, 0.25f, 0), 0.35f, 6, 0.8f);
+      }
+    }
+  }
+  if (enableRetry) {
+    co_await WaitForSecondsRealtime(kHeartStep);
+    if (LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
+    else leaving_ = false;
+  } else if (Chances() <= 0) {
+    if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->ShowPanel();
+  }
+}
+
+void ResultController::UseHeartAndPlay() {
+  PlayFabData* r = Record();
+  if (!r || r->PlayerChances <= 0 || leaving_ || destroying_) return;
+  r->PlayerChances -= 1;
+  Upload();
+  leaving_ = true;
+  StartHeartsRoutine(true);
+  if (Button* b = replayButton.get()) b->interactable = false;
+}
+
+void ResultController::OpenRefillHeartsPopUp() {
+  if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->ShowPanel();
+}
+
+void ResultController::RefillHearts() {
+  PlayFabData* r = Record();
+  if (!r || leaving_ || destroying_) return;
+  if (r->PlayerHearts > 0) {
+    // Chances are replaced, not added to; the record is saved with the next change.
+    if (r->PlayerHearts > kHeartsShown) {
+      r->PlayerHearts -= kHeartsShown;
+      r->PlayerChances = kHeartsShown;
+    } else {
+      r->PlayerChances = r->PlayerHearts;
+      r->PlayerHearts = 0;
+    }
+    if (r->PlayerChances != 1) StopEndlessShake();
+    StartHeartsRoutine(false);
+    if (Button* b = replayButton.get()) b->interactable = true;
+    if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->HidePanel();
+    return;
+  }
+  NavigationController* nav = NavigationController::Current();
+  if (!nav) return;
+  Ref<ResultController> self(this);
+  if (r->PlayerCoins == 0) {
+    ResultFlow::LogEvent("ButtonClick", "Store", "OpenStore");
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, {}, [self](const SceneResult& result) {
+      if (self) self->BoughtCoins(result);
+    });
+  } else {
+    ResultFlow::LogEvent("ButtonClick", "Store", "OpenHeartsStore");
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, {}, [self](const SceneResult& result) {
+      if (self) self->BoughtHeart(result);
+    });
+  }
+}
+
+void ResultController::BoughtCoins(const SceneResult&) {
+  const PlayFabData* r = Record();
+  if (r && r->PlayerCoins != 0) RefillHearts();
+}
+
+void ResultController::BoughtHeart(const SceneResult&) {
+  const PlayFabData* r = Record();
+  if (r && r->PlayerHearts != 0) RefillHearts();
+}
+
+void ResultController::NextLevel() {
+  if (leaving_ || destroying_) return;
+  if (!LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) return;
+  leaving_ = true;
+  PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
+}
+
+void ResultController::LoadMenu() {
+  if (leaving_ || destroying_) return;
+  if (LoadAlone(Scenes::MainModule_MainMenu)) leaving_ = true;
+}
+
+void ResultController::DestroyStreak() {
+  if (leaving_ || destroying_) return;
+  destroying_ = true;
+  StartCoroutine(StreakDestructionSequence());
+}
+
+void ResultController::UpdateStreakText() { StartCoroutine(WinSequence()); }
+
+Routine ResultController::WinSequence() {
+  co_await WaitForSecondsRealtime(0.5f);
+  if (Text* t = currentWinsText.get()) {
+    t->text = ResultFlow::StreakText(Streak());
+    DOPunchScale(t->transform(), Vector3(0.3f, 0.3f, 0), 0.4f, 6, 0.8f);
+  }
+  ResultFlow::PlayEffect(ResultFlow::Effect::StreakAdvance);
+}
+
+Routine ResultController::StreakDestructionSequence() {
+  SetResponsive(looseScreen.get(), false);
+  StopEndlessShake();
+  if (IGiftsBar* bar = loosingGiftsBar.get()) {
+    if (CanvasGroup* g = bar->GetComponent<CanvasGroup>()) DOFade(*g, 1, 0.3f);
+  }
+  if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->HidePanel();
+  for (IGiftsBar* bar : {loosingGiftsBar.get(), winningGiftsBar.get()}) {
+    if (!bar) continue;
+    bar->ResetGiftBar();
+    bar->UpdateBar(false);
+  }
+
+  for (int n = Streak(); n > 0; --n) {
+    if (PlayFabData* r = Record()) r->CurrentWinsNumber -= 1;
+    if (RectTransform* rect = winStreakRect.get()) {
+      rect->anchoredPosition = streakRectRest_;
+      DOShakePosition(*rect, 1, 25, 10, 90, true);
+    }
+    SetCounters(Streak());
+    co_await WaitForSecondsRealtime(kCountdownStep);
+  }
+  co_await WaitForSecondsRealtime(1.0f);
+
+  if (PlayFabData* r = Record()) {
+    r->MegaGift = false;
+    r->CurrentWinsNumber = 0;
+    // The stock itself is not spent, and the chances may exceed the three hearts shown.
+    r->PlayerChances = r->PlayerHearts;
+  }
+  Upload();
+  PrefsManager::DefeatsNumber(0);
+  if (LoadAlone(Scenes::MainModule_MainMenu)) {
+    leaving_ = true;
+  } else {
+    // No menu to go to yet: the lost streak is booked, and the face offers a fresh replay.
+    destroying_ = false;
+    SetResponsive(looseScreen.get(), true);
+    StartHeartsRoutine(false);
+    if (Button* b = replayButton.get()) b->interactable = Chances() > 0;
+  }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The result screen, loaded on top of the game screen after the win screen. After a win it
+// plays the streak animation and offers the next game; after a loss the streak is in danger:
+// three hearts show the chances left, and the player spends one to replay, refills them from
+// the heart stock or the store, or gives the streak up.
+
+#include <vector>
+
+#include "kit/SceneInfo.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+class PlayerView;
+class RefillHeartsPanel;
+class IGiftsBar;
+class IResultOnboarding;
+
+class ResultController : public engine::Component {
+ public:
+  static inline engine::Ref<ResultController> Current;
+
+  std::vector<engine::Ref<PlayerView>> playerList;  // seat 0 is the human
+  engine::Ref<engine::CanvasGroup> winScreen;
+  engine::Ref<engine::CanvasGroup> looseScreen;
+  engine::Ref<RefillHeartsPanel> refillHeartsPanel;
+  engine::Ref<engine::CanvasGroup> heartsContainer;
+  engine::SpriteRef filledHeart;
+  engine::SpriteRef emptyHeart;
+  std::vector<engine::Ref<engine::Image>> heartsImages;  // index 0 to 2
+  engine::Ref<engine::RectTransform> winStreakRect;      // the streak frame, shaken
+  engine::Ref<engine::Button> replayButton;
+  engine::Ref<engine::Text> currentWinsText;
+  engine::Ref<engine::Text> currentLosesText;
+  engine::Ref<IGiftsBar> loosingGiftsBar;
+  engine::Ref<IGiftsBar> winningGiftsBar;
+  // The result-screen tutorial; none until it exists, and then both faces answer at once.
+  engine::Ref<IResultOnboarding> onboarding;
+
+  static constexpr int kHeartsShown = 3;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Buttons.
+  void UseHeartAndPlay();
+  void OpenRefillHeartsPopUp();
+  void RefillHearts();
+  void NextLevel();
+  void LoadMenu();
+  void DestroyStreak();
+  // Store return handlers; the result value is ignored.
+  void BoughtCoins(const ZelboHelpers::SceneResult& result);
+  void BoughtHeart(const ZelboHelpers::SceneResult& result);
+
+  // Called by the win animation through its coordinator.
+  void UpdateStreakText();
+
+  engine::Routine WinSequence();
+  engine::Routine UpdateHearts(bool enableRetry);
+  engine::Routine StreakDestructionSequence();
+  void FillHearts();
+
+  // Lets a face take touches (or not), as the tutorial hands them back.
+  static void SetResponsive(engine::CanvasGroup* face, bool responsive);
+  bool streakDestructionRunning() const { return destroying_; }
+
+ private:
+  void SetUpWin();
+  void SetUpLoss();
+  void StartHeartsRoutine(bool enableRetry);
+  void StartEndlessShake();
+  void StopEndlessShake();
+  void SetCounters(int streak);
+  int Streak() const;
+  int Chances() const;
+
+  engine::Coroutine heartsRoutine_;
+  engine::Tween endlessShake_;
+  engine::Vector2 streakRectRest_;
+  bool destroying_ = false;
+  bool leaving_ = false;
+};

@@ -1,0 +1,47 @@
+#include "progression/WinningStreakAnimationCoordinator.h"
+
+#include "progression/IGiftsBar.h"
+#include "progression/IResultOnboarding.h"
+#include "progression/ResultController.h"
+
+using namespace engine;
+
+void WinningStreakAnimationCoordinator::Awake() {
+  if (!Current) Current = this;
+}
+
+void WinningStreakAnimationCoordinator::OnDestroy() {
+  if (Current == this) Current.reset();
+  rays_.Kill();
+}
+
+void WinningStreakAnimationCoordinator::StartWinningAnimation() {
+  if (Animator* a = animator.get()) a->SetTrigger("Win");
+  if (RectTransform* rays = raysRotator.get()) {
+    // A slow full turn every minute, for ever.
+    rays->localEulerAngles = {0, 0, 0};
+    rays_.Kill();
+    Ref<RectTransform> target(rays);
+    rays_ = DOTween::To([target] { return target ? target->localEulerAngles.z : 0.f; },
+                        [target](float z) { if (target) target->localEulerAngles.z = z; }, -360.f, 60)
+                .SetTarget(*rays)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, LoopType::Restart);
+  }
+}
+
+void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() {
+  if (ResultController* r = ResultController::Current.get()) r->UpdateStreakText();
+}
+
+void WinningStreakAnimationCoordinator::TriggerGiftsBarAdvance() {
+  if (IGiftsBar* bar = giftsBar.get()) bar->FillImagesAndContinue();
+}
+
+void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() {
+  ResultController* r = ResultController::Current.get();
+  if (!r) return;
+  IResultOnboarding* tutorial = r->onboarding.get();
+  if (tutorial && !tutorial->AlreadyShown(tutorial->FirstStepName())) tutorial->BeginWinningOnboarding();
+  else ResultController::SetResponsive(r->winScreen.get(), true);
+}

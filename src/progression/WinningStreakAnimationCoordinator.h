@@ -1,0 +1,29 @@
+#pragma once
+// Receives the events of the win face's animation: the counter's advance, the gifts bar's
+// advance and, at the end, the tutorial check that hands the face its touches.
+
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+class IGiftsBar;
+
+class WinningStreakAnimationCoordinator : public engine::Component {
+ public:
+  static inline engine::Ref<WinningStreakAnimationCoordinator> Current;
+
+  engine::Ref<IGiftsBar> giftsBar;              // the win face's gifts bar
+  engine::Ref<engine::Animator> animator;       // started by the trigger "Win"
+  engine::Ref<engine::RectTransform> raysRotator;  // the rays behind the counter
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void StartWinningAnimation();
+  // Animation events.
+  void TriggerAdvanceInStreak();
+  void TriggerGiftsBarAdvance();
+  void CheckAndTriggerOnboarding();
+
+ private:
+  engine::Tween rays_;
+};
