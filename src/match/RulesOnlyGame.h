@@ -57,9 +57,8 @@ struct RulesGameResult {
 class RulesOnlyGame {
  public:
   // Plays one game of 2 or 4 seats from a deal in deal order: positions 0-6 go to seat 0,
-  // 7-13 to seat 1 and
-  // so on; with two seats positions 14-27 are the boneyard, 14 drawn first. With four seats
-  // all 28 are dealt and nobody draws. lastWinnerSeat >= 0 opens with any tile.
+  // 7-13 to seat 1 and so on; with two seats positions 14-27 are the boneyard, 14 drawn
+  // first. With four seats all 28 are dealt and nobody draws. lastWinnerSeat >= 0 opens with any tile.
   // `moves`, when given, receives every play, draw and pass.
   static RulesGameResult Play(const DominoTile* deal, int seats, int lastWinnerSeat = -1,
                               std::vector<RulesMove>* moves = nullptr);
