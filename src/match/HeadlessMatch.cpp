@@ -50,7 +50,7 @@ SeatPlace PlaceOf(int seat, int seats) {
   }
 }
 
-PlayerView* BuildSeat(Scene& scene, RectTransform* root, int index, int seats, bool human) {
+PlayerView* BuildSeat(Scene& scene, RectTransform* root, int index, int seats, bool human, bool lean) {
   const SeatPlace place = PlaceOf(index, seats);
   GameObject& seatObj = Make(scene, "Seat" + std::to_string(index), root, place.position, {700, 160});
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
@@ -80,6 +80,7 @@ PlayerView* BuildSeat(Scene& scene, RectTransform* root, int index, int seats, b
   GameObject& counter = Make(scene, "Counter", &seatObj.transform(), {420, 0}, {80, 60});
   seat.bonesCounterText = &counter.AddComponent<Text>();
 
+  if (lean) return &seat;
   GameObject& bubble = Make(scene, "Bubble", &seatObj.transform(), {0, 150}, {300, 80});
   SendTextView& send = bubble.AddComponent<SendTextView>();
   send.canvasGroup = &bubble.AddComponent<CanvasGroup>();
@@ -147,13 +148,14 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
 
 }  // namespace
 
-GameObject& BuildHeadlessRock(Scene& scene, RectTransform* parent, bool withPips) {
+GameObject& BuildHeadlessRock(Scene& scene, RectTransform* parent, bool withPips, bool lean) {
   GameObject& obj = Make(scene, "Rock", parent, {}, {HeadlessMatch::kRockWidth, HeadlessMatch::kRockHeight});
   RockView& rock = obj.AddComponent<RockView>();
   rock.canvas = &obj.AddComponent<Canvas>();
   rock.canvas->overrideSorting = true;
   rock.canvas->sortingOrder = RockLayer::Resting;
   rock.collider = &obj.AddComponent<Collider2D>();
+  if (lean) return obj;
   Image& front = MakeImage(scene, "Front", &obj.transform(), {}, {HeadlessMatch::kRockWidth, HeadlessMatch::kRockHeight});
   Image& back = MakeImage(scene, "Back", &obj.transform(), {}, {HeadlessMatch::kRockWidth, HeadlessMatch::kRockHeight});
   back.color = Color::FromHex(0x2E5E4E);
@@ -182,8 +184,9 @@ HeadlessMatch BuildHeadlessMatch(Scene& scene, const HeadlessMatchOptions& optio
   const int seats = options.seats >= 4 ? 4 : 2;
   m.humanSeat = options.humanSeat;
   const bool withPips = options.withPips;
-  App::Instance()->rockTemplate = Template([withPips](Scene& s, RectTransform* parent) -> GameObject& {
-    return BuildHeadlessRock(s, parent, withPips);
+  const bool lean = options.lean;
+  App::Instance()->rockTemplate = Template([withPips, lean](Scene& s, RectTransform* parent) -> GameObject& {
+    return BuildHeadlessRock(s, parent, withPips, lean);
   });
 
   GameObject& root = Make(scene, "Game", nullptr, {}, {1242, 2208});
@@ -223,7 +226,7 @@ HeadlessMatch BuildHeadlessMatch(Scene& scene, const HeadlessMatchOptions& optio
   driver.yourTurnObject = &badge.transform();
 
   for (int s = 0; s < seats; ++s) {
-    PlayerView* seat = BuildSeat(scene, r, s, seats, options.humanSeat && s == 0);
+    PlayerView* seat = BuildSeat(scene, r, s, seats, options.humanSeat && s == 0, options.lean);
     m.seats.push_back(seat);
     driver.players.emplace_back(seat);
   }

@@ -35,6 +35,9 @@ struct HeadlessMatchOptions {
   int seats = 2;            // 2 or 4
   bool humanSeat = false;   // seat 0 is the human's (otherwise every seat is a computer's)
   bool withPips = false;    // tiles carry their fourteen pip images
+  // Nothing but what the rules and the flow touch: tiles without face and back pictures,
+  // seats without a message bubble. The simulator's choice: fewer objects, faster frames.
+  bool lean = false;
   engine::Vector2 tableSize{1100, 1300};
 };
 
@@ -42,7 +45,7 @@ struct HeadlessMatchOptions {
 HeadlessMatch BuildHeadlessMatch(engine::Scene& scene, const HeadlessMatchOptions& options = {});
 
 // Makes one tile object (the template's builder).
-engine::GameObject& BuildHeadlessRock(engine::Scene& scene, engine::RectTransform* parent, bool withPips);
+engine::GameObject& BuildHeadlessRock(engine::Scene& scene, engine::RectTransform* parent, bool withPips, bool lean = false);
 
 // The steps the game screen takes when it opens, as far as a headless game needs them: the
 // settings, the seats' records, the rules engine, and the build-shuffle-deal sequence.
