@@ -1,9 +1,13 @@
-// Games per second of the match: the rule functions alone, two and four seats.
+// Games per second of the match: the rule functions alone, and the real components run
+// headless through the turn state machine at a very high time scale; two and four seats.
 
 #include <benchmark/benchmark.h>
 
 #include "match/DominoRules.h"
+#include "match/HeadlessMatch.h"
+#include "match/RoundOneFlag.h"
 #include "match/RulesOnlyGame.h"
+#include "platform/engine.h"
 
 namespace {
 
@@ -34,8 +38,40 @@ void BM_ShuffleOnly(benchmark::State& state) {
   }
 }
 
+void ComponentGames(benchmark::State& state, int seats, bool lean) {
+  engine::Debug::SetEcho(false);
+  engine::EngineCore core{engine::EngineConfig{}};
+  engine::Random::InitState(12345);
+  RoundOneFlag::memory = 1;
+  HeadlessMatchOptions options;
+  options.seats = seats;
+  options.lean = lean;
+  HeadlessGameRunner runner(options);
+  long long frames = 0;
+  for (auto _ : state) {
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    if (!r.fault.empty()) {
+      state.SkipWithError(r.fault.c_str());
+      break;
+    }
+    frames += r.frames;
+  }
+  state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_game"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  engine::Debug::SetEcho(true);
+}
+
+// The simulator's table: no face pictures, no message bubbles.
+void BM_ComponentsTwoSeats(benchmark::State& state) { ComponentGames(state, 2, true); }
+void BM_ComponentsFourSeats(benchmark::State& state) { ComponentGames(state, 4, true); }
+// The same with every picture object of the tiles and seats, to see what objects cost.
+void BM_ComponentsTwoSeatsFullTable(benchmark::State& state) { ComponentGames(state, 2, false); }
+
 }  // namespace
 
+BENCHMARK(BM_ComponentsTwoSeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentsFourSeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentsTwoSeatsFullTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RulesOnlyFourSeats);
 BENCHMARK(BM_RulesOnlyTwoSeats);
 BENCHMARK(BM_ShuffleOnly);

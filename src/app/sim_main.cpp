@@ -19,11 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "match/DominoRules.h"
-#include "match/GameController.h"
-#include "match/GameStateMachine.h"
 #include "match/HeadlessMatch.h"
-#include "match/PlayerView.h"
-#include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
 #include "match/RulesOnlyGame.h"
 #include "match/SimSummary.h"
@@ -112,19 +108,9 @@ SimSummary RunRulesOnly(const Options& o) {
   return summary;
 }
 
-// Game time runs this many times faster than real time: every wait of a turn ends within
-// one frame, so a game takes as many frames as its chain of timed steps.
-constexpr float kTimeScale = 1000;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMaxFramesPerGame = 20000;
-constexpr const char* kScenePath = "Headless/Match";
-
-// Plays the games through the real components. Returns the exit status; on a broken
-// invariant it names the game and the fault on stderr.
 int RunComponents(const Options& o, SimSummary& summary) {
-  engine::EngineConfig config;
-  if (o.seed) config.seed = *o.seed ? *o.seed : 1;  // the engine reads 0 as "unseeded"
-  engine::EngineCore core(config);
+  engine::EngineCore core{engine::EngineConfig{}};
+  if (o.seed) engine::Random::InitState(*o.seed);
   // The game's ordinary log lines would drown the summary; warnings and errors still show.
   engine::Debug::SetEcho(false);
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
@@ -136,53 +122,19 @@ int RunComponents(const Options& o, SimSummary& summary) {
   } guard{sink};
   RoundOneFlag::memory = 1;  // ordinary games, not the player's scripted first deal
 
-  HeadlessMatch match;
-  bool built = false;
   HeadlessMatchOptions options;
   options.seats = o.seats;
   options.lean = true;
-  engine::SceneRegistry::Register(kScenePath, [&](engine::Scene& scene) {
-    match = BuildHeadlessMatch(scene, options);
-    built = true;
-  });
-  engine::Time::SetTimeScale(kTimeScale);
+  HeadlessGameRunner runner(options);
 
   const auto start = std::chrono::steady_clock::now();
   for (long long g = 1; g <= o.games; ++g) {
-    built = false;
-    engine::SceneManager::LoadScene(kScenePath);
-    for (int f = 0; f < 10 && !built; ++f) core.Step(kFrame);
-    if (!built) {
-      std::fprintf(stderr, "dominoes-sim: game %lld: the table could not be built\n", g);
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    if (!r.fault.empty()) {
+      std::fprintf(stderr, "dominoes-sim: game %lld: %s\n", g, r.fault.c_str());
       return 1;
     }
-    PlayerView* winner = nullptr;
-    int raised = 0;
-    match.machine->GameIsWon.Subscribe(*match.machine, [&](PlayerView* p) {
-      winner = p;
-      ++raised;
-    });
-    RoundController::Instance()->gameIsBlocked = false;
-    StartHeadlessGame(match);
-    int frames = 0;
-    while (!winner && frames < kMaxFramesPerGame) {
-      core.Step(kFrame);
-      ++frames;
-    }
-    std::string fault;
-    if (!winner) fault = "no winner after " + std::to_string(frames) + " frames";
-    if (fault.empty()) fault = CheckMatchInvariants(match);
-    const bool blocked = RoundController::Instance()->gameIsBlocked;
-    if (fault.empty() && !blocked && winner->RocksCount() != 0) fault = "the winner of a domino still holds tiles";
-    if (fault.empty() && blocked)
-      for (PlayerView* seat : match.seats)
-        if (!seat->pass) fault = "a blocked game where a seat did not pass";
-    if (fault.empty() && raised != 1) fault = "the winner was announced " + std::to_string(raised) + " times";
-    if (!fault.empty()) {
-      std::fprintf(stderr, "dominoes-sim: game %lld: %s\n", g, fault.c_str());
-      return 1;
-    }
-    summary.Add(match.rules->SeatIndex(winner), blocked, match.rules->gameMoveCount - match.rules->playerIndex);
+    summary.Add(r.winner, r.blocked, r.turns);
   }
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return 0;

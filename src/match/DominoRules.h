@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "match/AppConfig.h"
+
 struct DominoTile {
   std::int8_t top = 0;
   std::int8_t bottom = 0;
@@ -29,8 +31,8 @@ namespace DominoRules {
 
 inline constexpr int kNoNumber = -1;     // an end of an empty table
 inline constexpr int kSetSize = 28;
-inline constexpr int kDealtPerSeat = 7;  // AppConfig's EACH_PLAYER_ROCKS_COUNT
-inline constexpr int kStartDouble = 6;   // AppConfig's START_ROCK_DOTS_COUNT
+inline constexpr int kDealtPerSeat = AppConfig::EACH_PLAYER_ROCKS_COUNT;
+inline constexpr int kStartDouble = AppConfig::START_ROCK_DOTS_COUNT;
 inline constexpr int kMaxHand = 21;
 inline constexpr int kMaxSeats = 4;
 using HandMask = std::uint32_t;

@@ -342,3 +342,58 @@ std::string CheckMatchInvariants(const HeadlessMatch& match) {
   if (!topTile.HasNumber(ends.top) || !bottomTile.HasNumber(ends.bottom)) return "an open number is not on its end tile";
   return {};
 }
+
+namespace {
+constexpr const char* kRunnerScene = "Headless/Match";
+constexpr int kMaxFramesPerGame = 20000;
+}  // namespace
+
+HeadlessGameRunner::HeadlessGameRunner(HeadlessMatchOptions options) : options_(options) {
+  SceneRegistry::Register(kRunnerScene, [this](Scene& scene) {
+    match_ = BuildHeadlessMatch(scene, options_);
+    built_ = true;
+  });
+}
+
+HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
+  Result r;
+  EngineCore* core = EngineCore::Current();
+  if (!core) {
+    r.fault = "no engine is running";
+    return r;
+  }
+  Time::SetTimeScale(kTimeScale);
+  built_ = false;
+  SceneManager::LoadScene(kRunnerScene);
+  for (int f = 0; f < 10 && !built_; ++f) core->Step(kFrame);
+  if (!built_) {
+    r.fault = "the table could not be built";
+    return r;
+  }
+  PlayerView* winner = nullptr;
+  int raised = 0;
+  match_.machine->GameIsWon.Subscribe(*match_.machine, [&](PlayerView* p) {
+    winner = p;
+    ++raised;
+  });
+  RoundController::Instance()->gameIsBlocked = false;
+  StartHeadlessGame(match_);
+  while (!winner && r.frames < kMaxFramesPerGame) {
+    core->Step(kFrame);
+    ++r.frames;
+  }
+  if (!winner) {
+    r.fault = "no winner after " + std::to_string(r.frames) + " frames";
+    return r;
+  }
+  r.fault = CheckMatchInvariants(match_);
+  r.blocked = RoundController::Instance()->gameIsBlocked;
+  r.winner = match_.rules->SeatIndex(winner);
+  r.turns = match_.rules->gameMoveCount - match_.rules->playerIndex;
+  if (r.fault.empty() && !r.blocked && winner->RocksCount() != 0) r.fault = "the winner of a domino still holds tiles";
+  if (r.fault.empty() && r.blocked)
+    for (PlayerView* seat : match_.seats)
+      if (!seat->pass) r.fault = "a blocked game where a seat did not pass";
+  if (r.fault.empty() && raised != 1) r.fault = "the winner was announced " + std::to_string(raised) + " times";
+  return r;
+}

@@ -4,6 +4,7 @@
 // controllers wired together, and a tile template. Layout values are plain numbers in the
 // reference canvas; nothing is drawn from files.
 
+#include <string>
 #include <vector>
 
 #include "match/DominoRules.h"
@@ -59,6 +60,30 @@ struct MatchSnapshot {
   std::vector<DominoTile> line;
 };
 MatchSnapshot TakeSnapshot(const HeadlessMatch& match);
+
+// Plays whole games through the real components in the running engine, one fresh table
+// scene per game, at a very high time scale. Used by the simulator and the benchmark.
+class HeadlessGameRunner {
+ public:
+  struct Result {
+    int winner = -1;
+    bool blocked = false;
+    int turns = 0;
+    int frames = 0;
+    std::string fault;  // empty when the game ended well and every check held
+  };
+  static constexpr float kTimeScale = 1000;
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit HeadlessGameRunner(HeadlessMatchOptions options);
+  Result PlayOne();
+  const HeadlessMatch& match() const { return match_; }
+
+ private:
+  HeadlessMatchOptions options_;
+  HeadlessMatch match_;
+  bool built_ = false;
+};
 
 // Checks that all 28 tiles are there once each and that the line's open numbers follow
 // from its tiles, replayed as computer seats join them (both-ends tiles at the top).
