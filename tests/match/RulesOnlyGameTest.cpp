@@ -109,7 +109,7 @@ TEST(RulesOnlyGame, TheHighestDoubleOpensAndTheOtherTilesWait) {
   auto rest = CreationOrder();
   int k = 14;
   for (DominoTile t : rest)
-    if (std::find(deal.begin(), deal.begin() + 14, t) == deal.begin() + 14) deal[k++] = t;
+    if (std::none_of(deal.begin(), deal.begin() + 14, [&](DominoTile d) { return d.SameTile(t); })) deal[k++] = t;
   ASSERT_EQ(k, kSetSize);
   // The boneyard holds [6|6] but only dealt hands count.
   std::vector<RulesMove> moves;
@@ -126,7 +126,8 @@ TEST(RulesOnlyGame, WithoutDoublesTheHighestPipSumOpens) {
   std::copy(std::begin(dealt), std::end(dealt), deal.begin());
   int k = 14;
   for (DominoTile t : CreationOrder())
-    if (std::find(deal.begin(), deal.begin() + 14, t) == deal.begin() + 14) deal[k++] = t;
+    if (std::none_of(deal.begin(), deal.begin() + 14, [&](DominoTile d) { return d.SameTile(t); })) deal[k++] = t;
+  ASSERT_EQ(k, kSetSize);
   std::vector<RulesMove> moves;
   const RulesGameResult r = RulesOnlyGame::Play(deal.data(), 2, -1, &moves);
   EXPECT_EQ(r.openingSeat, 1);
