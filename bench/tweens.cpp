@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "platform/engine.h"
@@ -9,7 +12,26 @@
 
 using namespace engine;
 
+// Every allocation is counted, to show that a frame of running tweens makes none.
+static std::atomic<long long> g_allocations{0};
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// g++ 12 takes the malloc inside the replaced operator new for a mismatch with free here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
+
+void CountAllocations(benchmark::State& state, long long before) {
+  state.counters["allocs/frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
 
 constexpr int kTweens = 10000;
 constexpr float kFrame = 1.0f / 60.0f;
@@ -23,10 +45,12 @@ void BM_FloatTweens(benchmark::State& state) {
     float* v = &values[i];
     DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 100.f, 1.f + i % 7).SetLoops(-1, LoopType::Yoyo);
   }
+  const long long before = g_allocations.load();
   for (auto _ : state) {
     manager.Update(kFrame, kFrame);
     benchmark::DoNotOptimize(values.data());
   }
+  CountAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * kTweens);
   TweenManager::SetCurrent(nullptr);
 }
@@ -44,7 +68,9 @@ void BM_LocalMoveTweens(benchmark::State& state) {
   SceneManager::LoadScene("Bench/Tweens");
   core.Step(kFrame);
   core.Step(kFrame);
+  const long long before = g_allocations.load();
   for (auto _ : state) core.tweens().Update(kFrame, kFrame);
+  CountAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * kTweens);
   state.counters["tweens"] = static_cast<double>(core.tweens().PlayingCount());
 }
@@ -65,10 +91,12 @@ void BM_Sequences(benchmark::State& state) {
         .Append(DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 0.f, 0.5f));
     s.SetLoops(-1);
   }
+  const long long before = g_allocations.load();
   for (auto _ : state) {
     manager.Update(kFrame, kFrame);
     benchmark::DoNotOptimize(values.data());
   }
+  CountAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * kTweens);
   TweenManager::SetCurrent(nullptr);
 }

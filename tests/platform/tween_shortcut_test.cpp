@@ -75,6 +75,18 @@ TEST_F(ShortcutTest, EachShortcutReachesItsEndValue) {
        [&](GameObject& g) { EXPECT_NEAR(tr(g).worldRotationZ(), 90, 1e-3f); }},
       {"DOLocalRotate", [&](GameObject& g) { DOLocalRotate(tr(g), {0, 0, 270}, 0.5f); },
        [&](GameObject& g) { EXPECT_EQ(tr(g).localEulerAngles.z, 270); }},
+      {"DOFade image", [&](GameObject& g) { DOFade(g.AddComponent<Image>(), 0.25f, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<Image>()->color, (Color{1, 1, 1, 0.25f})); }},
+      {"DOFade group", [&](GameObject& g) { DOFade(g.AddComponent<CanvasGroup>(), 0, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<CanvasGroup>()->alpha, 0); }},
+      {"DOFade audio", [&](GameObject& g) { DOFade(g.AddComponent<AudioSource>(), 0.5f, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<AudioSource>()->volume, 0.5f); }},
+      {"DOColor", [&](GameObject& g) { DOColor(g.AddComponent<Image>(), Color{1, 0, 0, 0.5f}, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<Image>()->color, (Color{1, 0, 0, 0.5f})); }},
+      {"DOFillAmount", [&](GameObject& g) { auto& i = g.AddComponent<Image>(); i.fillAmount = 0; DOFillAmount(i, 2, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<Image>()->fillAmount, 1); }},
+      {"DOFontSize", [&](GameObject& g) { DOFontSize(g.AddComponent<Text>(), 64, 0.5f); },
+       [&](GameObject& g) { EXPECT_EQ(g.GetComponent<Text>()->fontSize, 64); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
