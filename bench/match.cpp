@@ -42,7 +42,8 @@ void ComponentGames(benchmark::State& state, int seats, bool lean) {
   engine::Debug::SetEcho(false);
   engine::EngineCore core{engine::EngineConfig{}};
   engine::Random::InitState(12345);
-  RoundOneFlag::memory = 1;
+  engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
   HeadlessMatchOptions options;
   options.seats = seats;
   options.lean = lean;

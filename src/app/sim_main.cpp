@@ -120,7 +120,9 @@ int RunComponents(const Options& o, SimSummary& summary) {
     int id;
     ~SinkGuard() { engine::Debug::RemoveSink(id); }
   } guard{sink};
-  RoundOneFlag::memory = 1;  // ordinary games, not the player's scripted first deal
+  // A store of its own, in memory: ordinary games, not the player's scripted first deal.
+  engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
 
   HeadlessMatchOptions options;
   options.seats = o.seats;

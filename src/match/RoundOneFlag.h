@@ -1,17 +1,15 @@
 #pragma once
-// The stored "RoundOne" flag: 0 until the player's first game has been dealt. The game
-// binds it to the key-value store; until it does (and in headless runs) it lives in memory.
+// The stored "RoundOne" flag: 0 until the player's first game has been dealt, then 1. Read
+// and written in the key-value store, the write flushed at once as every stored setting is.
 
-#include <functional>
+#include "platform/kvstore.h"
+#include "state/PrefsKeys.h"
 
 struct RoundOneFlag {
-  static inline std::function<int()> reader;
-  static inline std::function<void(int)> writer;
-
-  static int Get() { return reader ? reader() : memory; }
+  static int Get() { return engine::KeyValueStore::Current().GetInt(PrefsKeys::RoundOne, 0); }
   static void Set(int value) {
-    if (writer) writer(value);
-    else memory = value;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.SetInt(PrefsKeys::RoundOne, value);
+    store.Save();
   }
-  static inline int memory = 0;
 };

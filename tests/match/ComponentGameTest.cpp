@@ -14,7 +14,8 @@ using namespace engine;
 class ComponentGame : public testing_support::EngineTest {};
 
 TEST_F(ComponentGame, TwoComputerSeatsPlayAGameToItsEnd) {
-  RoundOneFlag::memory = 1;
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
   Random::InitState(5);
   HeadlessMatch m;
   LoadScene("match", [&](Scene& s) { m = BuildHeadlessMatch(s, {}); });

@@ -21,9 +21,8 @@
 class MatchTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    RoundOneFlag::memory = 1;
-    RoundOneFlag::reader = nullptr;
-    RoundOneFlag::writer = nullptr;
+    engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
+    RoundOneFlag::Set(1);
     RoundController::Instance()->lastWinner.reset();
     RoundController::Instance()->gameIsBlocked = false;
   }

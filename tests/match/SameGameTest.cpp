@@ -44,7 +44,8 @@ class SameGame : public testing_support::EngineTest, public ::testing::WithParam
 
 TEST_P(SameGame, ComponentsAndRulesMakeTheSameMovesForManySeeds) {
   const int seats = GetParam();
-  RoundOneFlag::memory = 1;  // ordinary shuffled deals
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);  // ordinary shuffled deals
   Time::SetTimeScale(1000);
   int blocked = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {

@@ -70,11 +70,11 @@ TEST_F(MatchTest, TheFixedFirstDealsHoldEveryTileOnceAndGiveTheHumanTheDoubleSix
 
 TEST_F(MatchTest, ThePlayersFirstTwoSeatGameDealsAFixedDealAndStoresRoundOne) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    RoundOneFlag::memory = 0;
+    KeyValueStore::Current().SetInt("RoundOne", 0);
     Random::InitState(seed);
     Build();
     m.driver->InitializeRockList();
-    EXPECT_EQ(RoundOneFlag::memory, 1);
+    EXPECT_EQ(KeyValueStore::Current().GetInt("RoundOne"), 1);
     std::array<DominoTile, 28> dealt;
     for (int k = 0; k < 28; ++k) dealt[k] = m.driver->rocks[k]->Tile();
     const auto& fixed = GameModuleController::FixedDeals();
@@ -88,15 +88,15 @@ TEST_F(MatchTest, ThePlayersFirstTwoSeatGameDealsAFixedDealAndStoresRoundOne) {
 }
 
 TEST_F(MatchTest, AFourSeatFirstGameKeepsItsShuffleButStillStoresRoundOne) {
-  RoundOneFlag::memory = 0;
-  int written = -1;
-  RoundOneFlag::writer = [&](int v) { written = v; };
-  RoundOneFlag::reader = [&] { return written < 0 ? 0 : written; };
+  KeyValueStore& store = KeyValueStore::Current();
+  store.SetInt("RoundOne", 0);
+  store.Save();
   HeadlessMatchOptions o;
   o.seats = 4;
   Build(o);
   m.driver->InitializeRockList();
-  EXPECT_EQ(written, 1);
+  EXPECT_EQ(store.GetInt("RoundOne"), 1);
+  EXPECT_EQ(store.PendingCount(), 0u) << "written through at once";
   std::array<DominoTile, 28> dealt;
   for (int k = 0; k < 28; ++k) dealt[k] = m.driver->rocks[k]->Tile();
   EXPECT_EQ(AsSet(dealt), AsSet(DominoRules::CreationOrder()));
