@@ -70,6 +70,7 @@ PlayerView* GameController::GetCurentPlayer() {
   }
   const DominoRules::Opening open = DominoRules::FindOpening(hands, counts, searched);
   PlayerView* opener = players[open.seat].get();
+  if (!opener) return nullptr;
   if (open.doubleNumber >= 0) opener->HasStartRock(open.doubleNumber);
   else if (open.pipSum >= 0) opener->FindRockFromDotsCount(open.pipSum);
   playerIndex = open.seat;

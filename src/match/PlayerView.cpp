@@ -25,10 +25,13 @@ void PlayerView::Start() {
   if (bonesCounterText) bonesCounterText->text = "7";
 }
 
-int PlayerView::HandTiles(DominoTile* out) const {
+int PlayerView::HandTiles(DominoTile* out, RockView** views) const {
   int n = 0;
-  for (const auto& r : playerRocks)
-    if (r && n < DominoRules::kMaxHand) out[n++] = r->Tile();
+  for (const auto& r : playerRocks) {
+    if (!r || n >= DominoRules::kMaxHand) continue;
+    if (views) views[n] = r.get();
+    out[n++] = r->Tile();
+  }
   return n;
 }
 
@@ -67,20 +70,22 @@ RockView* PlayerView::FindRockForMove(int topCount, int bottomCount) {
 
 bool PlayerView::HasStartRock(int dotCounts) {
   DominoTile hand[DominoRules::kMaxHand];
-  const int n = HandTiles(hand);
+  RockView* views[DominoRules::kMaxHand];
+  const int n = HandTiles(hand, views);
   const int i = DominoRules::IndexOfDouble(hand, n, dotCounts);
   if (i < 0) return false;
-  playerRocks[i]->isStartRock = true;
+  views[i]->isStartRock = true;
   return true;
 }
 
 RockView* PlayerView::FindRockFromDotsCount(int dotCount) {
   DominoTile hand[DominoRules::kMaxHand];
-  const int n = HandTiles(hand);
+  RockView* views[DominoRules::kMaxHand];
+  const int n = HandTiles(hand, views);
   const int i = DominoRules::IndexOfPipSum(hand, n, dotCount);
   if (i < 0) return nullptr;
-  playerRocks[i]->isStartRock = true;
-  return playerRocks[i].get();
+  views[i]->isStartRock = true;
+  return views[i];
 }
 
 RockView* PlayerView::IsStartPlayer() const {

@@ -71,8 +71,8 @@ class PlayerView : public engine::Component {
   engine::SpriteRef Flag() const;
   engine::SpriteRef Avatar() const;
 
-  // The hand as tile values, in hand order (at most 21 tiles).
-  int HandTiles(DominoTile* out) const;
+  // The hand as tile values, in hand order (at most 21 tiles), with their views if asked.
+  int HandTiles(DominoTile* out, RockView** views = nullptr) const;
 
  private:
   engine::Vector3 SlotPosition(int slot) const;
