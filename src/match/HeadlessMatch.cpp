@@ -70,7 +70,8 @@ PlayerView* BuildSeat(Scene& scene, RectTransform* root, int index, int seats, b
 
   GameObject& avatar = Make(scene, "Avatar", &seatObj.transform(), {-420, 0}, {140, 140});
   PlayerAvatarView& avatarView = avatar.AddComponent<PlayerAvatarView>();
-  seat.avatarGroup = &avatar.AddComponent<CanvasGroup>();
+  avatarView.avatarCanvas = &avatar.AddComponent<CanvasGroup>();
+  avatarView.playerName = &Make(scene, "Name", &avatar.transform(), {0, -90}, {200, 40}).AddComponent<Text>();
   GameObject& passBanner = Make(scene, "Pass", &avatar.transform(), {0, 90}, {140, 40});
   avatarView.passMenu = &passBanner.AddComponent<CanvasGroup>();
   avatarView.passMenu->alpha = 0;

@@ -19,6 +19,16 @@ constexpr float kSamePlace = 0.00001f;
 void PlayerView::Awake() {
   if (rockPositionController && rocksPosition.size() > 2 && rocksPosition[2] && rocksPosition[1])
     rockPositionController->Initialize(rocksPosition[2].get(), rocksPosition[1].get());
+  // The badge stops a network player's hand when its time runs out.
+  if (playerAvatar) {
+    Ref<PlayerView> self(this);
+    playerAvatar->seatRocksColliderEnable = [self](bool enabled) {
+      if (self) self->RocksColliderEnable(enabled);
+    };
+    playerAvatar->seatRefreshRocksPosition = [self] {
+      if (self) self->RefreshRocksPosition();
+    };
+  }
 }
 
 void PlayerView::Start() {
@@ -278,6 +288,7 @@ void PlayerView::BindOpponentViewToPlayer(const PlayerRef& opponent) {
 }
 
 void PlayerView::SetActive(bool isActive) {
+  CanvasGroup* avatarGroup = playerAvatar ? playerAvatar->avatarCanvas.get() : nullptr;
   if (!GameSetting::Instance()->internetGame && avatarGroup) {
     if (isMainPlayer) {
       DOFade(*avatarGroup, 0.95f, 0.3f).SetDelay(1).SetEase(Ease::Linear);

@@ -28,8 +28,7 @@ class PlayerView : public engine::Component {
   bool isMainPlayer = false;
   bool isRoundWinner = false;
   engine::Ref<engine::RectTransform> handAnchor;  // parent of the hand's tiles
-  engine::Ref<PlayerAvatarView> playerAvatar;
-  engine::Ref<engine::CanvasGroup> avatarGroup;   // faded by the turn display
+  engine::Ref<PlayerAvatarView> playerAvatar;  // its avatarCanvas is faded by the turn display
   float rotation = 0;
   bool isTouchable = false;
   bool pass = false;

@@ -98,18 +98,18 @@ TEST_F(SeatTest, AnEighthTileOpensTheScrollWindow) {
 }
 
 TEST_F(SeatTest, TheHumansAvatarFadesASecondAfterEveryChangeOfTurn) {
-  human->avatarGroup->alpha = 0.2f;
+  human->playerAvatar->avatarCanvas->alpha = 0.2f;
   human->SetActive(true);
   Seconds(0.9f);
-  EXPECT_FLOAT_EQ(human->avatarGroup->alpha, 0.2f);
+  EXPECT_FLOAT_EQ(human->playerAvatar->avatarCanvas->alpha, 0.2f);
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(human->avatarGroup->alpha, 0.95f);
+  EXPECT_FLOAT_EQ(human->playerAvatar->avatarCanvas->alpha, 0.95f);
   computer->SetActive(true);
   Seconds(0.25f);
-  EXPECT_FLOAT_EQ(computer->avatarGroup->alpha, 1.f);
+  EXPECT_FLOAT_EQ(computer->playerAvatar->avatarCanvas->alpha, 1.f);
   computer->SetActive(false);
   Seconds(0.15f);
-  EXPECT_FLOAT_EQ(computer->avatarGroup->alpha, 0.f);
+  EXPECT_FLOAT_EQ(computer->playerAvatar->avatarCanvas->alpha, 0.f);
 }
 
 TEST_F(SeatTest, TheBubbleShowsForThreeSecondsAndHidesTheSendButton) {
