@@ -7,6 +7,7 @@
 // all 28 tiles are accounted for and that the line's open numbers match its end tiles.
 // --rules-only plays the same games with the rule functions alone.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
