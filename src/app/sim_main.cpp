@@ -1,0 +1,166 @@
+// dominoes-sim: plays many games with the computer's rule on every seat and prints a summary.
+//
+//   dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4]
+//
+// The default mode builds the match from the real components, headless, and runs every game
+// through the turn state machine at a very high time scale, checking after each game that
+// all 28 tiles are accounted for and that the line's open numbers match its end tiles.
+// --rules-only plays the same games with the rule functions alone.
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "match/DominoRules.h"
+#include "match/HeadlessMatch.h"
+#include "match/RoundOneFlag.h"
+#include "match/RulesOnlyGame.h"
+#include "match/SimSummary.h"
+#include "platform/engine.h"
+
+namespace {
+
+struct Options {
+  long long games = 1000;
+  std::optional<std::uint64_t> seed;
+  bool json = false;
+  bool rulesOnly = false;
+  int seats = 2;
+};
+
+void Usage(std::FILE* to) {
+  std::fputs(
+      "usage: dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4]\n"
+      "  --games N      games to play (default 1000)\n"
+      "  --seed S       makes the run repeatable; without it nothing is seeded\n"
+      "  --json         print exactly one JSON object\n"
+      "  --rules-only   play with the rule functions alone (no components, no time)\n"
+      "  --seats 2|4    two seats with a boneyard (default), or four with all 28 dealt\n",
+      to);
+}
+
+bool ParseNumber(const char* text, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](long long& out) {
+      if (i + 1 >= argc || !ParseNumber(argv[i + 1], out)) {
+        std::fprintf(stderr, "dominoes-sim: %s needs a whole number\n", a.c_str());
+        return false;
+      }
+      ++i;
+      return true;
+    };
+    long long v = 0;
+    if (a == "--games") {
+      if (!value(v) || v < 0) return std::nullopt;
+      o.games = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      o.seed = static_cast<std::uint64_t>(v);
+    } else if (a == "--seats") {
+      if (!value(v) || (v != 2 && v != 4)) {
+        std::fputs("dominoes-sim: --seats is 2 or 4\n", stderr);
+        return std::nullopt;
+      }
+      o.seats = static_cast<int>(v);
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "--rules-only") {
+      o.rulesOnly = true;
+    } else if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "dominoes-sim: unknown argument %s\n", a.c_str());
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+SimSummary RunRulesOnly(const Options& o) {
+  SimSummary summary(o.seats);
+  SimRandom random = o.seed ? SimRandom(*o.seed) : SimRandom::Unseeded();
+  auto deal = DominoRules::CreationOrder();
+  const auto start = std::chrono::steady_clock::now();
+  for (long long g = 0; g < o.games; ++g) {
+    RulesOnlyGame::Shuffle(deal.data(), random);
+    summary.Add(RulesOnlyGame::Play(deal.data(), o.seats));
+  }
+  summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return summary;
+}
+
+int RunComponents(const Options& o, SimSummary& summary) {
+  engine::EngineCore core{engine::EngineConfig{}};
+  if (o.seed) engine::Random::InitState(*o.seed);
+  // The game's ordinary log lines would drown the summary; warnings and errors still show.
+  engine::Debug::SetEcho(false);
+  const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
+    if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
+  });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() { engine::Debug::RemoveSink(id); }
+  } guard{sink};
+  // A store of its own, in memory: ordinary games, not the player's scripted first deal.
+  engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+
+  HeadlessMatchOptions options;
+  options.seats = o.seats;
+  options.lean = true;
+  HeadlessGameRunner runner(options);
+
+  const auto start = std::chrono::steady_clock::now();
+  for (long long g = 1; g <= o.games; ++g) {
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    if (!r.fault.empty()) {
+      std::fprintf(stderr, "dominoes-sim: game %lld: %s\n", g, r.fault.c_str());
+      return 1;
+    }
+    summary.Add(r.winner, r.blocked, r.turns);
+  }
+  summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = Parse(argc, argv);
+  if (!options) {
+    Usage(stderr);
+    return 2;
+  }
+  SimSummary summary(options->seats);
+  if (options->rulesOnly) {
+    summary = RunRulesOnly(*options);
+  } else if (const int status = RunComponents(*options, summary); status != 0) {
+    return status;
+  }
+  if (options->json) {
+    std::puts(summary.ToJson().dump().c_str());
+  } else {
+    std::fputs(summary.ToText().c_str(), stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,25 @@
+#include "audio/SoundResolver.h"
+
+using namespace engine;
+
+void SoundResolver::PlaySoundFromKey(VOKeys key, float delay) {
+  Ref<SoundResolver> self(this);
+  auto play = [self, key] {
+    if (self) self->onVoiceCue.Invoke(key);
+  };
+  if (delay <= 0) {
+    play();
+    return;
+  }
+  DOTween::Delay(delay).OnComplete(play);
+}
+
+Sequence SoundResolver::PlaySFXFromKey(SFXKeys key, float delay) {
+  Sequence s = DOTween::Sequence();
+  if (key == MenuSlide) return s;
+  Ref<SoundResolver> self(this);
+  s.InsertCallback(delay > 0 ? delay : 0, [self, key] {
+    if (self) self->onEffectCue.Invoke(key);
+  });
+  return s;
+}

@@ -1,0 +1,241 @@
+#include "match/GameController.h"
+
+#include "audio/SoundResolver.h"
+#include "match/BoardRocksController.h"
+#include "match/DominoRules.h"
+#include "match/PlayerView.h"
+#include "match/RockView.h"
+#include "match/RoundController.h"
+#include "match/TableController.h"
+#include "onboarding/GameplayOnboardingLogic.h"
+#include "onboarding/OnboardingManager.h"
+#include "progression/PlayerAvatarView.h"
+
+using namespace engine;
+
+namespace {
+
+// Without a tutorial on the screen every step counts as shown: nothing is offered.
+bool OnboardingShown(const std::string& step) {
+  GameplayOnboardingLogic* logic = GameplayOnboardingLogic::Current.get();
+  return !logic || logic->AlreadyShown(step);
+}
+
+}  // namespace
+
+void GameController::InitialiseGameController(PlayerView* _mainPlayer, const std::vector<Ref<PlayerView>>& _players,
+                                              TableController* _tableController) {
+  mainPlayer = _mainPlayer;
+  players = _players;
+  tableController = _tableController;
+}
+
+int GameController::SeatIndex(const PlayerView* seat) const {
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (players[i].get() == seat) return static_cast<int>(i);
+  return -1;
+}
+
+PlayerView* GameController::StartingSeat(int index) {
+  PlayerView* seat = players[index].get();
+  gameMoveCount += index;
+  if (seat && seat->playerAvatar) seat->playerAvatar->isFirstMove = true;
+  return seat;
+}
+
+PlayerView* GameController::GetCurentPlayer() {
+  const int seats = static_cast<int>(players.size());
+  if (seats == 0) return nullptr;
+  if (gameMoveCount != 0) return players[gameMoveCount % seats].get();
+
+  // The previous game's winner opens, with any tile.
+  RoundController* round = RoundController::Instance();
+  if (round->lastWinner) {
+    for (int i = 0; i < seats; ++i) {
+      if (players[i] && players[i]->opponentView == round->lastWinner) {
+        round->lastWinner.reset();
+        return StartingSeat(i);
+      }
+    }
+    Debug::LogWarning("GameController: the last winner sits at no seat; opening by the highest tile");
+  }
+
+  DominoTile tiles[DominoRules::kMaxSeats][DominoRules::kMaxHand];
+  const DominoTile* hands[DominoRules::kMaxSeats];
+  int counts[DominoRules::kMaxSeats];
+  const int searched = seats < DominoRules::kMaxSeats ? seats : DominoRules::kMaxSeats;
+  for (int s = 0; s < searched; ++s) {
+    counts[s] = players[s] ? players[s]->HandTiles(tiles[s]) : 0;
+    hands[s] = tiles[s];
+  }
+  const DominoRules::Opening open = DominoRules::FindOpening(hands, counts, searched);
+  PlayerView* opener = players[open.seat].get();
+  if (!opener) return nullptr;
+  if (open.doubleNumber >= 0) opener->HasStartRock(open.doubleNumber);
+  else if (open.pipSum >= 0) opener->FindRockFromDotsCount(open.pipSum);
+  playerIndex = open.seat;
+
+  if (opener->isMainPlayer && opener->HasStartRock(DominoRules::kStartDouble)) {
+    if (!OnboardingShown("HighestDouble"))
+      if (auto* manager = OnboardingManager::Current.get()) manager->HideOnboardingStep("HighestDouble");
+    SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSixStart, 0);
+  }
+  return StartingSeat(playerIndex);
+}
+
+Sequence GameController::FindRock(PlayerView* currentPlayer, Ref<RockView>& rock) {
+  Sequence s = DOTween::Sequence();
+  rock = nullptr;
+  if (!currentPlayer || !tableController) return s;
+  const int t = tableController->TopNumber();
+  const int b = tableController->BottomNumber();
+  BoardRocksController* board = boardRocksController.get();
+
+  if (!currentPlayer->isMainPlayer) {
+    rock = currentPlayer->FindRockForMove(t, b);
+    if (rock && board) s.Append(board->HideBoard());
+    return s;
+  }
+  if (!currentPlayer->CheckVariants(t, b).empty()) {
+    currentPlayer->pass = false;
+    currentPlayer->RocksColliderEnable(true);
+    return s;
+  }
+  if (board && board->Count() > 0) {
+    Ref<PlayerView> seat(currentPlayer);
+    Ref<BoardRocksController> yard(board);
+    s.AppendCallback([seat, yard] {
+      if (seat) seat->RocksColliderEnable(true);
+      if (yard) yard->ShowBoard(true);
+      if (!OnboardingShown("NoRock"))
+        if (auto* logic = GameplayOnboardingLogic::Current.get()) logic->ShowNoMatchingRocks();
+    });
+    return s;
+  }
+  if (board) s.Append(board->HideBoard());
+  s.Append(currentPlayer->SetPass());
+  return s;
+}
+
+Sequence GameController::GetRock(PlayerView* currentPlayer) {
+  Sequence s = DOTween::Sequence();
+  if (!currentPlayer) return s;
+  currentPlayer->pass = false;
+  BoardRocksController* board = boardRocksController.get();
+  if (!board) return s;
+  if (board->Count() == 0) {
+    s.Append(currentPlayer->SetPass());
+    s.Join(board->HideBoard());
+    return s;
+  }
+  RockView* drawn = board->GetRockFromBoard();
+  if (!drawn) return s;
+  drawn->SetLayer(RockLayer::Held);
+  currentPlayer->AddNewPosition(drawn);
+
+  Ref<PlayerView> seat(currentPlayer);
+  Ref<RockView> tile(drawn);
+  s.Append(board->ShowBoard(false));
+  s.AppendCallback([seat, tile] {
+    if (seat && tile) seat->SetParentToRock(tile.get());
+  });
+  Sequence relayout = currentPlayer->MoveToRocksEnd();
+  relayout.AppendCallback([tile] {
+    if (tile) tile->SetLayer(RockLayer::Resting);
+  });
+  s.Join(relayout);
+  s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0.2f));
+  s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f).SetEase(Ease::Linear));
+  s.Join(DOScale(drawn->transform(), 0.9f, 0.1f).SetDelay(0.05f).SetEase(Ease::Linear));
+  s.AppendCallback([seat] {
+    if (seat) seat->UpdateRockCounter();
+  });
+  return s;
+}
+
+Sequence GameController::GetRockForMainPlayer() {
+  Sequence s = DOTween::Sequence();
+  PlayerView* human = mainPlayer.get();
+  if (!human || !tableController) return s;
+  human->pass = false;
+  Ref<PlayerView> seat(human);
+  if (!human->CheckVariants(tableController->TopNumber(), tableController->BottomNumber()).empty()) {
+    s.AppendCallback([seat] {
+      if (seat) seat->RocksColliderEnable(true);
+    });
+    return s;
+  }
+  BoardRocksController* board = boardRocksController.get();
+  if (!board || board->Count() == 0) {
+    human->pass = true;  // no pass cue here: the empty boneyard says it all
+    return s;
+  }
+  Ref<BoardRocksController> yard(board);
+  s.AppendCallback([seat, yard] {
+    if (seat) seat->RocksColliderEnable(true);
+    if (yard) yard->ShowBoard(true);
+  });
+  return s;
+}
+
+Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* currentRock, bool isTop) {
+  Sequence s = DOTween::Sequence();
+  if (!currentPlayer || !currentRock || !tableController) return s;
+  if (MyPlayerCanvas) DOFade(*MyPlayerCanvas, 0, 0.1f).SetEase(Ease::Linear);
+  currentPlayer->RemoveRock(currentRock);
+  currentRock->gameObject().SetActive(true);
+  currentRock->SetLayer(RockLayer::InFlight);
+  const bool network = currentPlayer->opponentView && currentPlayer->opponentView->isNetworkPlayer;
+  const ReturnRockPosition target = tableController->AddRock(currentRock, currentPlayer, network, isTop);
+  currentPlayer->pass = false;
+  if (currentPlayer->playerAvatar) currentPlayer->playerAvatar->EndMove();
+  currentRock->ShowRockDots();
+
+  RectTransform& t = currentRock->transform();
+  s.Append(DOLocalMove(t, target.position, 0.3f).SetEase(Ease::Linear));
+  s.Join(SoundResolver::Instance()->PlaySFXFromKey(
+      currentRock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
+  s.Join(DOScale(t, 1.f, 0.3f).SetEase(Ease::Linear));
+  t.localEulerAngles = Vector3(0, 0, target.rotation);  // turned at once
+  Ref<PlayerView> seat(currentPlayer);
+  Ref<RockView> tile(currentRock);
+  s.AppendCallback([seat, tile] {
+    if (seat) seat->RefreshRocksPosition();
+    if (tile) tile->SetIsOnTable(true);
+    if (seat) seat->UpdateRockCounter();
+  });
+  return s;
+}
+
+PlayerView* GameController::ResolveMove(PlayerView* curentPlayer) {
+  ++gameMoveCount;
+  return curentPlayer && curentPlayer->RocksCount() == 0 ? curentPlayer : nullptr;
+}
+
+bool GameController::IsGameFinished() {
+  bool all = !players.empty();
+  for (const auto& p : players) all = all && p && p->pass;
+  RoundController::Instance()->gameIsBlocked = all;
+  return all;
+}
+
+PlayerView* GameController::GetWinner() {
+  const int seats = static_cast<int>(players.size());
+  if (seats == 0) return nullptr;
+  std::vector<int> sizes(seats), pips(seats);
+  for (int s = 0; s < seats; ++s) {
+    pips[s] = players[s] ? players[s]->ScoreCalculating() : 0;
+    sizes[s] = players[s] ? players[s]->RocksCount() : 0;
+  }
+  const int w = DominoRules::BlockedWinner(sizes.data(), pips.data(), seats, RoundController::Instance()->gameIsBlocked);
+  return players[w].get();
+}
+
+int GameController::GetScore(PlayerView* playerView) {
+  const int seats = static_cast<int>(players.size());
+  const int winner = SeatIndex(playerView);
+  if (winner < 0) return 0;
+  std::vector<int> pips(seats);
+  for (int s = 0; s < seats; ++s) pips[s] = players[s] ? players[s]->ScoreCalculating() : 0;
+  return DominoRules::WinScore(pips.data(), seats, winner);
+}

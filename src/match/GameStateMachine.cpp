@@ -1,0 +1,166 @@
+#include "match/GameStateMachine.h"
+
+#include "match/BoardRocksController.h"
+#include "match/GameController.h"
+#include "match/GameModuleController.h"
+#include "match/PlayerView.h"
+#include "match/RockView.h"
+#include "onboarding/GameplayOnboardingLogic.h"
+#include "onboarding/OnboardingManager.h"
+
+using namespace engine;
+
+void GameStateMachine::Awake() { curState = Start; }
+
+void GameStateMachine::SwitchState(GameState newState) {
+  prevState = curState;
+  curState = newState;
+  if (onPause) {
+    prevState = newState;
+    return;
+  }
+  // Once the game has a winner nothing more happens; and a state whose sequence is still
+  // running (a resume that came before it ended) is not entered twice.
+  if (gameOver_ || (newState != Undefined && newState == running_)) return;
+  switch (newState) {
+    case FindRock: SetFindRockState(); break;
+    case GetRock: SetGetRockState(); break;
+    case Move: SetMoveState(); break;
+    case CheckMove: SetCheckMoveState(); break;
+    case GetPlayer: SetGetPlayerState(); break;
+    case Pause: onPause = true; break;
+    default: break;
+  }
+}
+
+void GameStateMachine::RestoreState() {
+  onPause = false;
+  SwitchState(prevState);
+}
+
+void GameStateMachine::Await(GameState state, Sequence s, std::function<void()> then) {
+  running_ = state;
+  const std::uint64_t token = ++runToken_;
+  Ref<GameStateMachine> self(this);
+  s.SetTarget(*this);
+  s.OnComplete([self, token, then = std::move(then)] {
+    if (!self || self->runToken_ != token) return;
+    self->running_ = Undefined;
+    then();
+  });
+}
+
+void GameStateMachine::SetTouch(bool enabled) {
+  if (touchInput) touchInput->SetEnabled(enabled);
+}
+
+void GameStateMachine::SetGetPlayerState() {
+  if (!gameController) return;
+  if (currentPlayer) currentPlayer->SetActive(false);
+  currentPlayer = gameController->GetCurentPlayer();
+  PlayerView* seat = currentPlayer.get();
+  if (!seat) {
+    Debug::LogError("GameStateMachine: no seat to play");
+    return;
+  }
+  seat->pass = false;
+  SetTouch(seat->isMainPlayer);
+  seat->SetActive(true);
+  SwitchState(FindRock);
+
+  GameModuleController* driver = GameModuleController::Instance.get();
+  RectTransform* badge = driver && driver->yourTurnObject ? driver->yourTurnObject.get() : nullptr;
+  if (seat->isMainPlayer) {
+    if (boardRocksController) boardRocksController->UpdateRockCounter(true);
+    if (badge) DOScale(*badge, 1.f, 0.75f).SetEase(Ease::Linear);
+  } else {
+    if (boardRocksController) boardRocksController->UpdateRockCounter(false);
+    auto offerTheGoal = [] {
+      GameplayOnboardingLogic* logic = GameplayOnboardingLogic::Current.get();
+      if (logic && !logic->AlreadyShown("TheGoal"))
+        if (auto* manager = OnboardingManager::Current.get()) manager->ShowOnboardingStep("TheGoal", false);
+    };
+    if (badge) DOScale(*badge, 0.f, 0.25f).SetEase(Ease::Linear).OnComplete(offerTheGoal);
+    else DOTween::Delay(0.25f).OnComplete(offerTheGoal);
+  }
+}
+
+void GameStateMachine::SetFindRockState() {
+  PlayerView* seat = currentPlayer.get();
+  if (!seat || !gameController) return;
+  Sequence s = gameController->FindRock(seat, currentRock);
+  Ref<GameStateMachine> self(this);
+  Await(FindRock, s, [self] {
+    PlayerView* p = self->currentPlayer.get();
+    if (!p) return;
+    if (self->isTwoPlayersMode) {
+      if (p->isMainPlayer) {
+        p->RocksColliderEnable(true);
+        self->SwitchState(GetRock);
+      } else {
+        self->SwitchState(self->currentRock ? Move : GetRock);
+      }
+      return;
+    }
+    if (p->isMainPlayer) {
+      if (p->pass) {
+        self->SetTouch(false);
+        self->SwitchState(CheckMove);
+      }
+      return;  // waits for the human's drop
+    }
+    if (self->currentRock) {
+      self->SwitchState(Move);
+      return;
+    }
+    self->Await(FindRock, p->SetPass(), [self] {
+      Debug::Log("SetFindRockState checkMove for 4 players !isMainPlayer");
+      self->SwitchState(CheckMove);
+    });
+  });
+}
+
+void GameStateMachine::SetGetRockState() {
+  PlayerView* seat = currentPlayer.get();
+  if (!seat || !gameController) return;
+  Ref<GameStateMachine> self(this);
+  if (seat->isMainPlayer) {
+    Await(GetRock, gameController->GetRockForMainPlayer(), [self] {
+      if (self->currentPlayer && self->currentPlayer->pass) self->SwitchState(CheckMove);
+    });
+    return;
+  }
+  Await(GetRock, gameController->GetRock(seat), [self] {
+    const bool passed = self->currentPlayer && self->currentPlayer->pass;
+    self->SwitchState(passed ? CheckMove : FindRock);
+  });
+}
+
+void GameStateMachine::SetMoveState() {
+  PlayerView* seat = currentPlayer.get();
+  if (!seat || !gameController) return;
+  Ref<GameStateMachine> self(this);
+  Await(Move, gameController->PlayerMove(seat, currentRock.get(), false), [self] { self->SwitchState(CheckMove); });
+}
+
+void GameStateMachine::SetCheckMoveState() {
+  SetTouch(false);
+  if (!gameController) return;
+  PlayerView* winner = gameController->ResolveMove(currentPlayer.get());
+  if (!winner && gameController->IsGameFinished()) winner = gameController->GetWinner();
+  Ref<GameStateMachine> self(this);
+  Sequence wait = DOTween::Sequence();
+  if (winner) {
+    gameOver_ = true;
+    Ref<PlayerView> w(winner);
+    wait.AppendInterval(0.2f);
+    Await(CheckMove, wait, [self, w] { self->RaiseWinner(w.get()); });
+    return;
+  }
+  wait.AppendInterval(0.8f);
+  Await(CheckMove, wait, [self] { self->SwitchState(GetPlayer); });
+}
+
+void GameStateMachine::RaiseWinner(PlayerView* winner) {
+  if (!GameIsWon.Empty()) GameIsWon.Invoke(winner);
+}

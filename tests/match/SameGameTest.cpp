@@ -1,0 +1,85 @@
+// The component-driven game and the rules-only game are the same game: for one deal they
+// make the same plays and draws and end the same way.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "match/GameController.h"
+#include "match/GameModuleController.h"
+#include "match/GameStateMachine.h"
+#include "match/HeadlessMatch.h"
+#include "match/PlayerView.h"
+#include "match/RockView.h"
+#include "match/RoundController.h"
+#include "match/RoundOneFlag.h"
+#include "match/RulesOnlyGame.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// What the rules-only game leaves on the table, in the snapshot's terms.
+MatchSnapshot Replay(const std::vector<DominoTile>& deal, int seats, const std::vector<RulesMove>& moves) {
+  MatchSnapshot s;
+  for (int p = 0; p < seats; ++p) s.hands.emplace_back(deal.begin() + 7 * p, deal.begin() + 7 * p + 7);
+  if (seats == 2) s.boneyard.assign(deal.begin() + 14, deal.end());
+  for (const RulesMove& m : moves) {
+    auto& hand = s.hands[m.seat];
+    if (m.kind == RulesMove::Kind::Draw) {
+      hand.push_back(s.boneyard.front());
+      s.boneyard.erase(s.boneyard.begin());
+    } else if (m.kind == RulesMove::Kind::Play) {
+      hand.erase(std::find(hand.begin(), hand.end(), m.tile));
+      s.line.push_back(m.tile);
+    }
+  }
+  return s;
+}
+
+class SameGame : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(SameGame, ComponentsAndRulesMakeTheSameMovesForManySeeds) {
+  const int seats = GetParam();
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);  // ordinary shuffled deals
+  Time::SetTimeScale(1000);
+  int blocked = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::InitState(seed);
+    HeadlessMatch m;
+    LoadScene("match", [&](Scene& s) {
+      HeadlessMatchOptions o;
+      o.seats = seats;
+      m = BuildHeadlessMatch(s, o);
+    });
+    PlayerView* winner = nullptr;
+    m.machine->GameIsWon.Subscribe([&](PlayerView* p) { winner = p; });
+    StartHeadlessGame(m);
+    std::vector<DominoTile> deal;
+    for (const auto& r : m.driver->rocks) deal.push_back(r->Tile());
+    ASSERT_EQ(deal.size(), 28u);
+    ASSERT_TRUE(RunUntil([&] { return winner != nullptr; }, 600 * 1000));
+
+    std::vector<RulesMove> moves;
+    const RulesGameResult expected = RulesOnlyGame::Play(deal.data(), seats, -1, &moves);
+    const MatchSnapshot want = Replay(deal, seats, moves);
+    const MatchSnapshot got = TakeSnapshot(m);
+    EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(got.hands, want.hands);
+    EXPECT_EQ(got.boneyard, want.boneyard);
+    EXPECT_EQ(m.rules->SeatIndex(winner), expected.winner);
+    EXPECT_EQ(RoundController::Instance()->gameIsBlocked, expected.blocked);
+    EXPECT_EQ(m.rules->gameMoveCount - m.rules->playerIndex, expected.turns);
+    EXPECT_EQ(CheckMatchInvariants(m), "");
+    blocked += expected.blocked;
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(blocked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, SameGame, ::testing::Values(2, 4));
