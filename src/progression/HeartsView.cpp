@@ -37,7 +37,7 @@ void HeartsView::OnheartsButtonClick() {
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
   Ref<HeartsView> self(this);
-  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, {}, [self](const SceneResult& result) {
+  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{}, [self](const SceneResult& result) {
     if (self) self->OnGetheartsMenuClosed.Invoke(result);
   });
 }

@@ -217,12 +217,12 @@ void ResultController::RefillHearts() {
   Ref<ResultController> self(this);
   if (r->PlayerCoins == 0) {
     ResultFlow::LogEvent("ButtonClick", "Store", "OpenStore");
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, {}, [self](const SceneResult& result) {
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, std::any{}, [self](const SceneResult& result) {
       if (self) self->BoughtCoins(result);
     });
   } else {
     ResultFlow::LogEvent("ButtonClick", "Store", "OpenHeartsStore");
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, {}, [self](const SceneResult& result) {
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{}, [self](const SceneResult& result) {
       if (self) self->BoughtHeart(result);
     });
   }
