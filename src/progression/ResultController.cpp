@@ -97,6 +97,7 @@ void ResultController::SetUpWin() {
   if (CanvasGroup* face = looseScreen.get()) face->gameObject().SetActive(false);
   if (CanvasGroup* face = winScreen.get()) {
     face->gameObject().SetActive(true);
+    face->gameObject().EnsureAwake();  // its animation's coordinator wakes with it
     DOFade(*face, 1, kFaceFade);
   }
   // The face takes touches once the animation's last event has run.
@@ -117,6 +118,7 @@ void ResultController::SetUpLoss() {
   FillHearts();
   if (CanvasGroup* face = looseScreen.get()) {
     face->gameObject().SetActive(true);
+    face->gameObject().EnsureAwake();
     DOFade(*face, 1, kFaceFade);
   }
   IResultOnboarding* tutorial = onboarding.get();

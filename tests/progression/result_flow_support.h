@@ -80,7 +80,7 @@ class ResultFlowTest : public testing_support::EngineTest {
   }
   void OpenResultScreen() {
     SceneManager::LoadScene(Scenes::AdditiveMenus_05Game_Result, LoadSceneMode::Additive);
-    Frames(1);
+    Frames(2);  // loaded at the end of the first frame, started in the second
   }
 
   struct Load {
