@@ -1,0 +1,7 @@
+#include "scenes/Showcase.h"
+
+namespace scenes {
+
+void BuildShowcase(engine::Scene&) {}
+
+}  // namespace scenes
