@@ -18,6 +18,7 @@ class GameObject;
 class Component;
 class RectTransform;
 class Scene;
+struct EngineAccess;
 using Transform = RectTransform;
 
 // Base of everything the engine owns and handles point at.
@@ -36,7 +37,7 @@ class Object : public Lifetime {
  protected:
   friend class GameObject;
   friend class Scene;
-  friend class EngineCore;
+  friend struct EngineAccess;
   void MarkDestroyed() { EndLife(); }
 };
 
@@ -109,7 +110,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class EngineCore;
+  friend struct EngineAccess;
   struct Invocation {
     std::string name;
     std::function<void()> fn;
@@ -149,6 +150,9 @@ class GameObject : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Runs now the Awake/OnEnable that a BuildScope holds back in this object's subtree.
+  void EnsureAwake();
+
   // A descendant by slash-separated path of names ("Panel/Title"), or nullptr.
   GameObject* Find(const std::string& path) const;
   // The first active object with this name in any loaded scene, or nullptr.
@@ -161,12 +165,14 @@ class GameObject : public Object {
   friend class RectTransform;
   friend class Component;
   friend class Object;
-  friend class EngineCore;
+  friend struct EngineAccess;
   GameObject(Scene* scene, std::string name);
   Component& Attach(std::unique_ptr<Component> c);
-  void PropagateActive(bool wasActive);
+  void PropagateActive(bool nowActive);
+  void SetSceneRecursive(Scene* scene);
 
   Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> owned_;  // children, in no order (see transform)
   RectTransform* transform_ = nullptr;  // also owned in components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
@@ -178,9 +184,9 @@ class GameObject : public Object {
 class RectTransform : public Component {
  public:
   RectTransform* parent() const { return parent_; }
-  // Keeps the local values (worldPositionStays = false keeps what the engines we know keep
-  // for UI: the anchored layout) unless worldPositionStays is true.
-  void SetParent(RectTransform* parent, bool worldPositionStays = false);
+  // Keeps the world position, rotation and scale by default, as the engines we know do;
+  // false keeps the local values (the anchored layout). nullptr makes it a root of its scene.
+  void SetParent(RectTransform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   RectTransform* GetChild(int i) const { return children_.at(i); }
   const std::vector<RectTransform*>& children() const { return children_; }
@@ -230,10 +236,22 @@ class RectTransform : public Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend struct EngineAccess;
   Rect ParentRect() const;
   Vector2 AnchorReference() const;  // anchor point relative to the parent's pivot
   RectTransform* parent_ = nullptr;
   std::vector<RectTransform*> children_;
+};
+
+// While a BuildScope lives, components added or activated hold back Awake and OnEnable until
+// the outermost scope ends, so builders can set fields first (as scenes load in the engines
+// we know). Scene loads and template instantiation open one by themselves.
+class BuildScope {
+ public:
+  BuildScope();
+  ~BuildScope();
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
 };
 
 // A builder that makes a fresh object tree under a parent; never a deep copy.
@@ -244,7 +262,8 @@ class Template {
   explicit Template(Builder b) : build_(std::move(b)) {}
   explicit operator bool() const { return static_cast<bool>(build_); }
   GameObject& Instantiate(RectTransform* parent) const;
-  GameObject& Instantiate(Scene& scene, RectTransform* parent) const { return build_(scene, parent); }
+  // Builds inside a BuildScope, so the new components wake once their fields are set.
+  GameObject& Instantiate(Scene& scene, RectTransform* parent) const;
 
  private:
   Builder build_;

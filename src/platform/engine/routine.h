@@ -94,7 +94,7 @@ class Routine {
  private:
   explicit Routine(Handle h) : h_(h) {}
   bool WaitOver(bool endOfFrame) const;
-  void ResumeNow();
+  void ResumeNow(bool endOfFrame);
   Handle h_{};
 };
 

@@ -48,7 +48,7 @@ class Scene {
   friend class RectTransform;
   friend class Object;
   friend class SceneManager;
-  friend class EngineCore;
+  friend struct EngineAccess;
   std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
   void AdoptRoot(std::unique_ptr<GameObject> obj, int index = -1);
   std::string path_;

@@ -31,11 +31,13 @@ class Singleton : public Component {
       Scene& persistent = SceneManager::PersistentScene();
       GameObject& copy = stored->Instantiate(persistent, nullptr);
       copy.name = "(singleton from template) " + TypeFullName(typeid(T));
+      copy.EnsureAwake();  // inside a scene build the wake-up would wait otherwise
       if (!_instance) Object::Destroy(&copy);
     }
     if (!_instance) {
       GameObject& obj = SceneManager::PersistentScene().CreateObject("(singleton) " + TypeFullName(typeid(T)));
       obj.AddComponent<T>();
+      obj.EnsureAwake();
     }
     return _instance.get();
   }

@@ -1,0 +1,14 @@
+#include "match/GameSetting.h"
+
+#include "match/RateTables.h"
+
+void GameSetting::Initialize() {
+  currentGameMode = GameMode::Solo;
+  SetRate(RateTables::roundRates().at("1"));
+}
+
+void GameSetting::SetRate(const GameRate& rate) {
+  _rate.rateValue = rate.rateValue;
+  _rate.coinsEntry = rate.coinsEntry;
+  _rate.coinsWin = rate.coinsWin;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The settings of the game about to be played, kept across scene loads.
+
+#include "match/GameRate.h"
+#include "platform/engine.h"
+
+class GameSetting : public engine::Singleton<GameSetting> {
+ public:
+  enum GameTypeEnum { Random = 0, Pro = 1, Local = 2, PrivateCreate = 3, PrivateJoin = 4 };
+  enum class GameMode { Solo = 0, Friend = 1, Nearby = 2, Random = 3, Pro = 4, MP = 5 };
+  enum GameConntectionType { Bluethooth = 0, Wifi = 1 };
+  enum MainMenuAnimation { Splash = 0, Undefined = 1, MPMenu = 2, CancelScene = 3 };
+  enum Languages { English = 0, Arabic = 1 };
+
+  bool IsTwoPlayerGame = false;
+  bool IsPortraitOrientation = false;
+  bool internetGame = false;
+  int roundWithoutAds = 0;
+  GameTypeEnum InternetGameType = Random;
+  GameMode currentGameMode = GameMode::Solo;
+  GameConntectionType currentConnectionType = Bluethooth;
+  MainMenuAnimation animationType = Undefined;
+  Languages CurrentLanguage = English;
+
+  // Solo mode and the one-game rate "1".
+  void Initialize();
+
+  // Reading gives the held rate; writing copies the values into it, so a reader that kept
+  // the object sees the new values.
+  GameRate& Rate() { return _rate; }
+  void SetRate(const GameRate& rate);
+
+ private:
+  GameRate _rate;
+};

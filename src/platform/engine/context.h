@@ -1,0 +1,112 @@
+#pragma once
+// The state of one engine context, shared by the engine's own files. Not for game code.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+struct InputState {
+  struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind;
+    Vector2 pos;
+  };
+  struct KeyEvent {
+    KeyCode key;
+    bool down;
+  };
+  // Injected, applied at the start of a frame: at most one press or release per frame so
+  // that a quick tap is seen as a press in one frame and a release in the next.
+  std::deque<PointerEvent> pendingPointer;
+  std::deque<KeyEvent> pendingKeys;
+  std::string pendingText;
+
+  bool pointerHeld = false, pointerDown = false, pointerUp = false;
+  Vector2 pointer, pointerPrev;
+  std::set<KeyCode> held, down, up;
+  std::string text;
+};
+
+struct EngineCore::Impl {
+  EngineConfig config;
+
+  float delta = 0, unscaledDelta = 0;
+  double time = 0, unscaledTime = 0;
+  float timeScale = 1;
+  long long frame = 0;
+  double fixedAccumulator = 0;
+
+  std::unique_ptr<Scene> persistent;
+  std::vector<std::unique_ptr<Scene>> scenes;  // load order
+  Scene* active = nullptr;
+  struct SceneRequest {
+    bool load;
+    std::string path;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation::State> op;
+  };
+  std::vector<SceneRequest> sceneRequests;
+  Event<Scene&, LoadSceneMode> sceneLoaded;
+  Event<Scene&> sceneUnloaded;
+
+  std::vector<Ref<GameObject>> destroyQueue;
+  struct DelayedDestroy {
+    Ref<GameObject> obj;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroy;
+  std::vector<Ref<Component>> componentDestroyQueue;
+
+  int buildDepth = 0;
+  std::vector<Ref<Component>> pendingWake;
+
+  std::mutex postMutex;
+  std::vector<std::function<void()>> posted;
+  std::vector<std::pair<long long, std::function<void()>>> later;
+
+  std::uint64_t nextRoutineId = 0;
+
+  RenderBackend* renderer = nullptr;
+  AudioBackend* audio = nullptr;
+  std::unique_ptr<TweenManager> tweens;
+
+  InputState input;
+};
+
+namespace detail {
+EngineCore::Impl* Ctx();  // the current context, or nullptr
+void ApplyPendingInput(InputState& in);
+void ResetDeviceState(const EngineConfig& config);
+}  // namespace detail
+
+// The engine's own reach into objects' private state.
+struct EngineAccess {
+  // Runs Awake/OnEnable for a component whose object is active, unless a build scope holds it.
+  static void Wake(Component& c);
+  static void FlushPendingWake();
+  // Lifecycle end and removal, now (the frame's destruction point or a scene unload).
+  static void DestroyNow(GameObject& obj);
+  static void DestroyComponentNow(Component& c);
+  // Every component of the loaded scenes (persistent first), in hierarchy order.
+  static void CollectComponents(std::vector<Component*>& out);
+  static void RunStart(Component& c);
+  static bool Started(const Component& c) { return c.started_; }
+  static void TickRoutines(Component& c, bool endOfFrame);
+  static void TickInvokes(Component& c);
+  static bool HasRoutines(const Component& c) { return !c.routines_.empty(); }
+  static bool HasInvokes(const Component& c) { return !c.invocations_.empty(); }
+  static void DestroyScene(Scene& s);
+  static void UnloadScene(EngineCore::Impl& ctx, Scene* scene);
+  static void ProcessSceneRequests(EngineCore::Impl& ctx);
+};
+
+}  // namespace engine

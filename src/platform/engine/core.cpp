@@ -1,0 +1,162 @@
+#include "platform/engine/core.h"
+
+#include <cstdlib>
+
+#include "platform/engine/context.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/internal.h"
+#include "platform/engine/resources.h"
+#include "platform/tween.h"
+
+namespace engine {
+
+namespace {
+EngineCore* g_current = nullptr;
+// Fixed steps per frame are capped, as the engines we know cap them, so a huge time scale
+// cannot stall a frame in physics steps.
+constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+}  // namespace
+
+namespace detail {
+EngineCore::Impl* Ctx() { return g_current ? &g_current->impl() : nullptr; }
+}  // namespace detail
+
+EngineCore::EngineCore(const EngineConfig& config) : impl_(std::make_unique<Impl>()) {
+  if (g_current) Debug::LogWarning("a second engine context replaces the first");
+  g_current = this;
+  impl_->config = config;
+  detail::ResetDeviceState(config);
+  impl_->persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+  impl_->tweens = std::make_unique<TweenManager>();
+  TweenManager::SetCurrent(impl_->tweens.get());
+  std::string assets = config.assetsDir;
+  if (assets.empty()) {
+    const char* env = std::getenv("DOMINOES_ASSETS");
+    assets = env ? env : "assets";
+  }
+  Resources::SetRoot(assets);
+}
+
+EngineCore::~EngineCore() {
+  Impl& ctx = *impl_;
+  // Scenes end in reverse load order, then the persistent one, with their lifecycle calls.
+  while (!ctx.scenes.empty()) EngineAccess::UnloadScene(ctx, ctx.scenes.back().get());
+  EngineAccess::DestroyScene(*ctx.persistent);
+  ctx.tweens->KillAll(false);
+  TweenManager::SetCurrent(nullptr);
+  ctx.tweens.reset();
+  Resources::UnloadAll();
+  ctx.persistent.reset();
+  if (g_current == this) g_current = nullptr;
+}
+
+EngineCore* EngineCore::Current() { return g_current; }
+
+void EngineCore::SetRenderer(RenderBackend* r) { impl_->renderer = r; }
+void EngineCore::SetAudio(AudioBackend* a) { impl_->audio = a; }
+RenderBackend* EngineCore::renderer() const { return impl_->renderer; }
+AudioBackend* EngineCore::audio() const { return impl_->audio; }
+TweenManager& EngineCore::tweens() { return *impl_->tweens; }
+
+void EngineCore::CollectDrawList(DrawList& out) const {
+  out.items.clear();
+  std::vector<Scene*> scenes{impl_->persistent.get()};
+  for (auto& s : impl_->scenes) scenes.push_back(s.get());
+  detail::CollectDraws(scenes, out);
+}
+
+void EngineCore::Step(float unscaledDelta) {
+  Impl& ctx = *impl_;
+  if (unscaledDelta < 0) unscaledDelta = 0;
+
+  // Time.
+  ++ctx.frame;
+  ctx.unscaledDelta = unscaledDelta;
+  ctx.delta = unscaledDelta * ctx.timeScale;
+  ctx.unscaledTime += unscaledDelta;
+  ctx.time += ctx.delta;
+
+  // Input, then work posted from other threads or asked for this frame.
+  detail::ApplyPendingInput(ctx.input);
+  {
+    std::vector<std::function<void()>> posted;
+    {
+      std::lock_guard lock(ctx.postMutex);
+      posted.swap(ctx.posted);
+    }
+    for (auto& fn : posted) fn();
+  }
+  if (!ctx.later.empty()) {
+    std::vector<std::function<void()>> due;
+    std::erase_if(ctx.later, [&](auto& entry) {
+      if (entry.first > ctx.frame) return false;
+      due.push_back(std::move(entry.second));
+      return true;
+    });
+    for (auto& fn : due) fn();
+  }
+  detail::ProcessUIEvents();
+
+  std::vector<Component*> comps;
+  comps.reserve(256);
+
+  // Fixed steps.
+  ctx.fixedAccumulator = std::min(ctx.fixedAccumulator + ctx.delta, kMaxFixedTimePerFrame + Time::fixedDeltaTime);
+  if (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
+    EngineAccess::CollectComponents(comps);
+    while (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
+      ctx.fixedAccumulator -= Time::fixedDeltaTime;
+      for (Component* c : comps)
+        if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+    comps.clear();
+  }
+
+  // Start, Update and invocations.
+  EngineAccess::CollectComponents(comps);
+  for (Component* c : comps)
+    if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) EngineAccess::RunStart(*c);
+  for (Component* c : comps)
+    if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
+  for (Component* c : comps)
+    if (EngineAccess::HasInvokes(*c) && !c->IsDestroyed() && c->gameObject().activeInHierarchy()) EngineAccess::TickInvokes(*c);
+
+  // Tweens, routines, LateUpdate, end of frame.
+  ctx.tweens->Update(ctx.delta, ctx.unscaledDelta);
+  for (Component* c : comps)
+    if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, false);
+  for (Component* c : comps)
+    if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
+  for (Component* c : comps)
+    if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);
+
+  // Deferred destruction, then scene changes.
+  if (!ctx.delayedDestroy.empty()) {
+    std::erase_if(ctx.delayedDestroy, [&](auto& d) {
+      if (!d.obj) return true;
+      if (d.at > ctx.time) return false;
+      Object::Destroy(d.obj.get());
+      return true;
+    });
+  }
+  while (!ctx.componentDestroyQueue.empty() || !ctx.destroyQueue.empty()) {
+    auto comps2 = std::move(ctx.componentDestroyQueue);
+    ctx.componentDestroyQueue.clear();
+    for (auto& c : comps2)
+      if (c) EngineAccess::DestroyComponentNow(*c);
+    auto objs = std::move(ctx.destroyQueue);
+    ctx.destroyQueue.clear();
+    for (auto& o : objs)
+      if (o) EngineAccess::DestroyNow(*o);
+  }
+  if (!ctx.sceneRequests.empty()) EngineAccess::ProcessSceneRequests(ctx);
+
+  // Drawing.
+  if (ctx.renderer) {
+    DrawList list;
+    CollectDrawList(list);
+    ctx.renderer->Render(list);
+  }
+}
+
+}  // namespace engine

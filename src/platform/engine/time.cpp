@@ -1,0 +1,174 @@
+#include "platform/engine/time.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/engine/context.h"
+#include "platform/engine/debug.h"
+
+namespace engine {
+
+using detail::Ctx;
+
+// ---------------------------------------------------------------- Time
+
+float Time::deltaTime() { auto* c = Ctx(); return c ? c->delta : 0; }
+float Time::unscaledDeltaTime() { auto* c = Ctx(); return c ? c->unscaledDelta : 0; }
+double Time::time() { auto* c = Ctx(); return c ? c->time : 0; }
+double Time::unscaledTime() { auto* c = Ctx(); return c ? c->unscaledTime : 0; }
+float Time::timeScale() { auto* c = Ctx(); return c ? c->timeScale : 1; }
+void Time::SetTimeScale(float scale) {
+  if (auto* c = Ctx()) c->timeScale = scale < 0 ? 0 : scale;
+}
+long long Time::frameCount() { auto* c = Ctx(); return c ? c->frame : 0; }
+
+// ---------------------------------------------------------------- Random
+
+namespace {
+std::mt19937_64& Rng() {
+  static std::mt19937_64 rng{std::random_device{}()};
+  return rng;
+}
+}  // namespace
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Rng());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  // Both ends included: draw on a closed grid of 2^24 steps.
+  const std::uint64_t steps = 1u << 24;
+  const auto k = std::uniform_int_distribution<std::uint64_t>(0, steps)(Rng());
+  return minInclusive + (maxInclusive - minInclusive) * static_cast<float>(static_cast<double>(k) / steps);
+}
+
+float Random::value() { return Range(0.0f, 1.0f); }
+void Random::InitState(std::uint64_t seed) { Rng().seed(seed); }
+void Random::Randomize() { Rng().seed(std::random_device{}()); }
+
+// ---------------------------------------------------------------- Application and Screen
+
+namespace {
+struct Device {
+  std::string dataDir;
+  std::string deviceId;
+  bool reachable = true;
+  bool quit = false;
+  std::vector<std::string> urls;
+  std::string clipboard;
+  int width = 1242, height = 2208;
+  float dpi = 0;
+  Vector2 reference{1242, 2208};
+};
+Device& Dev() {
+  static Device d;
+  return d;
+}
+
+bool LooksLikeId(const std::string& s) {
+  if (s.size() != 32) return false;
+  for (char ch : s)
+    if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+  return true;
+}
+
+std::string NewId() {
+  std::random_device rd;
+  static const char* hex = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
+  return id;
+}
+}  // namespace
+
+int Application::targetFrameRate = 60;
+ScreenOrientation Screen::orientation = ScreenOrientation::Portrait;
+int Screen::sleepTimeout = -1;
+
+std::string Application::deviceUniqueIdentifier() {
+  Device& d = Dev();
+  if (!d.deviceId.empty()) return d.deviceId;
+  if (d.dataDir.empty()) return d.deviceId = NewId();
+  // Made once and kept in the data directory, so the backend account stays ours.
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(d.dataDir) / "device-id";
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    std::ifstream in(file);
+    std::string id;
+    std::getline(in, id);
+    if (LooksLikeId(id)) return d.deviceId = id;
+    Debug::LogError("device-id file is damaged; set aside as device-id.bad and a new id made");
+    fs::rename(file, fs::path(d.dataDir) / "device-id.bad", ec);
+  }
+  d.deviceId = NewId();
+  fs::create_directories(d.dataDir, ec);
+  std::ofstream out(file, std::ios::trunc);
+  out << d.deviceId << "\n";
+  if (!out) Debug::LogError("could not write " + file.string());
+  return d.deviceId;
+}
+
+NetworkReachability Application::internetReachability() {
+  return Dev().reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+void Application::SetReachable(bool reachable) { Dev().reachable = reachable; }
+std::string Application::persistentDataPath() { return Dev().dataDir; }
+void Application::SetPersistentDataPath(const std::string& dir) {
+  Dev().dataDir = dir;
+  Dev().deviceId.clear();
+}
+std::string Application::version() { return "1.0.0"; }
+bool Application::isMobilePlatform() { return false; }
+void Application::Quit() { Dev().quit = true; }
+bool Application::quitRequested() { return Dev().quit; }
+void Application::OpenURL(const std::string& url) {
+  Debug::Log("open URL: " + url);
+  Dev().urls.push_back(url);
+}
+const std::vector<std::string>& Application::openedURLs() { return Dev().urls; }
+std::string Application::clipboard() { return Dev().clipboard; }
+void Application::SetClipboard(const std::string& text) { Dev().clipboard = text; }
+
+void Application::PostToMainThread(std::function<void()> fn) {
+  auto* c = Ctx();
+  if (!c) return;
+  std::lock_guard lock(c->postMutex);
+  c->posted.push_back(std::move(fn));
+}
+
+void Application::RunAfterFrames(int frames, std::function<void()> fn) {
+  auto* c = Ctx();
+  if (!c) return;
+  c->later.emplace_back(c->frame + (frames < 1 ? 1 : frames), std::move(fn));
+}
+
+int Screen::width() { return Dev().width; }
+int Screen::height() { return Dev().height; }
+float Screen::dpi() { return Dev().dpi; }
+void Screen::SetResolution(int w, int h, float dpi) {
+  Dev().width = w;
+  Dev().height = h;
+  Dev().dpi = dpi;
+}
+Vector2 Screen::referenceSize() { return Dev().reference; }
+void Screen::SetReferenceSize(Vector2 size) { Dev().reference = size; }
+
+namespace detail {
+void ResetDeviceState(const EngineConfig& config) {
+  Device& d = Dev();
+  const std::string keptDir = d.dataDir;
+  d = Device{};
+  d.dataDir = config.dataDir.empty() ? keptDir : config.dataDir;
+  d.reachable = config.reachable;
+  d.reference = config.referenceSize;
+  d.width = static_cast<int>(config.referenceSize.x);
+  d.height = static_cast<int>(config.referenceSize.y);
+  if (config.seed != 0) Random::InitState(config.seed);
+}
+}  // namespace detail
+
+}  // namespace engine

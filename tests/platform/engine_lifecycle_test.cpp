@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+// Records every lifecycle call into a shared journal.
+struct Probe : Component {
+  std::vector<std::string>* journal = nullptr;
+  std::string tag;
+  int updates = 0;
+  void Note(const std::string& what) { if (journal) journal->push_back(tag + ":" + what); }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { ++updates; }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Probe& AddProbe(GameObject& obj, std::vector<std::string>& journal, const std::string& tag) {
+  BuildScope scope;  // so Awake already reports to the journal
+  auto& p = obj.AddComponent<Probe>();
+  p.journal = &journal;
+  p.tag = tag;
+  return p;
+}
+
+}  // namespace
+
+// The journal outlives the engine, whose teardown still reports OnDisable and OnDestroy.
+struct Journal {
+  std::vector<std::string> journal;
+};
+
+class LifecycleTest : public Journal, public EngineTest {
+ protected:
+  Scene& scene = LoadScene("Test/Main", [](Scene&) {});
+};
+
+TEST_F(LifecycleTest, BuildScopeWakesAfterFieldsAreSetThenStartsBeforeFirstUpdate) {
+  Probe* probe = nullptr;
+  {
+    BuildScope scope;
+    GameObject& obj = scene.CreateObject("A");
+    probe = &obj.AddComponent<Probe>();
+    probe->journal = &journal;  // set after AddComponent: Awake must still see it
+    probe->tag = "a";
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  Frames(2);
+  EXPECT_EQ(journal.back(), "a:Start");
+  EXPECT_EQ(probe->updates, 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+  GameObject& parent = scene.CreateObject("Parent");
+  parent.SetActive(false);
+  GameObject& child = scene.CreateObject("Child", &parent.transform());
+  Probe& p = AddProbe(child, journal, "c");
+  Frames(3);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(p.updates, 0);
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(p.updates, 1);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesAndStopsRoutinesButKeepsTheObject) {
+  GameObject& obj = scene.CreateObject("A");
+  Probe& p = AddProbe(obj, journal, "a");
+  int ticks = 0;
+  p.StartCoroutine([](int& n) -> Routine {
+    for (;;) { ++n; co_await WaitFrames(1); }
+  }(ticks));
+  Frames(2);
+  const int before = ticks;
+  obj.SetActive(false);
+  EXPECT_EQ(journal.back(), "a:OnDisable");
+  EXPECT_EQ(p.RunningCoroutines(), 0);
+  Frames(3);
+  EXPECT_EQ(ticks, before);
+  obj.SetActive(true);
+  EXPECT_EQ(journal.back(), "a:OnEnable");  // Awake is not repeated
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:Awake"), 1);
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdate) {
+  GameObject& obj = scene.CreateObject("A");
+  Probe& p = AddProbe(obj, journal, "a");
+  p.SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(p.updates, 0);
+  EXPECT_EQ(journal.back(), "a:OnDisable");
+  p.SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(p.updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndRefsReadNoneAfter) {
+  GameObject& parent = scene.CreateObject("Parent");
+  GameObject& child = scene.CreateObject("Child", &parent.transform());
+  AddProbe(parent, journal, "p");
+  Probe& cp = AddProbe(child, journal, "c");
+  Ref<GameObject> parentRef = parent;
+  Ref<Probe> childRef = cp;
+
+  Object::Destroy(&parent);
+  EXPECT_TRUE(parentRef);  // still here until the frame ends
+  Frames(1);
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:OnDestroy"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:OnDisable"), 1);
+  EXPECT_TRUE(scene.rootObjects().empty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+  GameObject& obj = scene.CreateObject("A");
+  Ref<GameObject> ref = obj;
+  Object::Destroy(&obj, 0.5f);
+  Seconds(0.4f);
+  EXPECT_TRUE(ref);
+  Seconds(0.2f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+  GameObject& obj = scene.CreateObject("A");
+  Probe& p = AddProbe(obj, journal, "a");
+  Ref<Probe> ref = p;
+  Object::Destroy(&p);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(obj.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(journal.back(), "a:OnDestroy");
+}
+
+TEST_F(LifecycleTest, InvokeAndInvokeRepeatingByNameInScaledTime) {
+  GameObject& obj = scene.CreateObject("A");
+  Probe& p = AddProbe(obj, journal, "a");
+  int once = 0, repeated = 0;
+  p.Invoke("Once", [&] { ++once; }, 0.5f);
+  p.InvokeRepeating("Tick", [&] { ++repeated; }, 0.0f, 1.0f);
+  EXPECT_TRUE(p.IsInvoking("Tick"));
+  Seconds(2.5f);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(repeated, 3);  // at 0, 1 and 2 s
+  p.CancelInvoke("Tick");
+  EXPECT_FALSE(p.IsInvoking("Tick"));
+  Seconds(2);
+  EXPECT_EQ(repeated, 3);
+
+  Time::SetTimeScale(0);
+  p.Invoke("Frozen", [&] { ++once; }, 0.1f);
+  Seconds(1);
+  EXPECT_EQ(once, 1);  // scaled time stands still
+  Time::SetTimeScale(1);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPositionByDefault) {
+  GameObject& a = scene.CreateObject("A");
+  GameObject& b = scene.CreateObject("B");
+  a.transform().anchoredPosition = {100, 50};
+  b.transform().anchoredPosition = {-30, 20};
+  b.transform().localEulerAngles.z = 90;
+  const Vector3 before = a.transform().position();
+  a.transform().SetParent(&b.transform());
+  EXPECT_NEAR(a.transform().position().x, before.x, 1e-3);
+  EXPECT_NEAR(a.transform().position().y, before.y, 1e-3);
+  EXPECT_NEAR(a.transform().worldRotationZ(), 0, 1e-3);
+  EXPECT_EQ(b.transform().childCount(), 1);
+  EXPECT_EQ(scene.rootObjects().size(), 1u);
+
+  a.transform().SetParent(nullptr, false);
+  EXPECT_EQ(scene.rootObjects().size(), 2u);
+}
+
+TEST_F(LifecycleTest, AnchoredLayoutFollowsTheParentRectangle) {
+  GameObject& panel = scene.CreateObject("Panel");
+  panel.transform().sizeDelta = {400, 200};
+  GameObject& corner = scene.CreateObject("Corner", &panel.transform());
+  RectTransform& t = corner.transform();
+  t.anchorMin = t.anchorMax = {1, 1};  // top right
+  t.pivot = {1, 1};
+  t.sizeDelta = {50, 20};
+  EXPECT_EQ(t.localPosition(), Vector3(200, 100, 0));
+  panel.transform().sizeDelta = {600, 200};
+  EXPECT_EQ(t.localPosition(), Vector3(300, 100, 0));
+
+  GameObject& fill = scene.CreateObject("Fill", &panel.transform());
+  fill.transform().StretchToParent();
+  fill.transform().SetOffsetMin({10, 10});
+  fill.transform().SetOffsetMax({-10, -10});
+  EXPECT_EQ(fill.transform().rect().size(), Vector2(580, 180));
+}
