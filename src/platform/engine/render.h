@@ -30,6 +30,24 @@ struct DrawItem {
   const Text* text = nullptr;
 };
 
+// The shape of an image item in its local space (y up), for backends. Axis-aligned pieces
+// come as quads (draw each with a plain textured copy); radial fills come as triangles.
+struct ImageQuad {
+  Rect dst;  // local space
+  Rect src;  // texture pixels, origin top-left; empty without a sprite
+};
+struct ImageVertex {
+  Vector2 position;  // local space
+  Vector2 uv;        // 0..1 over the whole texture, origin top-left
+};
+struct ImageGeometry {
+  std::vector<ImageQuad> quads;
+  std::vector<ImageVertex> triangles;  // three per triangle
+};
+// Simple (fitted when preserveAspect), sliced by the sprite borders, tiled, and filled by
+// method, origin, amount and direction.
+ImageGeometry BuildImageGeometry(const DrawItem& item);
+
 struct DrawList {
   Color clearColor{0.06f, 0.09f, 0.12f, 1};
   std::vector<DrawItem> items;

@@ -48,6 +48,8 @@ class PointerHandler {
   virtual ~PointerHandler() = default;
   virtual bool HandlesClick() const { return false; }
   virtual bool HandlesDrag() const { return false; }
+  // Sent to the drag handler under a press, before any drag starts (stops a fling).
+  virtual void OnInitializePotentialDrag(PointerEventData&) {}
   virtual void OnPointerDown(PointerEventData&) {}
   virtual void OnPointerUp(PointerEventData&) {}
   virtual void OnPointerClick(PointerEventData&) {}
@@ -73,11 +75,14 @@ class Image : public Graphic {
   SpriteRef sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left
+  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: 0 bottom-left,
+  // 1 top-left, 2 top-right, 3 bottom-right. Radial180: 0 bottom, 1 left, 2 top, 3 right.
+  // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
   float fillAmount = 1;
   bool fillClockwise = true;
   bool preserveAspect = false;
-  void SetNativeSize();
+  void SetNativeSize();  // the rectangle takes the sprite's size
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -123,10 +128,11 @@ class Toggle : public Component, public PointerHandler {
  public:
   bool interactable = true;
   Ref<Graphic> graphic;  // shown when on
-  ToggleGroup* group = nullptr;
+  Ref<ToggleGroup> group;
   Event<bool> onValueChanged;
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on, bool notify = true);
+  bool IsInteractable() const;
   bool HandlesClick() const override { return true; }
   void OnPointerClick(PointerEventData&) override;
   void Start() override;
@@ -138,6 +144,12 @@ class Toggle : public Component, public PointerHandler {
 class ToggleGroup : public Component {
  public:
   bool allowSwitchOff = false;
+  std::vector<Toggle*> ActiveToggles() const;  // the toggles of this group that are on
+  void SetAllTogglesOff(bool notify = true);
+
+ private:
+  friend class Toggle;
+  std::vector<Toggle*> Members() const;
 };
 
 class Slider : public Component, public PointerHandler {
@@ -151,6 +163,8 @@ class Slider : public Component, public PointerHandler {
   float value() const { return value_; }
   float normalizedValue() const;
   void SetValue(float v, bool notify = true);
+  void SetNormalizedValue(float n, bool notify = true);
+  bool IsInteractable() const;
   bool HandlesDrag() const override { return true; }
   bool HandlesClick() const override { return true; }
   void OnPointerDown(PointerEventData&) override;
@@ -159,6 +173,7 @@ class Slider : public Component, public PointerHandler {
 
  private:
   void SetFromPointer(Vector2 world);
+  void UpdateVisuals();
   float value_ = 0;
 };
 
@@ -166,6 +181,8 @@ class ScrollRect : public Component, public PointerHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: this object's rectangle
+  enum class MovementType { Unrestricted, Elastic, Clamped };
+  MovementType movementType = MovementType::Elastic;
   bool horizontal = false, vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;
@@ -174,17 +191,32 @@ class ScrollRect : public Component, public PointerHandler {
   Vector2 velocity;
   Vector2 normalizedPosition() const;  // 0..1 per axis; vertical 1 is the top
   void SetNormalizedPosition(Vector2 p);
+  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+  float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  void SetHorizontalNormalizedPosition(float x);
+  void SetVerticalNormalizedPosition(float y);
   void StopMovement() { velocity = {}; }
   bool HandlesDrag() const override { return true; }
+  void OnInitializePotentialDrag(PointerEventData&) override;
   void OnBeginDrag(PointerEventData&) override;
   void OnDrag(PointerEventData&) override;
   void OnEndDrag(PointerEventData&) override;
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
-  Vector2 ContentOverflow() const;
+  struct Bounds { Vector2 min, max; };
+  RectTransform* View() const;
+  Bounds ViewBounds() const;
+  Bounds ContentBounds() const;  // in the view's space, grown to the view where smaller
+  Vector2 ContentOverflow() const;  // how far content is out of bounds, in the view's space
+  void MoveContent(Vector2 viewDelta);
   void Clamp(bool elastic);
   bool dragging_ = false;
+  Vector2 pointerStart_;      // in the view's space
+  Vector2 contentStart_;      // content's lower corner in the view's space at drag start
+  Vector2 prevContentMin_;
+  bool havePrev_ = false;
 };
 
 class InputField : public Component, public PointerHandler {
@@ -200,9 +232,12 @@ class InputField : public Component, public PointerHandler {
   bool isFocused() const { return focused_; }
   void ActivateInputField();
   void DeactivateInputField();
+  bool IsInteractable() const;
   bool HandlesClick() const override { return true; }
   void OnPointerClick(PointerEventData&) override;
+  void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Refresh();
@@ -254,16 +289,25 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
   bool isPlaying() const;
   float time() const;  // seconds into the clip
-  void Awake() override;
+  void Start() override;      // playOnAwake: fields are set by then
+  void OnEnable() override;   // playOnAwake again when re-enabled
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  float Elapsed() const;
+  float SentVolume() const { return mute ? 0.f : volume; }
+  void StopVoices();
   int voice_ = -1;
-  double startedAt_ = 0;
+  bool playing_ = false;
+  double startedAt_ = 0;     // unscaled time the clip (re)started, pauses excluded
+  double pausedAt_ = 0;
   double delayedUntil_ = -1;
   bool paused_ = false;
+  bool started_ = false;
+  float sentVolume_ = -1;
+  std::vector<int> oneShots_;
 };
 
 // Named states and triggers; the scene wires what entering a state does.
@@ -293,29 +337,41 @@ class ParticleSystem : public Component {
  public:
   bool playOnAwake = false;
   std::function<void(ParticleSystem&)> onPlay;
+  std::function<void(ParticleSystem&, int count)> onEmit;
   void Play();
   void Stop();
+  void Emit(int count);  // a burst at once
   bool isPlaying() const { return playing_; }
-  void Awake() override { if (playOnAwake) Play(); }
+  long long emittedCount() const { return emitted_; }
+  void Start() override { if (playOnAwake) Play(); }
 
  private:
   bool playing_ = false;
+  long long emitted_ = 0;
 };
 
 class VideoPlayer : public Component {
  public:
   std::string url;
   bool isLooping = false;
-  float length = 3;  // seconds the stand-in "plays"
+  float length = 3;      // seconds the stand-in "plays"
+  float frameRate = 30;
   Event<VideoPlayer&> loopPointReached;
   void Play();
+  void Pause();
   void Stop();
   bool isPlaying() const { return playing_; }
+  bool isPaused() const { return paused_; }
+  double time() const { return position_; }
+  long long frame() const;
+  long long frameCount() const;
+  void SetFrame(long long f);
   void Update() override;
 
  private:
   bool playing_ = false;
-  double startedAt_ = 0;
+  bool paused_ = false;
+  double position_ = 0;  // seconds into the video (real time)
 };
 
 // Raycasts the topmost target under a canvas point (nullptr when none or blocked).
