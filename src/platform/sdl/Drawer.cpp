@@ -22,21 +22,6 @@ float MaxAxisScale(const Matrix2D& m) {
   return std::max(Length(m.MultiplyVector({1, 0})), Length(m.MultiplyVector({0, 1})));
 }
 
-SDL_Rect SpriteSource(const Sprite& s, const CachedTexture& t) {
-  const float k = t.texelScale;
-  SDL_Rect r;
-  r.x = static_cast<int>(std::lround(s.rect.x * k));
-  r.y = static_cast<int>(std::lround(s.rect.y * k));
-  r.w = static_cast<int>(std::lround(s.rect.width * k));
-  r.h = static_cast<int>(std::lround(s.rect.height * k));
-  if (r.w <= 0 || r.h <= 0) r = {0, 0, t.width, t.height};
-  r.x = std::clamp(r.x, 0, std::max(0, t.width - 1));
-  r.y = std::clamp(r.y, 0, std::max(0, t.height - 1));
-  r.w = std::min(r.w, t.width - r.x);
-  r.h = std::min(r.h, t.height - r.y);
-  return r;
-}
-
 Rect FitAspect(const Rect& rect, float aspect) {
   if (!(aspect > 0) || rect.width <= 0 || rect.height <= 0) return rect;
   Rect r = rect;
@@ -134,192 +119,74 @@ void Drawer::DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local,
 }
 
 void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
+  if (item.rect.width <= 0 || item.rect.height <= 0) return;
   const Matrix2D m = toPixels * item.world;
-  Rect rect = item.rect;
-  if (rect.width <= 0 || rect.height <= 0) return;
+
+  // The engine cuts every image kind into quads and triangles in local space; here they
+  // only need a texture.
+  DrawItem shape;
+  shape.rect = item.rect;
+  shape.sprite = item.sprite && item.sprite->texture ? &*item.sprite : nullptr;
+  shape.imageType = item.imageType;
+  shape.fillMethod = item.fillMethod;
+  shape.fillOrigin = item.fillOrigin;
+  shape.fillAmount = item.fillAmount;
+  shape.fillClockwise = item.fillClockwise;
+  shape.preserveAspect = item.preserveAspect;
+  const ImageGeometry g = BuildImageGeometry(shape);
+  if (g.quads.empty() && g.triangles.empty()) return;
 
   CachedTexture tex;
-  SDL_Rect src;
-  const bool plain = !item.sprite || !item.sprite->texture;
-  const bool sliced = !plain && (item.imageType == Image::Type::Sliced || item.imageType == Image::Type::Tiled);
-  if (plain) {
+  if (!shape.sprite) {
     tex = textures_.White();
-    src = {0, 0, tex.width, tex.height};
   } else {
-    const Sprite& s = *item.sprite;
-    const Vector2 spriteSize = s.rect.width > 0 ? s.size() : Vector2(static_cast<float>(s.texture->width), static_cast<float>(s.texture->height));
-    if (item.preserveAspect && !sliced && spriteSize.y > 0) rect = FitAspect(rect, spriteSize.x / spriteSize.y);
+    // SVG pictures are rasterised for the size they cover on the target: the drawn size of a
+    // stretched image, the unit scale of a sliced or tiled one (their borders keep size).
+    const Sprite& s = *shape.sprite;
+    const Vector2 size = s.rect.width > 0 ? s.size()
+                                          : Vector2(static_cast<float>(s.texture->width), static_cast<float>(s.texture->height));
     float scale = MaxAxisScale(m);
-    if (!sliced && spriteSize.x > 0 && spriteSize.y > 0) {
-      const Vector2 ex = m.MultiplyVector({1, 0}), ey = m.MultiplyVector({0, 1});
-      scale = std::max(rect.width * Length(ex) / spriteSize.x, rect.height * Length(ey) / spriteSize.y);
+    const bool stretched = item.imageType == Image::Type::Simple || item.imageType == Image::Type::Filled;
+    if (stretched && size.x > 0 && size.y > 0) {
+      Rect r = item.rect;
+      if (item.preserveAspect && size.y > 0) r = FitAspect(r, size.x / size.y);
+      scale = std::max(r.width * Length(m.MultiplyVector({1, 0})) / size.x,
+                       r.height * Length(m.MultiplyVector({0, 1})) / size.y);
     }
     tex = textures_.Get(s.texture, scale);
-    if (!tex.texture) return;
-    src = SpriteSource(s, tex);
   }
-  const Color c = item.color;
+  if (!tex.texture) return;
 
-  if (sliced) {
-    const Sprite& s = *item.sprite;
-    const float k = tex.texelScale;
-    float l = s.borderLeft, r = s.borderRight, b = s.borderBottom, t = s.borderTop;
-    if (l + r > rect.width && l + r > 0) {
-      const float f = rect.width / (l + r);
-      l *= f, r *= f;
+  const float k = tex.texelScale;
+  for (const ImageQuad& q : g.quads) {
+    SDL_Rect src{0, 0, tex.width, tex.height};
+    if (shape.sprite && q.src.width > 0 && q.src.height > 0) {
+      const int x0 = static_cast<int>(std::lround(q.src.x * k)), y0 = static_cast<int>(std::lround(q.src.y * k));
+      const int x1 = static_cast<int>(std::lround((q.src.x + q.src.width) * k));
+      const int y1 = static_cast<int>(std::lround((q.src.y + q.src.height) * k));
+      src = {std::clamp(x0, 0, tex.width), std::clamp(y0, 0, tex.height), 0, 0};
+      src.w = std::max(1, std::min(x1, tex.width) - src.x);
+      src.h = std::max(1, std::min(y1, tex.height) - src.y);
     }
-    if (b + t > rect.height && b + t > 0) {
-      const float f = rect.height / (b + t);
-      b *= f, t *= f;
-    }
-    // Column and row edges, in local units (y up) and in texture pixels (y down).
-    const float lx[4] = {rect.x, rect.x + l, rect.x + rect.width - r, rect.x + rect.width};
-    const float ly[4] = {rect.y + rect.height, rect.y + rect.height - t, rect.y + b, rect.y};
-    const int sxe[4] = {src.x, src.x + static_cast<int>(std::lround(s.borderLeft * k)),
-                        src.x + src.w - static_cast<int>(std::lround(s.borderRight * k)), src.x + src.w};
-    const int sye[4] = {src.y, src.y + static_cast<int>(std::lround(s.borderTop * k)),
-                        src.y + src.h - static_cast<int>(std::lround(s.borderBottom * k)), src.y + src.h};
-    const bool tiled = item.imageType == Image::Type::Tiled;
-    for (int row = 0; row < 3; ++row) {
-      for (int col = 0; col < 3; ++col) {
-        const SDL_Rect ps{sxe[col], sye[row], sxe[col + 1] - sxe[col], sye[row + 1] - sye[row]};
-        const Rect pl{lx[col], ly[row + 1], lx[col + 1] - lx[col], ly[row] - ly[row + 1]};
-        if (tiled && row == 1 && col == 1 && ps.w > 0 && ps.h > 0) {
-          // The centre repeats at the sprite's own size; the last tiles are cut short.
-          const float tw = ps.w / k, th = ps.h / k;
-          for (float y = pl.y + pl.height; y > pl.y + 0.01f; y -= th) {
-            const float h = std::min(th, y - pl.y);
-            for (float x = pl.x; x < pl.x + pl.width - 0.01f; x += tw) {
-              const float w = std::min(tw, pl.x + pl.width - x);
-              const SDL_Rect cut{ps.x, ps.y, std::max(1, static_cast<int>(std::lround(w * k))),
-                                 std::max(1, static_cast<int>(std::lround(h * k)))};
-              DrawPiece(tex.texture, cut, Rect{x, y - h, w, h}, m, c);
-            }
-          }
-          continue;
-        }
-        DrawPiece(tex.texture, ps, pl, m, c);
-      }
-    }
-    return;
+    DrawPiece(tex.texture, src, q.dst, m, item.color);
   }
 
-  if (item.imageType == Image::Type::Filled) {
-    const float amount = Mathf::Clamp01(item.fillAmount);
-    if (amount <= 0) return;
-    if (item.fillMethod == Image::FillMethod::Horizontal || item.fillMethod == Image::FillMethod::Vertical) {
-      Rect l = rect;
-      SDL_Rect s = src;
-      const bool horizontal = item.fillMethod == Image::FillMethod::Horizontal;
-      const bool fromFar = item.fillOrigin == 1;  // right, or top
-      if (horizontal) {
-        l.width = rect.width * amount;
-        const int sw = plain ? s.w : std::max(1, static_cast<int>(std::lround(src.w * amount)));
-        if (fromFar) {
-          l.x = rect.x + rect.width - l.width;
-          if (!plain) s.x = src.x + src.w - sw;
-        }
-        s.w = sw;
-      } else {
-        l.height = rect.height * amount;
-        const int sh = plain ? s.h : std::max(1, static_cast<int>(std::lround(src.h * amount)));
-        if (fromFar) {
-          l.y = rect.y + rect.height - l.height;  // top part; rows start at the top already
-        } else if (!plain) {
-          s.y = src.y + src.h - sh;  // bottom part of the picture
-        }
-        s.h = sh;
-      }
-      DrawPiece(tex.texture, s, l, m, c);
-      return;
+  if (!g.triangles.empty()) {
+    const SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(g.triangles.size());
+    for (const ImageVertex& v : g.triangles) {
+      const Vector2 p = m.MultiplyPoint(v.position);
+      SDL_Vertex out;
+      out.position = {p.x, p.y};
+      out.color = col;
+      out.tex_coord = shape.sprite ? SDL_FPoint{v.uv.x, v.uv.y} : SDL_FPoint{0.5f, 0.5f};
+      verts.push_back(out);
     }
-    if (amount < 1) {
-      DrawRadial(item, tex, src, rect, m);
-      return;
-    }
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_RenderGeometry(renderer_, tex.texture, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
   }
-  DrawPiece(tex.texture, src, rect, m, c);
-}
-
-void Drawer::DrawRadial(const FrameItem& item, const CachedTexture& tex, const SDL_Rect& src, const Rect& local,
-                        const Matrix2D& m) {
-  // Worked in the rectangle's unit square, as the fill amount is a share of the sweep there.
-  const float amount = Mathf::Clamp01(item.fillAmount);
-  Vector2 pivot{0.5f, 0.5f};
-  float start = 0, range = 360;
-  const int o = ((item.fillOrigin % 4) + 4) % 4;
-  switch (item.fillMethod) {
-    case Image::FillMethod::Radial90: {
-      static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // bottom-left, top-left, top-right, bottom-right
-      static const float bisector[4] = {45, -45, -135, 135};
-      pivot = corners[o];
-      range = 90;
-      start = bisector[o] + (item.fillClockwise ? 45.f : -45.f);
-      break;
-    }
-    case Image::FillMethod::Radial180: {
-      static const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
-      static const float inward[4] = {90, 0, -90, 180};
-      pivot = edges[o];
-      range = 180;
-      start = inward[o] + (item.fillClockwise ? 90.f : -90.f);
-      break;
-    }
-    default: {
-      static const float from[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-      start = from[o];
-      break;
-    }
-  }
-  const float sweep = range * amount;
-  const float dir = item.fillClockwise ? -1.f : 1.f;
-
-  auto rayExit = [&](float degrees) {
-    float cx = std::cos(degrees / kRadToDeg), cy = std::sin(degrees / kRadToDeg);
-    if (std::fabs(cx) < 1e-5f) cx = 0;
-    if (std::fabs(cy) < 1e-5f) cy = 0;
-    float t = 1e9f;
-    if (cx > 0) t = std::min(t, (1 - pivot.x) / cx);
-    if (cx < 0) t = std::min(t, -pivot.x / cx);
-    if (cy > 0) t = std::min(t, (1 - pivot.y) / cy);
-    if (cy < 0) t = std::min(t, -pivot.y / cy);
-    if (t > 1e8f) t = 0;
-    return Vector2{pivot.x + cx * t, pivot.y + cy * t};
-  };
-
-  std::vector<float> offsets{0.f, sweep};  // along the sweep, from the start
-  static const Vector2 square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (const Vector2& q : square) {
-    if (std::fabs(q.x - pivot.x) < 1e-6f && std::fabs(q.y - pivot.y) < 1e-6f) continue;
-    const float a = std::atan2(q.y - pivot.y, q.x - pivot.x) * kRadToDeg;
-    float d = std::fmod((a - start) * dir, 360.f);
-    if (d < 0) d += 360.f;
-    if (d > 1e-3f && d < sweep - 1e-3f) offsets.push_back(d);
-  }
-  std::sort(offsets.begin(), offsets.end());
-
-  const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
-  SDL_Color col{ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
-  auto vertex = [&](Vector2 u) {
-    const Vector2 p = m.MultiplyPoint({local.x + u.x * local.width, local.y + u.y * local.height});
-    SDL_Vertex v;
-    v.position = {p.x, p.y};
-    v.color = col;
-    v.tex_coord = {(src.x + u.x * src.w) / tw, (src.y + (1 - u.y) * src.h) / th};
-    return v;
-  };
-  std::vector<SDL_Vertex> verts;
-  const SDL_Vertex center = vertex(pivot);
-  for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
-    if (offsets[i + 1] - offsets[i] < 1e-4f) continue;
-    verts.push_back(center);
-    verts.push_back(vertex(rayExit(start + dir * offsets[i])));
-    verts.push_back(vertex(rayExit(start + dir * offsets[i + 1])));
-  }
-  if (verts.empty()) return;
-  SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex.texture, 255);
-  SDL_RenderGeometry(renderer_, tex.texture, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
 const Drawer::Label* Drawer::LabelFor(const LabelStyle& s, float pxPerUnit, float rectW, float rectH) {

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame onto one SDL renderer: sprites as rotated and scaled copies (SDL_RenderCopyExF),
-// nine-slice and tiled images piece by piece, radial fills as triangles, labels from cached
-// textures with outline and shadow layers.
+// Draws a frame onto one SDL renderer: image pieces as rotated and scaled copies
+// (SDL_RenderCopyExF, the fast path of the software renderer), radial fills as triangles,
+// labels from cached textures with outline and shadow layers.
 
 #include <map>
 #include <string>
@@ -54,8 +54,6 @@ class Drawer {
   void DrawText(const FrameItem& item, const Matrix2D& toPixels);
   // One textured quad: `local` (y up) in the item's space, `src` in texture pixels.
   void DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c);
-  void DrawRadial(const FrameItem& item, const CachedTexture& tex, const SDL_Rect& src, const Rect& local,
-                  const Matrix2D& m);
   const Label* LabelFor(const LabelStyle& style, float pxPerUnit, float rectW, float rectH);
   void EvictLabels();
 
