@@ -44,6 +44,7 @@ int RunLoop::Run(ScriptRunner* script) {
   // Headless runs have no window to close: Ctrl-C ends them cleanly.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  if (!window_ && !script) engine::Debug::Log("Running headless with no script: Ctrl-C ends the run");
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!interrupted) {

@@ -1,5 +1,6 @@
 #include "scenes/Showcase.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/tween.h"
@@ -91,6 +92,21 @@ Text& Label(Scene& scene, const std::string& name, RectTransform& parent, Vector
   return t;
 }
 
+// A short wooden click, made in memory: a decaying 880 Hz tone with a soft attack.
+AudioClipRef Click() {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "Showcase click";
+  const int n = 44100 * 9 / 100;
+  clip->samples.resize(n);
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / 44100.f;
+    const float env = std::min(1.f, t * 400.f) * std::exp(-t * 45.f);
+    clip->samples[i] = static_cast<std::int16_t>(9000.f * env * std::sin(2 * Mathf::PI * 880.f * t));
+  }
+  clip->length = static_cast<float>(n) / 44100.f;
+  return clip;
+}
+
 std::string TapText(int taps) {
   if (taps == 0) return "Not tapped yet";
   return "Tapped " + std::to_string(taps) + (taps == 1 ? " time" : " times");
@@ -154,6 +170,8 @@ void BuildShowcase(Scene& scene) {
   Image& buttonImage = button.AddComponent<Image>();
   buttonImage.sprite = Sprite::Create(Texture::FromSvg(ButtonSvg(), 520, 150), "Button");
   Button& tap = button.AddComponent<Button>();
+  AudioSource& sound = button.AddComponent<AudioSource>();
+  sound.clip = Click();
   Text& caption = Label(scene, "Caption", button.transform(), {0, 4}, {500, 130}, "Tap me", 64,
                         Color::FromHex(0x5A3308));
   caption.bold = true;
@@ -163,8 +181,10 @@ void BuildShowcase(Scene& scene) {
   Text& status = Label(scene, "Status", canvas, {0, -800}, {1100, 120}, TapText(0), 56, Color::white());
   Ref<Text> statusRef(status);
   auto taps = std::make_shared<int>(0);
-  tap.onClick.Subscribe(status, [statusRef, taps] {
+  Ref<AudioSource> soundRef(sound);
+  tap.onClick.Subscribe(status, [statusRef, soundRef, taps] {
     if (Text* s = statusRef.get()) s->text = TapText(++*taps);
+    if (AudioSource* a = soundRef.get()) a->Play();
   });
 
   Text& note = Label(scene, "Note", canvas, {0, -1000}, {1100, 100}, "Drawn by our own engine on SDL2", 40,
