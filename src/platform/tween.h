@@ -57,11 +57,15 @@ class Tween {
   Tween& OnComplete(std::function<void()> fn);
   Tween& OnKill(std::function<void()> fn);
 
+  // Control of a tween inside a sequence does nothing: it plays as part of its sequence.
   void Pause();
   void Play();
-  void Restart(bool includeDelay = true);
+  void Restart(bool includeDelay = true);  // start values stay those first read
   void Kill(bool complete = false);
-  void Complete();  // jumps to the end (all loops), firing OnComplete
+  // Jumps to the end (all loops; an endless tween ends the loop it is in), firing the
+  // callbacks a sequence passes on the way, then OnComplete.
+  void Complete();
+  // Moves the playhead (delay skipped) without firing a sequence's inner callbacks.
   void Goto(float seconds, bool andPlay = false);
 
   std::shared_ptr<detail::TweenCore> core() const { return core_; }
@@ -70,7 +74,9 @@ class Tween {
   std::shared_ptr<detail::TweenCore> core_;
 };
 
-// A timeline of entries with absolute start times.
+// A timeline of entries with absolute start times. A nested tween's delay moves its start;
+// endless loops inside a sequence play once. Once a sequence has started, or sits inside
+// another, it no longer changes (a warning is logged).
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -95,8 +101,9 @@ Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, V
 Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 // A tween that only waits, e.g. for a delayed callback: DOTween::Delay(1).OnComplete(...)
 Tween Delay(float seconds, bool unscaledTime = false);
-int Kill(const Lifetime& target, bool complete = false);  // returns how many
-int Kill(const std::string& id, bool complete = false);
+// Top-level tweens only; returns how many. A tween whose target is gone dies quietly.
+int Kill(const Lifetime& target, bool complete = false);
+int Kill(const std::string& id, bool complete = false);  // an empty id matches nothing
 void KillAll(bool complete = false);
 int TotalActiveTweens();
 int TotalPlayingTweens();

@@ -64,16 +64,18 @@ class TweenTest : public ::testing::Test {
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
   Tween t = Linear(x, 10, 1);
-  t.SetDelay(0.5f).OnComplete(Log("complete"));
+  t.SetDelay(0.5f).OnStart(Log("start")).OnComplete(Log("complete"));
   Step(0.25f);
   x = 4;  // moved by something else while the tween waits
+  EXPECT_TRUE(log.empty());
   Step(0.25f);
   EXPECT_FLOAT_EQ(x, 4);
+  EXPECT_THAT(log, ElementsAre("start"));
   Step(0.5f);
   EXPECT_FLOAT_EQ(x, 7);
   Step(0.5f);
   EXPECT_FLOAT_EQ(x, 10);
-  EXPECT_THAT(log, ElementsAre("complete"));
+  EXPECT_THAT(log, ElementsAre("start", "complete"));
   EXPECT_FALSE(t.IsActive());
   EXPECT_TRUE(t.IsComplete());
 }
@@ -142,6 +144,14 @@ TEST_P(TweenLoops, SequenceLoopsOfEachKind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Restart, 2.5f, 10}, LoopCase{LoopType::Yoyo, 7.5f, 0},
                                            LoopCase{LoopType::Incremental, 12.5f, 20}));
+
+TEST_F(TweenTest, ARestartingSequenceResetsEntriesItHasNotReachedAgain) {
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1)).Append(Linear(y, 10, 1)).SetLoops(2);
+  Step(0.25f, 9);  // the second loop, a quarter in
+  EXPECT_FLOAT_EQ(x, 2.5f);
+  EXPECT_FLOAT_EQ(y, 0);
+}
 
 TEST_F(TweenTest, EndlessLoopsRunUntilCompleted) {
   int steps = 0;
@@ -316,6 +326,15 @@ TEST_F(TweenTest, SequenceEaseBendsItsWholeTimeline) {
   EXPECT_FLOAT_EQ(y, 0);
 }
 
+TEST_F(TweenTest, AnOvershootingSequenceEasePassesItsLastCallbackOnce) {
+  int closing = 0;
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1)).AppendCallback([&] { ++closing; }).SetEase(Ease::OutBack);
+  Step(0.125f, 8);
+  EXPECT_EQ(closing, 1);
+  EXPECT_FLOAT_EQ(x, 10);
+}
+
 TEST_F(TweenTest, NestedSequencesAndLoopsInsideASequence) {
   Sequence inner = DOTween::Sequence();
   inner.Append(Linear(x, 10, 0.5f)).AppendCallback(Log("inner end"));
@@ -395,6 +414,18 @@ TEST_F(TweenTest, ABoundTweenDiesQuietlyWithItsTarget) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenTest, APausedBoundTweenStillGoesWithItsTarget) {
+  Doomed target;
+  Tween t = Linear(x, 10, 1);
+  t.SetTarget(target).OnKill(Log("kill"));
+  t.Pause();
+  target.Die();
+  Step(0.25f);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TweenTest, ASequenceDiesQuietlyWithANestedTweensTarget) {
   Doomed target;
   int sets = 0;
@@ -458,6 +489,22 @@ TEST_F(TweenTest, ASequenceKilledByItsOwnCallbackStopsThere) {
   Step(2);
   EXPECT_THAT(log, ElementsAre("kill", "killer"));
   EXPECT_FLOAT_EQ(x, 0);
+}
+
+TEST_F(TweenTest, ASequenceCompletedFromItsOwnCallbackStillEndsEverything) {
+  Sequence s = DOTween::Sequence();
+  s.Append(Linear(x, 10, 1))
+      .AppendCallback([&] { s.Kill(true); })
+      .Append(Linear(y, 10, 1))
+      .AppendCallback(Log("last"))
+      .OnComplete(Log("complete"))
+      .OnKill(Log("kill"));
+  s.SetAutoKill(false);
+  Step(1);
+  EXPECT_FLOAT_EQ(x, 10);
+  EXPECT_FLOAT_EQ(y, 10);
+  EXPECT_THAT(log, ElementsAre("last", "complete", "kill"));
+  EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(TweenTest, KillAllFromACallbackStopsTheRestOfThePass) {

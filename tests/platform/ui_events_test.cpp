@@ -36,6 +36,12 @@ Button& ButtonBox(Scene& s, const std::string& name, GameObject& parent, Vector2
   return b;
 }
 
+// A helper on a control's object (the way a "finger lifted" notice rides on a slider).
+struct LiftWatcher : Component, PointerHandler {
+  int lifts = 0;
+  void OnPointerUp(PointerEventData&) override { ++lifts; }
+};
+
 std::string HitName(Vector2 p) {
   GameObject* hit = RaycastUI(p);
   return hit ? hit->name : "none";
@@ -265,6 +271,7 @@ TEST_F(UIEventsTest, SliderValueFollowsTheFingerAndMovesFillAndHandle) {
   RectTransform* fill = nullptr;
   RectTransform* handle = nullptr;
   std::vector<float> seen;
+  LiftWatcher* watcher = nullptr;
   LoadScene("UI/Slider", [&](Scene& s) {
     GameObject& obj = ImageBox(s, "Slider", Canvased(s, "C", 0), {0, 0}, {400, 40});
     slider = &obj.AddComponent<Slider>();
@@ -274,6 +281,7 @@ TEST_F(UIEventsTest, SliderValueFollowsTheFingerAndMovesFillAndHandle) {
     slider->fillRect = fill;
     slider->handleRect = handle;
     slider->onValueChanged += [&](float v) { seen.push_back(v); };
+    watcher = &obj.AddComponent<LiftWatcher>();
   });
   PointerDown({-100, 0});  // a quarter along the track
   EXPECT_NEAR(slider->value(), 2.5f, 1e-4);
@@ -286,6 +294,7 @@ TEST_F(UIEventsTest, SliderValueFollowsTheFingerAndMovesFillAndHandle) {
   EXPECT_FLOAT_EQ(handle->anchorMax.x, 1);
   ASSERT_FALSE(seen.empty());
   EXPECT_FLOAT_EQ(seen.back(), 10);
+  EXPECT_EQ(watcher->lifts, 1) << "every handler on the pressed object hears the lift";
 
   slider->wholeNumbers = true;
   Tap({-55, 0});  // 0.3625 of the way: 3.625 rounds to 4

@@ -42,7 +42,7 @@ EngineCore::~EngineCore() {
   // Scenes end in reverse load order, then the persistent one, with their lifecycle calls.
   while (!ctx.scenes.empty()) EngineAccess::UnloadScene(ctx, ctx.scenes.back().get());
   EngineAccess::DestroyScene(*ctx.persistent);
-  ctx.tweens->KillAll(false);
+  // The manager's destructor kills what is left quietly: no callbacks into a dead scene.
   TweenManager::SetCurrent(nullptr);
   ctx.tweens.reset();
   Resources::UnloadAll();

@@ -68,10 +68,14 @@ class Routine {
     Suspend await_transform(const T& op) {
       return await_transform(WaitUntil([op] { return static_cast<bool>(op.IsDone()); }));
     }
+    // A tween: until it is complete or killed (one kept alive after completing counts too).
     template <ActiveAwaitable T>
       requires(!DoneAwaitable<T>)
     Suspend await_transform(const T& tween) {
-      return await_transform(WaitWhile([tween] { return static_cast<bool>(tween.IsActive()); }));
+      return await_transform(WaitWhile([tween] {
+        if constexpr (requires { tween.IsComplete(); }) return tween.IsActive() && !tween.IsComplete();
+        else return static_cast<bool>(tween.IsActive());
+      }));
     }
 
     RoutineWait wait;

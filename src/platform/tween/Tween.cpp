@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/tween/TweenCore.h"
 
@@ -52,13 +53,14 @@ void ApplyTweener(TweenCore& t) {
 }
 
 // A sequence's timeline time for a place in one of its loops: yoyo loops run backwards and
-// the sequence's own ease bends the whole timeline.
+// the sequence's own ease bends the whole timeline. Overshooting eases stop at the ends, so
+// a closing callback is not passed twice.
 double InternalPos(const TweenCore& s, int loopIndex, double pos) {
   double p = pos;
   if (s.loopType == LoopType::Yoyo && (loopIndex & 1)) p = s.duration - p;
   if (s.ease != Ease::Linear && s.duration > 0)
     p = s.duration * Evaluate(s.ease, static_cast<float>(p / s.duration), s.overshoot);
-  return p;
+  return std::clamp(p, 0.0, static_cast<double>(s.duration));
 }
 
 bool TakeStart(TweenCore& s) { return std::exchange(s.cycleStartPending, false); }
@@ -197,13 +199,20 @@ bool GotoFull(TweenCore& t, double to, bool callbacks, bool internal, float inhe
 void TopGoto(TweenCore& t, double to, bool callbacks, bool internal) {
   ++g_busy;
   g_targetDied = false;
-  const bool ok = GotoFull(t, to, callbacks, internal, 0);
+  t.moving = true;
+  bool ok = GotoFull(t, to, callbacks, internal, 0);
+  // Completing from inside its own callback waits until the move in progress is over.
+  if (ok && !g_targetDied && std::exchange(t.completeRequested, false) && !t.complete)
+    ok = GotoFull(t, t.FullDuration(), callbacks, internal, 0);
+  t.moving = false;
+  t.completeRequested = false;
   if (g_targetDied) {
     g_targetDied = false;
     KillCore(t, true);
-  } else if (ok && t.complete && t.autoKill) {
+  } else if (ok && (std::exchange(t.killRequested, false) || (t.complete && t.autoKill))) {
     KillCore(t, false);
   }
+  t.killRequested = false;
   --g_busy;
 }
 
@@ -232,6 +241,10 @@ void CompleteCore(TweenCore& t) {
   if (t.loops < 0) t.loops = t.loopIndex + 1;
   t.delayDone = true;
   t.elapsedDelay = t.delay;
+  if (t.moving) {
+    t.completeRequested = true;
+    return;
+  }
   TopGoto(t, t.FullDuration(), true, true);
 }
 
@@ -363,6 +376,10 @@ void Tween::Play() {
 
 void Tween::Restart(bool includeDelay) {
   if (!IsActive() || core_->nested) return;
+  if (core_->moving) {
+    Debug::LogWarning("A tween cannot restart from inside its own callbacks");
+    return;
+  }
   auto keep = core_;
   if (keep->started) {
     detail::TopGoto(*keep, 0, false, false);
@@ -377,6 +394,12 @@ void Tween::Restart(bool includeDelay) {
 void Tween::Kill(bool complete) {
   if (!IsActive() || core_->nested) return;
   auto keep = core_;
+  if (complete && keep->moving && !keep->complete) {
+    // From its own callback: finish the move, complete, then die.
+    detail::CompleteCore(*keep);
+    keep->killRequested = true;
+    return;
+  }
   if (complete) detail::CompleteCore(*keep);
   detail::KillCore(*keep, false);
 }
@@ -389,6 +412,10 @@ void Tween::Complete() {
 
 void Tween::Goto(float seconds, bool andPlay) {
   if (!IsActive() || core_->nested) return;
+  if (core_->moving) {
+    Debug::LogWarning("A tween cannot jump from inside its own callbacks");
+    return;
+  }
   auto keep = core_;
   keep->delayDone = true;
   keep->elapsedDelay = keep->delay;

@@ -56,6 +56,9 @@ struct TweenCore {
   int loopIndex = 0;        // the loop being played (the last one once complete)
   double position = 0;      // time into the current loop
   float inheritedIncrements = 0;  // from incremental loops of enclosing sequences
+  bool moving = false;             // its playhead is being moved (callbacks may run)
+  bool completeRequested = false;  // Complete() or Kill(true) from one of its own callbacks
+  bool killRequested = false;
 
   std::unique_ptr<TweenPlugin> plugin;
 

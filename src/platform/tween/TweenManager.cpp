@@ -71,11 +71,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   const size_t n = impl_->tweens.size();
   for (size_t i = 0; i < n; ++i) {
     TweenCore& t = *impl_->tweens[i];
-    if (!impl_->TopLevel(t) || t.paused || t.complete) continue;
+    if (!impl_->TopLevel(t)) continue;
+    // Paused and finished tweens die with their targets too.
     if (t.TargetDead()) {
       detail::KillCore(t, true);
       continue;
     }
+    // A tween whose own Complete() or Goto() is under way (and called back into this
+    // update) is not stepped on top of it.
+    if (t.paused || t.complete || t.moving) continue;
     detail::Advance(t, t.unscaled ? unscaledDelta : scaledDelta);
   }
   impl_->updating = false;

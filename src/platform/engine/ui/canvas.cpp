@@ -74,7 +74,6 @@ struct Walker {
       }
     }
     state.object = &obj;
-    state.underCanvas = batch >= 0;
     if (batch >= 0) {
       batches[batch].nodes.push_back(state);
     } else if (includeOutside) {

@@ -14,7 +14,6 @@ struct Node {
   float alpha = 1;            // product of the groups' alpha
   bool blocksRaycasts = true; // every group above lets rays stop here
   bool interactable = true;
-  bool underCanvas = false;   // false: no canvas above; such objects are never drawn
 };
 
 // Active objects in draw order: canvases by sortingOrder (root and overriding ones; ties by

@@ -1,0 +1,152 @@
+#include "online/PlayFabData.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <variant>
+
+#include "platform/engine/debug.h"
+
+namespace {
+
+using Member = std::variant<std::string PlayFabData::*, int PlayFabData::*, bool PlayFabData::*, float PlayFabData::*>;
+struct Field {
+  const char* name;
+  Member member;
+};
+
+// The JSON form's members, in their fixed order.
+const std::array<Field, 32> kFields{{
+    {"PlayfabID", &PlayFabData::PlayfabID},
+    {"AvatarIndex", &PlayFabData::AvatarIndex},
+    {"DataDate", &PlayFabData::DataDate},
+    {"CurrentWinsNumber", &PlayFabData::CurrentWinsNumber},
+    {"UlvaroStreaks", &PlayFabData::UlvaroStreaks},
+    {"Rank", &PlayFabData::Rank},
+    {"Score", &PlayFabData::Score},
+    {"FirstGame", &PlayFabData::FirstGame},
+    {"FirstLaunch", &PlayFabData::FirstLaunch},
+    {"MegaGift", &PlayFabData::MegaGift},
+    {"PlayerHearts", &PlayFabData::PlayerHearts},
+    {"PlayerChances", &PlayFabData::PlayerChances},
+    {"PlayerCoins", &PlayFabData::PlayerCoins},
+    {"GiftBarData", &PlayFabData::GiftBarData},
+    {"CurrentArenaID", &PlayFabData::CurrentArenaID},
+    {"UnlockedArenas", &PlayFabData::UnlockedArenas},
+    {"GameplayOnboarding", &PlayFabData::GameplayOnboarding},
+    {"ResultsOnboarding", &PlayFabData::ResultsOnboarding},
+    {"MenuOnboarding", &PlayFabData::MenuOnboarding},
+    {"HeartsGiftData", &PlayFabData::HeartsGiftData},
+    {"TokensGiftData", &PlayFabData::TokensGiftData},
+    {"SpinTheWheelData", &PlayFabData::SpinTheWheelData},
+    {"GameThemeIndex", &PlayFabData::GameThemeIndex},
+    {"SelectedLocale", &PlayFabData::SelectedLocale},
+    {"Language", &PlayFabData::Language},
+    {"MusicVolume", &PlayFabData::MusicVolume},
+    {"SoundVolume", &PlayFabData::SoundVolume},
+    {"SoundEnabled", &PlayFabData::SoundEnabled},
+    {"MusicEnabled", &PlayFabData::MusicEnabled},
+    {"DarkLightTheme", &PlayFabData::DarkLightTheme},
+    {"Notifications", &PlayFabData::Notifications},
+    {"Vibrations", &PlayFabData::Vibrations},
+}};
+
+// 0.7f written as 0.7, not as the double nearest to the float.
+double ShortestDouble(float f) {
+  if (!std::isfinite(f)) return 0.0;
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, f);
+  if (ec != std::errc()) return f;
+  *end = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+void Mistyped(const char* name, const nlohmann::ordered_json& v) {
+  engine::Debug::LogWarning(std::string("PlayFabData: member ") + name + " holds a " + v.type_name() +
+                            "; the default is kept");
+}
+
+}  // namespace
+
+nlohmann::ordered_json PlayFabData::ToJson() const {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const Field& f : kFields) {
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_cvref_t<decltype(this->*member)>;
+          if constexpr (std::is_same_v<T, float>)
+            j[f.name] = ShortestDouble(this->*member);
+          else
+            j[f.name] = this->*member;
+        },
+        f.member);
+  }
+  return j;
+}
+
+std::string PlayFabData::ToJsonText() const { return ToJson().dump(); }
+
+PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json) {
+  PlayFabData d;
+  if (!json.is_object()) {
+    engine::Debug::LogWarning("PlayFabData: not a JSON object; defaults are used");
+    return d;
+  }
+  for (const Field& f : kFields) {
+    auto it = json.find(f.name);
+    if (it == json.end()) continue;
+    const auto& v = *it;
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_cvref_t<decltype(d.*member)>;
+          if constexpr (std::is_same_v<T, std::string>) {
+            if (v.is_null())
+              d.*member = std::string();
+            else if (v.is_string())
+              d.*member = v.template get<std::string>();
+            else
+              Mistyped(f.name, v);
+          } else if (v.is_null()) {
+            // unset: the default stands
+          } else if constexpr (std::is_same_v<T, bool>) {
+            if (v.is_boolean())
+              d.*member = v.template get<bool>();
+            else
+              Mistyped(f.name, v);
+          } else if constexpr (std::is_same_v<T, float>) {
+            if (v.is_number())
+              d.*member = static_cast<float>(v.template get<double>());
+            else
+              Mistyped(f.name, v);
+          } else {
+            constexpr double lo = std::numeric_limits<int>::min();
+            constexpr double hi = std::numeric_limits<int>::max();
+            if (v.is_number_integer() || v.is_number_float()) {
+              const double x = v.is_number_unsigned() ? static_cast<double>(v.template get<std::uint64_t>())
+                               : v.is_number_integer() ? static_cast<double>(v.template get<std::int64_t>())
+                                                       : v.template get<double>();
+              if (x >= lo && x <= hi && std::floor(x) == x)
+                d.*member = static_cast<int>(x);
+              else
+                Mistyped(f.name, v);
+            } else {
+              Mistyped(f.name, v);
+            }
+          }
+        },
+        f.member);
+  }
+  return d;
+}
+
+std::optional<PlayFabData> PlayFabData::FromJsonText(const std::string& text) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) {
+    engine::Debug::LogError("PlayFabData: the text is not a JSON object (" + std::to_string(text.size()) +
+                            " bytes); it is not read");
+    return std::nullopt;
+  }
+  return FromJson(j);
+}
