@@ -17,21 +17,21 @@ std::string AssetsDir() {
   return std::string(DOMINOES_SOURCE_DIR) + "/assets";
 }
 
-StartupStatus StartServices(const Options& options) {
-  StartupStatus status;
+StartupServices::StartupServices(const Options& options) : options_(options) {
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec || !std::filesystem::is_directory(options.dataDir)) {
-    status.ok = false;
-    status.error = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
-    return status;
+    error_ = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
+    return;
   }
-  engine::Application::SetPersistentDataPath(options.dataDir);
-  engine::Application::SetReachable(!options.offline);
-  // options.country is for the backend service, which reports it to the game at login.
-  return status;
 }
 
-void StopServices() {}
+StartupServices::~StartupServices() = default;
+
+void StartupServices::ConnectEngine() {
+  engine::Application::SetPersistentDataPath(options_.dataDir);
+  engine::Application::SetReachable(!options_.offline);
+  // options_.country is for the backend service, which reports it to the game at login.
+}
 
 }  // namespace app

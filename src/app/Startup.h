@@ -1,8 +1,9 @@
 #pragma once
-// The start-up step of the program: what is brought up after the engine context exists and
-// before the first scene loads, and taken down after the last frame. Services arrive here
-// one by one (the key-value store in the data folder next, then the backend, ads and
-// analytics); each reads its flags from Options.
+// The start-up services of the program. They are made before the engine context and go
+// after it, so whatever the long-lived managers write as the engine ends is still kept: the
+// key-value store's session on the data folder arrives here first, then the backend, ads
+// and analytics. Each reads its flags from Options; a flag that answers and exits (the
+// store's --dump-prefs) is handled in main before any of this starts.
 
 #include <string>
 
@@ -10,13 +11,23 @@
 
 namespace app {
 
-struct StartupStatus {
-  bool ok = true;
-  std::string error;
-};
+class StartupServices {
+ public:
+  explicit StartupServices(const Options& options);
+  ~StartupServices();
+  StartupServices(const StartupServices&) = delete;
+  StartupServices& operator=(const StartupServices&) = delete;
 
-StartupStatus StartServices(const Options& options);
-void StopServices();
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // Once the engine context exists: what the engine reports of the device.
+  void ConnectEngine();
+
+ private:
+  const Options& options_;
+  std::string error_;
+};
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.
 std::string AssetsDir();

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
+  // Flags that answer and exit (the key-value store's --dump-prefs) go here, before
+  // anything starts.
 
   // The whole script is checked before anything starts.
   std::optional<app::ParsedScript> script;
@@ -60,6 +62,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Services first: they outlive the engine context below.
+  app::StartupServices services(options);
+  if (!services.ok()) {
+    engine::Debug::LogError(services.error());
+    return 1;
+  }
+
   engine::sdl::SdlSystem sdl(!options.headless);
   if (!sdl.ok()) return 1;
   engine::sdl::SdlSystem::InstallImageSizer();
@@ -70,12 +79,7 @@ int main(int argc, char** argv) {
   config.reachable = !options.offline;
   engine::EngineCore core(config);
   engine::Resources::SetRoot(config.assetsDir);
-
-  const app::StartupStatus started = app::StartServices(options);
-  if (!started.ok) {
-    engine::Debug::LogError(started.error);
-    return 1;
-  }
+  services.ConnectEngine();
 
   const engine::Vector2 reference = engine::Screen::referenceSize();
   std::unique_ptr<engine::sdl::SdlWindow> window;
@@ -102,7 +106,6 @@ int main(int argc, char** argv) {
   if (script) runner.emplace(std::move(script->commands), loop, reference);
   const int status = loop.Run(runner ? &*runner : nullptr);
 
-  app::StopServices();
   core.SetRenderer(nullptr);
   core.SetAudio(nullptr);
   return status;
