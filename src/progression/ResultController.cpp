@@ -111,16 +111,17 @@ void ResultController::SetUpWin() {
 
 void ResultController::SetUpLoss() {
   if (CanvasGroup* face = winScreen.get()) face->gameObject().SetActive(false);
+  // Shown first (still transparent), so its bar and counter can start their routines.
+  if (CanvasGroup* face = looseScreen.get()) {
+    face->gameObject().SetActive(true);
+    face->gameObject().EnsureAwake();
+  }
   if (IGiftsBar* bar = loosingGiftsBar.get()) bar->Init();
   KeyValueStore& store = KeyValueStore::Current();
   store.SetInt(PrefsKeys::Count_Player_lose, store.GetInt(PrefsKeys::Count_Player_lose) + 1);
   if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(Streak());
   FillHearts();
-  if (CanvasGroup* face = looseScreen.get()) {
-    face->gameObject().SetActive(true);
-    face->gameObject().EnsureAwake();
-    DOFade(*face, 1, kFaceFade);
-  }
+  if (CanvasGroup* face = looseScreen.get()) DOFade(*face, 1, kFaceFade);
   IResultOnboarding* tutorial = onboarding.get();
   if (!tutorial || tutorial->AlreadyShown("FirstLoose")) SetResponsive(looseScreen.get(), true);
   else tutorial->BeginLoosingOnboarding();
@@ -279,7 +280,8 @@ Routine ResultController::StreakDestructionSequence() {
   for (IGiftsBar* bar : {loosingGiftsBar.get(), winningGiftsBar.get()}) {
     if (!bar) continue;
     bar->ResetGiftBar();
-    bar->UpdateBar(false);
+    // The hidden face's bar has nothing to show.
+    if (bar->isActiveAndEnabled()) bar->UpdateBar(false);
   }
 
   for (int n = Streak(); n > 0; --n) {

@@ -32,7 +32,7 @@ struct ResultScreenTexts {
   static constexpr const char* replay = "Replay";
   static constexpr const char* refill = "Refill";
   static constexpr const char* giveUp = "Give up";
-  static constexpr const char* refillTitle = "Out of chances";
+  static constexpr const char* refillTitle = "Refill hearts";
   static constexpr const char* refillUsingBank = "Refill your chances from your heart stock and keep the streak alive.";
   static constexpr const char* moreHearts = "Your heart stock is empty. Get more hearts in the store.";
   static constexpr const char* refillButtonHearts = "Refill";
@@ -40,7 +40,7 @@ struct ResultScreenTexts {
 };
 
 constexpr int kSortingOrder = 50;
-constexpr float kSegmentWidth = 80, kSegmentGap = 10;
+constexpr float kSegmentWidth = 72, kSegmentGap = 8;
 
 LabelStyle Title(unsigned colour, unsigned outline) {
   LabelStyle s;
@@ -86,7 +86,7 @@ StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, Vector2 po
     bar.fillImages.push_back(img);
   }
   // The mega gift waits at the end of the bar.
-  GameObject& gift = Place(scene, "Mega gift", &root.transform(), {width / 2 + 70, 4}, {96, 104});
+  GameObject& gift = Place(scene, "Mega gift", &root.transform(), {width / 2 + 62, 4}, {90, 98});
   Picture(gift, "trophy");
   return bar;
 }
@@ -128,11 +128,11 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
   controller.currentWinsText = counter;
 
   Label(scene, "Line", c, {0, -180}, {900, 80}, ResultScreenTexts::winLine, Line(44));
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-50, -270});
+  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-40, -270});
   controller.winningGiftsBar = bar;
 
-  BuiltButton next = MakeButton(scene, "Next game", c, {0, -470}, {640, 180}, "button_green", ResultScreenTexts::nextGame, 70);
-  BuiltButton menu = MakeButton(scene, "Menu", c, {0, -640}, {420, 130}, "button_blue", ResultScreenTexts::menu, 54);
+  BuiltButton next = MakeButton(scene, "Next game", c, {0, -430}, {640, 180}, "button_green", ResultScreenTexts::nextGame, 70);
+  BuiltButton menu = MakeButton(scene, "Menu", c, {0, -600}, {420, 130}, "button_blue", ResultScreenTexts::menu, 54);
   Ref<ResultController> ctl(controller);
   next.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->NextLevel(); });
   menu.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->LoadMenu(); });
@@ -160,7 +160,7 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
 }
 
 void BuildHeartsCounter(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Hearts counter", parent, {330, 640}, {300, 110});
+  GameObject& root = Place(scene, "Hearts counter", parent, {330, 845}, {300, 110});
   GameObject& pill = Place(scene, "Back", &root.transform(), {0, 0}, {300, 100});
   Image& back = pill.AddComponent<Image>();
   back.color = Color(0.03f, 0.05f, 0.15f, 0.55f);
@@ -202,34 +202,34 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   controller.currentLosesText = counter;
 
   // Three hearts; they start empty-looking and fill one by one.
-  GameObject& hearts = Place(scene, "Hearts", c, {0, -20}, {700, 260});
+  GameObject& hearts = Place(scene, "Hearts", c, {0, -55}, {700, 260});
   CanvasGroup& heartsGroup = hearts.AddComponent<CanvasGroup>();
   heartsGroup.alpha = 0;
   controller.heartsContainer = heartsGroup;
-  Label(scene, "Caption", &hearts.transform(), {0, 95}, {700, 70}, ResultScreenTexts::chances, Line(46));
+  Label(scene, "Caption", &hearts.transform(), {0, 92}, {700, 64}, ResultScreenTexts::chances, Line(46));
   controller.filledHeart = Picture("heart_full");
   controller.emptyHeart = Picture("heart_empty");
   for (int i = 0; i < ResultController::kHeartsShown; ++i) {
     GameObject& h = Place(scene, "Heart " + std::to_string(i), &hearts.transform(),
-                          {-200.f + 200.f * static_cast<float>(i), -30}, {170, 158});
+                          {-200.f + 200.f * static_cast<float>(i), -36}, {160, 148});
     Image& img = h.AddComponent<Image>();
     img.sprite = controller.emptyHeart;
     img.raycastTarget = false;
     controller.heartsImages.push_back(img);
   }
 
-  Label(scene, "Line", c, {0, -205}, {900, 70}, ResultScreenTexts::loseLine, Line(40));
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-50, -275});
+  Label(scene, "Line", c, {0, -222}, {900, 64}, ResultScreenTexts::loseLine, Line(40));
+  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-40, -290});
   bar.GetComponent<CanvasGroup>()->alpha = 0.55f;
   controller.loosingGiftsBar = bar;
 
-  BuiltButton replay = MakeButton(scene, "Replay", c, {0, -460}, {640, 180}, "button_green", ResultScreenTexts::replay, 70);
+  BuiltButton replay = MakeButton(scene, "Replay", c, {0, -440}, {640, 180}, "button_green", ResultScreenTexts::replay, 70);
   replay.label.transform().anchoredPosition = {40, 4};
   GameObject& heartIcon = Place(scene, "Heart", &replay.button.transform(), {-200, 6}, {86, 80});
   Picture(heartIcon, "heart_full");
   controller.replayButton = replay.button;
-  BuiltButton refill = MakeButton(scene, "Refill", c, {-220, -640}, {400, 130}, "button_gold", ResultScreenTexts::refill, 52);
-  BuiltButton giveUp = MakeButton(scene, "Give up", c, {220, -640}, {400, 130}, "button_red", ResultScreenTexts::giveUp, 52);
+  BuiltButton refill = MakeButton(scene, "Refill", c, {-215, -610}, {390, 124}, "button_gold", ResultScreenTexts::refill, 52);
+  BuiltButton giveUp = MakeButton(scene, "Give up", c, {215, -610}, {390, 124}, "button_red", ResultScreenTexts::giveUp, 52);
   Ref<ResultController> ctl(controller);
   replay.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->UseHeartAndPlay(); });
   refill.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->OpenRefillHeartsPopUp(); });

@@ -39,7 +39,7 @@ void AnimateCaption(Text* title, Text* line, float at) {
 }
 
 GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Win picture", parent, {0, 120}, {1100, 1300});
+  GameObject& root = Place(scene, "Win picture", parent, {0, 40}, {1100, 1300});
   GameObject& rays = Place(scene, "Rays", &root.transform(), {0, 170}, {1100, 1100});
   Picture(rays, "rays");
   GameObject& trophy = Place(scene, "Trophy", &root.transform(), {0, 170}, {480, 524});
@@ -81,7 +81,7 @@ GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
 }
 
 GameObject& BuildLosePicture(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Lose picture", parent, {0, 120}, {1100, 1300});
+  GameObject& root = Place(scene, "Lose picture", parent, {0, 40}, {1100, 1300});
   GameObject& badge = Place(scene, "Cracked badge", &root.transform(), {0, 170}, {520, 520});
   Picture(badge, "cracked_badge");
   LabelStyle big;
@@ -118,7 +118,7 @@ void BuildWinScreen(Scene& scene) {
   Canvas& canvas = root.AddComponent<Canvas>();
   canvas.sortingOrder = kSortingOrder;
   CanvasGroup& main = root.AddComponent<CanvasGroup>();
-  Veil(scene, &root.transform(), 0.72f);
+  Veil(scene, &root.transform(), 0.62f);
 
   // The animated object: its pictures animate in when the manager shows one of them.
   GameObject& animated = Stretch(scene, "Animated", &root.transform());
