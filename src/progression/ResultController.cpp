@@ -6,7 +6,7 @@
 #include "kit/Scenes.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
-#include "progression/IGiftsBar.h"
+#include "progression/GiftsBar.h"
 #include "progression/IResultOnboarding.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultFlow.h"
@@ -116,7 +116,7 @@ void ResultController::SetUpLoss() {
     face->gameObject().SetActive(true);
     face->gameObject().EnsureAwake();
   }
-  if (IGiftsBar* bar = loosingGiftsBar.get()) bar->Init();
+  if (GiftsBar* bar = loosingGiftsBar.get()) bar->Init();
   KeyValueStore& store = KeyValueStore::Current();
   store.SetInt(PrefsKeys::Count_Player_lose, store.GetInt(PrefsKeys::Count_Player_lose) + 1);
   if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(Streak());
@@ -273,11 +273,11 @@ Routine ResultController::WinSequence() {
 Routine ResultController::StreakDestructionSequence() {
   SetResponsive(looseScreen.get(), false);
   StopEndlessShake();
-  if (IGiftsBar* bar = loosingGiftsBar.get()) {
+  if (GiftsBar* bar = loosingGiftsBar.get()) {
     if (CanvasGroup* g = bar->GetComponent<CanvasGroup>()) DOFade(*g, 1, 0.3f);
   }
   if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->HidePanel();
-  for (IGiftsBar* bar : {loosingGiftsBar.get(), winningGiftsBar.get()}) {
+  for (GiftsBar* bar : {loosingGiftsBar.get(), winningGiftsBar.get()}) {
     if (!bar) continue;
     bar->ResetGiftBar();
     // The hidden face's bar has nothing to show.

@@ -12,7 +12,7 @@
 
 class PlayerView;
 class RefillHeartsPanel;
-class IGiftsBar;
+class GiftsBar;
 class IResultOnboarding;
 
 class ResultController : public engine::Component {
@@ -31,8 +31,8 @@ class ResultController : public engine::Component {
   engine::Ref<engine::Button> replayButton;
   engine::Ref<engine::Text> currentWinsText;
   engine::Ref<engine::Text> currentLosesText;
-  engine::Ref<IGiftsBar> loosingGiftsBar;
-  engine::Ref<IGiftsBar> winningGiftsBar;
+  engine::Ref<GiftsBar> loosingGiftsBar;
+  engine::Ref<GiftsBar> winningGiftsBar;
   // The result-screen tutorial; none until it exists, and then both faces answer at once.
   engine::Ref<IResultOnboarding> onboarding;
 

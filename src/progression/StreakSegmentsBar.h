@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "progression/IGiftsBar.h"
+#include "progression/GiftsBar.h"
 
-class StreakSegmentsBar : public IGiftsBar {
+class StreakSegmentsBar : public GiftsBar {
  public:
   std::vector<engine::Ref<engine::Image>> fillImages;  // the ten segments, in order
 

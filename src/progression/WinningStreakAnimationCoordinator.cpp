@@ -1,6 +1,6 @@
 #include "progression/WinningStreakAnimationCoordinator.h"
 
-#include "progression/IGiftsBar.h"
+#include "progression/GiftsBar.h"
 #include "progression/IResultOnboarding.h"
 #include "progression/ResultController.h"
 
@@ -35,7 +35,7 @@ void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() {
 }
 
 void WinningStreakAnimationCoordinator::TriggerGiftsBarAdvance() {
-  if (IGiftsBar* bar = giftsBar.get()) bar->FillImagesAndContinue();
+  if (GiftsBar* bar = giftsBar.get()) bar->FillImagesAndContinue();
 }
 
 void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() {

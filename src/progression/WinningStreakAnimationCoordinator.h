@@ -5,13 +5,13 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
-class IGiftsBar;
+class GiftsBar;
 
 class WinningStreakAnimationCoordinator : public engine::Component {
  public:
   static inline engine::Ref<WinningStreakAnimationCoordinator> Current;
 
-  engine::Ref<IGiftsBar> giftsBar;              // the win face's gifts bar
+  engine::Ref<GiftsBar> giftsBar;              // the win face's gifts bar
   engine::Ref<engine::Animator> animator;       // started by the trigger "Win"
   engine::Ref<engine::RectTransform> raysRotator;  // the rays behind the counter
 

@@ -1,11 +1,11 @@
 #pragma once
-// What the result screen asks of a gifts bar: the bar of ten segments that follows the
-// winning streak. The bar that gives the coin gifts and the mega gift lives with the rewards
-// and fills this in; StreakSegmentsBar shows the streak alone until then.
+// The gifts bar as the result screen calls it: ten segments that follow the winning streak.
+// The bar that gives the coin gifts and the mega gift comes with the rewards and fills this
+// in (its record, check marks and gifts); until then StreakSegmentsBar shows the streak alone.
 
 #include "platform/engine.h"
 
-class IGiftsBar : public engine::Component {
+class GiftsBar : public engine::Component {
  public:
   // The fill-and-continue routine, as the lose face and the main menu start it.
   virtual void Init() = 0;
