@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "match/App.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/kvstore.h"
+#include "progression/ArenasManager.h"
+#include "state/SavedDataManager.h"
 
 #ifndef DOMINOES_SOURCE_DIR
 #define DOMINOES_SOURCE_DIR "."
@@ -24,14 +30,30 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     error_ = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
     return;
   }
+  // The store first: everything after it may read and write keys.
+  prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
+  backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  engine::backend::Backend::SetClient(backend_.get());
 }
 
-StartupServices::~StartupServices() = default;
+StartupServices::~StartupServices() {
+  // Answers still queued die with the engine before this; the client goes before the store.
+  if (backend_) engine::backend::Backend::SetClient(nullptr);
+  backend_.reset();
+  prefs_.reset();
+}
 
 void StartupServices::ConnectEngine() {
   engine::Application::SetPersistentDataPath(options_.dataDir);
   engine::Application::SetReachable(!options_.offline);
-  // options_.country is for the backend service, which reports it to the game at login.
+  if (!ok()) return;
+  using engine::SceneManager;
+  engine::Scene& persistent = SceneManager::PersistentScene();
+  // The arenas before the player record: the record's sync reads them.
+  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
+  persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
+  persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
+  App::Instance();
 }
 
 }  // namespace app
