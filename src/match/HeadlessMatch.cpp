@@ -225,6 +225,9 @@ HeadlessMatch BuildHeadlessMatch(Scene& scene, const HeadlessMatchOptions& optio
   driver.themesViewController = &controllers.AddComponent<ThemesViewController>();
   driver.isTwoPlayersGame = seats == 2;
   driver.yourTurnObject = &badge.transform();
+  driver.setUpOnStart = options.driverSetup;
+  // Between the hand (y -950) and the table.
+  driver.mainPlayerBondary = Vector3(0, -760, 0);
 
   for (int s = 0; s < seats; ++s) {
     PlayerView* seat = BuildSeat(scene, r, s, seats, options.humanSeat && s == 0, options.lean);

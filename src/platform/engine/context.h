@@ -80,6 +80,7 @@ struct EngineCore::Impl {
   std::unique_ptr<TweenManager> tweens;
 
   InputState input;
+  std::vector<Component*> frameComponents, fixedComponents;  // reused each frame
 };
 
 namespace detail {
@@ -100,6 +101,9 @@ struct EngineAccess {
   static void CollectComponents(std::vector<Component*>& out);
   static void RunStart(Component& c);
   static bool Started(const Component& c) { return c.started_; }
+  static bool WantsUpdate(const Component& c) { return !c.skipUpdate_; }
+  static bool WantsLateUpdate(const Component& c) { return !c.skipLateUpdate_; }
+  static bool WantsFixedUpdate(const Component& c) { return !c.skipFixedUpdate_; }
   static void TickRoutines(Component& c, bool endOfFrame);
   static void TickInvokes(Component& c);
   static bool HasRoutines(const Component& c) { return !c.routines_.empty(); }

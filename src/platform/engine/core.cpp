@@ -97,27 +97,31 @@ void EngineCore::Step(float unscaledDelta) {
   }
   detail::ProcessUIEvents();
 
-  std::vector<Component*> comps;
-  comps.reserve(256);
+  // One snapshot of the live components serves the whole frame: destruction waits for the
+  // frame's end, so the pointers stay good; activity is checked at each call.
+  std::vector<Component*>& comps = ctx.frameComponents;
+  comps.clear();
+  EngineAccess::CollectComponents(comps);
 
   // Fixed steps.
   ctx.fixedAccumulator = std::min(ctx.fixedAccumulator + ctx.delta, kMaxFixedTimePerFrame + Time::fixedDeltaTime);
   if (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
-    EngineAccess::CollectComponents(comps);
+    std::vector<Component*>& fixed = ctx.fixedComponents;
+    fixed.clear();
+    for (Component* c : comps)
+      if (EngineAccess::WantsFixedUpdate(*c)) fixed.push_back(c);
     while (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
       ctx.fixedAccumulator -= Time::fixedDeltaTime;
-      for (Component* c : comps)
-        if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
+      for (Component* c : fixed)
+        if (EngineAccess::Started(*c) && EngineAccess::WantsFixedUpdate(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
     }
-    comps.clear();
   }
 
   // Start, Update and invocations.
-  EngineAccess::CollectComponents(comps);
   for (Component* c : comps)
     if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) EngineAccess::RunStart(*c);
   for (Component* c : comps)
-    if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
+    if (EngineAccess::WantsUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
   for (Component* c : comps)
     if (EngineAccess::HasInvokes(*c) && !c->IsDestroyed() && c->gameObject().activeInHierarchy()) EngineAccess::TickInvokes(*c);
 
@@ -126,7 +130,7 @@ void EngineCore::Step(float unscaledDelta) {
   for (Component* c : comps)
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, false);
   for (Component* c : comps)
-    if (EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
+    if (EngineAccess::WantsLateUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
   for (Component* c : comps)
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);
 

@@ -99,12 +99,14 @@ class Component : public Object {
 
   // Lifecycle. Awake: first time the object is active. OnEnable/OnDisable: with the
   // component's and object's activity. Start: once, before the first Update.
+  // The per-frame ones that a component does not override mark it, so the frame loop stops
+  // calling them: most components only need a few.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -126,6 +128,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
   std::vector<Running> routines_;
   std::vector<Invocation> invocations_;
 };
