@@ -78,7 +78,9 @@ void BuildGameScreen(Scene& scene) {
   ThemesViewController& themes = controllers.AddComponent<ThemesViewController>();
   driver.themesViewController = &themes;
   driver.isTwoPlayersGame = true;
-  (void)background;
+  themes.backgroundImage = &background;
+  themes.rocksRoot = root;
+  driver.mainPlayerBondary = dropLine.transform().position();
 
   // Seat 0 is the human's.
   SeatPieces human = BuildHumanSeat(scene, root);
@@ -86,6 +88,28 @@ void BuildGameScreen(Scene& scene) {
   driver.players.emplace_back(human.seat);
   driver.players.emplace_back(computer.seat);
   driver.mainPlayer = human.seat;
+  driver.PlayerName = human.name;
+  driver.PlayerAvatar = human.avatar;
+
+  // With a banner advertisement at the bottom, the human's row and the table would move up
+  // to these marks (target 0); without one they stay where they are (target 1).
+  RectTransform* humanRow = &human.seat->transform();
+  auto marks = [&](const std::string& name, RectTransform* of, float lift) {
+    std::vector<Ref<RectTransform>> out;
+    for (int k = 0; k < 2; ++k) {
+      GameObject& mark = Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, {}, {10, 10});
+      const Vector3 at = of->position();
+      mark.transform().SetPosition({at.x, at.y + (k == 0 ? lift : 0), 0});
+      out.emplace_back(&mark.transform());
+    }
+    return out;
+  };
+  driver.mainPlayerTable = humanRow;
+  driver.mainPlayerTable_Targets = marks("HumanRow", humanRow, 110);
+  driver.RockTable = &tableArea.transform();
+  driver.RockTable_Targets = marks("Table", &tableArea.transform(), 60);
+  driver.RockPosition = human.seat->handAnchor;
+  driver.RockPosition_Targets = marks("HandRow", human.seat->handAnchor.get(), 110);
 
   BoardRocksController* board = BuildBoneyard(scene, root);
   board->gameController = &rules;
@@ -108,10 +132,10 @@ void BuildGameScreen(Scene& scene) {
 
   GameObject& pause = Place(scene, "PauseButton", root, FromTopLeft(kPauseX, kPauseY), {124, 124});
   pause.AddComponent<Image>().sprite = Resources::LoadSprite("Game/pause");
-  pause.AddComponent<Button>();
-
-  // Touches on the tiles go to the driver.
-  // TODO: bind the pick, drop and pause handlers as the driver's touch work lands.
+  Ref<GameModuleController> d(&driver);
+  pause.AddComponent<Button>().onClick.Subscribe(driver, [d] {
+    if (d) d->OnPauseButtonClick();
+  });
 
   GameScreenReload& reload = controllers.AddComponent<GameScreenReload>();
   Ref<GameScreenReload> r(&reload);
