@@ -49,7 +49,8 @@ void BuildGameScreen(Scene& scene) {
   Picture(scene, "BottomBand", root, "Game/band_bottom", FromTopLeft(621, 2018), {1242, 380});
 
   // The table area bounds the line; the line root at its centre holds the played tiles.
-  GameObject& tableArea = Place(scene, "Table", root, FromTopLeft(621, kTableCentreY), {kTableWidth, kTableHeight});
+  GameObject& tableArea =
+      Place(scene, "Table", root, FromTopLeft(621, kTableCentreY), {kTableBoundsWidth, kTableBoundsHeight});
   Picture(scene, "Frame", &tableArea.transform(), "Game/table_frame", {}, {kTableWidth, kTableHeight});
   GameObject& line = Place(scene, "Line", &tableArea.transform(), {}, {10, 10});
   GameObject& shuffle = Place(scene, "ShuffleArea", &tableArea.transform(), {}, {640, 560});

@@ -25,8 +25,12 @@ inline constexpr float kHumanHandY = 1990;     // centre of the human's hand row
 inline constexpr float kComputerHandY = 175;
 inline constexpr float kBoundaryY = 1668;      // a hand tile released above it is played
 inline constexpr float kTableCentreY = 960;
-inline constexpr float kTableWidth = 1160;
+inline constexpr float kTableWidth = 1160;   // the marked field on the felt
 inline constexpr float kTableHeight = 1140;
+// The area whose bounds turn the line. A tile may pass a bound by half its length before
+// the end turns, so the area is that much smaller than the field.
+inline constexpr float kTableBoundsWidth = 1000;
+inline constexpr float kTableBoundsHeight = 1000;
 inline constexpr float kBoneyardY = 1275;      // centre of the boneyard panel when shown
 inline constexpr float kBoneyardSlotSpacing = 150;
 inline constexpr float kBoneyardRowGap = 92;   // between the two rows' centres
