@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "match/App.h"
+#include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
@@ -73,6 +74,7 @@ void StartupServices::ConnectEngine() {
   engine::Application::SetPersistentDataPath(options_.dataDir);
   engine::Application::SetReachable(!options_.offline);
   if (!ok()) return;
+  MatchDebugKeys::enabled = options_.debugKeys;
   using engine::SceneManager;
   engine::Scene& persistent = SceneManager::PersistentScene();
   // The arenas before the player record: the record's sync reads them.
