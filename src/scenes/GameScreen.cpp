@@ -166,8 +166,8 @@ void BuildGameScreen(Scene& scene) {
   machine.boardRocksController = board;
   driver.boardRocksController = board;
 
-  // The your-turn badge pops up above the drop line when the human's turn starts.
-  GameObject& yourTurn = Place(scene, "YourTurn", root, FromTopLeft(621, 1592), {420, 104});
+  // The your-turn badge pops up in the human's badge row when the human's turn starts.
+  GameObject& yourTurn = Place(scene, "YourTurn", root, FromTopLeft(952, kBadgeRowY), {420, 104});
   Picture(scene, "Ribbon", &yourTurn.transform(), "Game/your_turn", {}, {420, 104});
   Label(scene, "Text", &yourTurn.transform(), {0, 2}, {320, 64}, "YOUR TURN", 44, Color::FromHex(0x4A2A05))
       .shadowColor = Color(1, 0.95f, 0.75f, 0.6f);

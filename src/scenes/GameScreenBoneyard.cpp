@@ -46,8 +46,8 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.hiddenAnchor = &hiddenAnchor.transform();
   board.shownAnchor = &shownAnchor.transform();
 
-  // The pointer at the tray's right end nods towards the tiles: draw one.
-  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {528, -150}, {110, 110});
+  // The pointer on the tray's top right corner nods towards the tiles: draw one.
+  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {515, 135}, {110, 110});
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 

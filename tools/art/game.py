@@ -163,7 +163,7 @@ def button(w=420, h=120):
 
 def row_shadow(w=1060, h=90):
     """The shade under the bottom row of the boneyard, soft at both ends."""
-    defs = linear("s", [(0, "#000000", 0), (0.08, "#000000", 0.8), (0.92, "#000000", 0.8), (1, "#000000", 0)], 0, 0, w, 0)
+    defs = linear("s", [(0, "#000000", 0), (0.08, "#000000", 0.5), (0.92, "#000000", 0.5), (1, "#000000", 0)], 0, 0, w, 0)
     return document(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="16" fill="url(#s)"/>', defs)
 
 
