@@ -92,17 +92,8 @@ void GameModuleController::SetUpGame() {
       if (self) self->GameIsWon(winner);
     });
     stateMachine->isTwoPlayersMode = isTwoPlayersGame;
-    // The human's touches come here; a release is found by the release check below.
-    if (TouchInput* touch = stateMachine->touchInput.get()) {
-      touch->onPick = [self](RectTransform& t) {
-        if (self) self->RockSelected(t);
-      };
-      touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
-        if (self) self->OnMoveEnded(v, t);
-      };
-      touch->onRelease = nullptr;
-    }
   }
+  ConnectTouchInput();
 
   SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::LetsPlay, 0.1f);
   SetRandomUniqueAvatars();
@@ -348,6 +339,23 @@ void GameModuleController::ReadyToStartGame() {
 }
 
 // ---- the human's touches ----
+
+void GameModuleController::ConnectTouchInput() {
+  TouchInput* touch = stateMachine ? stateMachine->touchInput.get() : nullptr;
+  if (!touch) {
+    Debug::LogWarning("GameModuleController: no touch input; the human cannot play");
+    return;
+  }
+  Ref<GameModuleController> self(this);
+  touch->onPick = [self](RectTransform& t) {
+    if (self) self->RockSelected(t);
+  };
+  touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
+    if (self) self->OnMoveEnded(v, t);
+  };
+  // Releases are found by the release check, once per finger lift.
+  touch->onRelease = nullptr;
+}
 
 void GameModuleController::SetTouch(bool enabled) {
   if (stateMachine && stateMachine->touchInput) stateMachine->touchInput->SetEnabled(enabled);

@@ -79,7 +79,9 @@ class GameModuleController : public engine::Component {
   engine::Sequence RocksMovingToBoard(RockView* rockView);
   void ReadyToStartGame();
 
-  // The human's touches.
+  // The human's touches. ConnectTouchInput hands the touch input's picks and drag ends to
+  // the two handlers below (the game setup does it); releases are found every frame.
+  void ConnectTouchInput();
   void RockSelected(engine::RectTransform& pickableTransform);
   void OnPickableTransformRelease(engine::RectTransform& pickableTransform);
   void OnMoveEnded(engine::Vector2 vector, engine::RectTransform& pickableTransform);
