@@ -1,0 +1,41 @@
+#pragma once
+// The command line of `dominoes`.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;        // resolved: --data-dir, else the XDG default
+  bool headless = false;
+  std::string scriptPath;
+  std::string screenshotsDir;  // empty: the current folder
+  float timeScale = 1;         // how fast the game clock runs against the run's own
+  bool offline = false;
+  std::string country;         // two letters, upper case; empty: the device's own
+  float windowScale = 1.f / 3.f;  // start size as a share of the reference area
+  bool debugKeys = false;
+  bool help = false;
+  // Flags of the services brought up at start-up go here as they arrive (the key-value
+  // store's --dump-prefs first); see Startup.h.
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the line was good
+  bool ok() const { return error.empty(); }
+};
+
+// The environment the defaults come from, passed in so parsing stays pure.
+struct OptionEnvironment {
+  std::string xdgDataHome;
+  std::string home;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
+OptionEnvironment CurrentEnvironment();
+std::string DefaultDataDir(const OptionEnvironment& env);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/RunLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace app {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+extern "C" void OnSignal(int) { interrupted = true; }
+
+constexpr float kMaxRealDelta = 0.1f;  // after a stall the game skips ahead, not races
+
+}  // namespace
+
+RunLoop::RunLoop(engine::EngineCore& core, engine::sdl::SdlRenderer& renderer, engine::sdl::SdlWindow* window,
+                 Settings settings)
+    : core_(core), renderer_(renderer), window_(window), settings_(std::move(settings)) {}
+
+bool RunLoop::HasFrame() const { return renderer_.framesRendered() > 0; }
+
+bool RunLoop::SaveShot(const std::string& name) {
+  const std::filesystem::path dir(settings_.screenshotsDir.empty() ? std::string(".") : settings_.screenshotsDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string file = name;
+  if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
+  const std::string path = (dir / file).string();
+  if (!renderer_.SaveScreenshot(path)) return false;
+  engine::Debug::Log("Screenshot " + path);
+  return true;
+}
+
+int RunLoop::Run(ScriptRunner* script) {
+  // Headless runs have no window to close: Ctrl-C ends them cleanly.
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  if (!window_ && !script) engine::Debug::Log("Running headless with no script: Ctrl-C ends the run");
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!interrupted) {
+    if (window_ && !window_->PumpEvents()) break;
+    if (script && !script->BeforeFrame()) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float real = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    const float dt = settings_.fixedStep ? kFixedStep : std::clamp(real, 0.f, kMaxRealDelta);
+    const float advanced = dt * settings_.clockScale;
+    core_.Step(advanced);
+    if (script) script->AfterFrame(advanced);
+    if (engine::Application::quitRequested()) break;
+
+    if (window_) {
+      // Vsync paces most windows; this holds the frame rate where it does not (offscreen).
+      const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      const double wait = 1.0 / fps - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+  }
+  return script && script->failed() ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// The frame loop of the program: real time in a window, a fixed 1/60 s step when headless or
+// scripted. Stops on window close, Application::Quit, or the end of the script. Also what a
+// script asks of the program: screenshots and the clock's speed.
+
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "platform/engine.h"
+
+namespace engine::sdl {
+class SdlRenderer;
+class SdlWindow;
+}  // namespace engine::sdl
+
+namespace app {
+
+class RunLoop : public ScriptHost {
+ public:
+  struct Settings {
+    bool fixedStep = false;
+    float clockScale = 1;
+    std::string screenshotsDir;  // empty: the current folder
+  };
+  RunLoop(engine::EngineCore& core, engine::sdl::SdlRenderer& renderer, engine::sdl::SdlWindow* window,
+          Settings settings);
+
+  // Runs frames until the end; returns the exit status (0 when nothing failed).
+  int Run(ScriptRunner* script);
+
+  bool SaveShot(const std::string& name) override;
+  void SetClockScale(float scale) override { settings_.clockScale = scale; }
+  bool HasFrame() const override;
+
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+ private:
+  engine::EngineCore& core_;
+  engine::sdl::SdlRenderer& renderer_;
+  engine::sdl::SdlWindow* window_;
+  Settings settings_;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// Scripts that drive the game as a person would: one command a line, `#` starts a comment.
+// The whole file is read before anything runs, so a bad line stops the run before it starts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/time.h"
+
+namespace app {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, TimeScale, Quit };
+  Kind kind = Kind::Quit;
+  int line = 0;
+  float seconds = 0;          // wait, drag
+  int frames = 0;             // frames
+  engine::Vector2 from, to;   // tap (from), drag; reference units, origin top-left
+  engine::KeyCode key = engine::KeyCode::None;
+  std::string name;           // key name, shot name
+  float scale = 1;            // timescale
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string text;    // the line as written
+  std::string reason;
+  std::string Message(const std::string& file) const;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::optional<ScriptError> error;
+  bool ok() const { return !error; }
+};
+
+ParsedScript ParseScript(const std::string& text);
+
+// Reference coordinates from the top left to canvas units (origin at the centre, y up).
+engine::Vector2 ScriptToCanvas(engine::Vector2 topLeft, engine::Vector2 reference);
+
+}  // namespace app

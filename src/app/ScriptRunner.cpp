@@ -1,0 +1,101 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+
+#include "platform/engine/debug.h"
+
+namespace app {
+
+using engine::Input;
+using Kind = ScriptCommand::Kind;
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host, engine::Vector2 reference)
+    : commands_(std::move(commands)), host_(host), reference_(reference) {}
+
+void ScriptRunner::Next() {
+  ++index_;
+  phase_ = 0;
+  elapsed_ = 0;
+  frames_ = 0;
+}
+
+bool ScriptRunner::BeforeFrame() {
+  while (index_ < commands_.size()) {
+    const ScriptCommand& c = commands_[index_];
+    switch (c.kind) {
+      case Kind::Quit:
+        index_ = commands_.size();
+        return false;
+      case Kind::TimeScale:
+        host_.SetClockScale(c.scale);
+        Next();
+        continue;
+      case Kind::Shot:
+        if (!host_.HasFrame()) return true;  // nothing drawn yet: one frame first
+        if (!host_.SaveShot(c.name)) {
+          engine::Debug::LogError("Script line " + std::to_string(c.line) + ": shot " + c.name + " was not written");
+          failed_ = true;
+        }
+        Next();
+        continue;
+      case Kind::Wait:
+        // A small slack so that 1/60 s steps add up to whole seconds.
+        if (elapsed_ >= c.seconds - 1e-4f) {
+          Next();
+          continue;
+        }
+        return true;
+      case Kind::Frames:
+        if (frames_ >= c.frames) {
+          Next();
+          continue;
+        }
+        return true;
+      case Kind::Tap:
+      case Kind::Key:
+        // Down for one frame, up the next, as a quick press.
+        if (phase_ == 2) {
+          Next();
+          continue;
+        }
+        if (c.kind == Kind::Tap) {
+          if (phase_ == 0)
+            Input::InjectPointerDown(Canvas(c.from));
+          else
+            Input::InjectPointerUp(Canvas(c.from));
+        } else {
+          Input::InjectKey(c.key, phase_ == 0);
+        }
+        ++phase_;
+        return true;
+      case Kind::Drag:
+        if (phase_ == 0) {
+          Input::InjectPointerDown(Canvas(c.from));
+          phase_ = 1;
+          elapsed_ = 0;
+          return true;
+        }
+        if (phase_ == 1) {
+          const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
+          Input::InjectPointerMove(Canvas(engine::Vector2::Lerp(c.from, c.to, t)));
+          if (t >= 1.f - 1e-4f) phase_ = 2;
+          return true;
+        }
+        if (phase_ == 2) {
+          Input::InjectPointerUp(Canvas(c.to));
+          phase_ = 3;
+          return true;
+        }
+        Next();
+        continue;
+    }
+  }
+  return false;
+}
+
+void ScriptRunner::AfterFrame(float advanced) {
+  elapsed_ += advanced;
+  ++frames_;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Carries out a parsed script frame by frame, in step with whatever loop drives the engine
+// (fixed steps headless, paced frames in a window). Input goes through engine::Input.
+
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace app {
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual bool SaveShot(const std::string& name) = 0;  // false when it could not be written
+  virtual void SetClockScale(float scale) = 0;
+  virtual bool HasFrame() const = 0;                   // a frame has been drawn to shoot
+};
+
+class ScriptRunner {
+ public:
+  ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host, engine::Vector2 reference);
+
+  // Before each frame: carries out the commands that take no time and injects this frame's
+  // input. False once the script is over: no more frames are wanted.
+  bool BeforeFrame();
+  // After each frame, with the game-clock time it moved on (seconds).
+  void AfterFrame(float advanced);
+
+  bool failed() const { return failed_; }
+  bool done() const { return index_ >= commands_.size(); }
+
+ private:
+  void Next();
+  engine::Vector2 Canvas(engine::Vector2 topLeft) const { return ScriptToCanvas(topLeft, reference_); }
+
+  std::vector<ScriptCommand> commands_;
+  ScriptHost& host_;
+  engine::Vector2 reference_;
+  std::size_t index_ = 0;
+  int phase_ = 0;
+  float elapsed_ = 0;
+  int frames_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// The start-up services of the program. They are made before the engine context and go
+// after it, so whatever the long-lived managers write as the engine ends is still kept: the
+// key-value store's session on the data folder arrives here first, then the backend, ads
+// and analytics. Each reads its flags from Options; a flag that answers and exits (the
+// store's --dump-prefs) is handled in main before any of this starts.
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+
+namespace engine {
+class PrefsSession;
+namespace backend {
+class EmbeddedBackend;
+}
+}  // namespace engine
+
+namespace app {
+
+class StartupServices {
+ public:
+  explicit StartupServices(const Options& options);
+  ~StartupServices();
+  StartupServices(const StartupServices&) = delete;
+  StartupServices& operator=(const StartupServices&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // Once the engine context exists: what the engine reports of the device, then the
+  // long-lived managers of a run (the application object, the player record and its
+  // sync, the saved data), made in the persistent scene as a first launch makes them.
+  void ConnectEngine();
+
+ private:
+  const Options& options_;
+  std::string error_;
+  std::unique_ptr<engine::PrefsSession> prefs_;
+  std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
+};
+
+// The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.
+std::string AssetsDir();
+
+}  // namespace app

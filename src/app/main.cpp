@@ -1,0 +1,112 @@
+// dominoes: the game, in a window or headless, optionally driven by a script.
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/RunLoop.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/Startup.h"
+#include "platform/engine.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/SceneTable.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed =
+      app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), app::CurrentEnvironment());
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "dominoes: %s\n", parsed.error.c_str());
+    return kBadUsage;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(app::HelpText().c_str(), stdout);
+    return 0;
+  }
+  // Flags that answer and exit (the key-value store's --dump-prefs) go here, before
+  // anything starts.
+
+  // The whole script is checked before anything starts.
+  std::optional<app::ParsedScript> script;
+  if (!options.scriptPath.empty()) {
+    const auto text = ReadFile(options.scriptPath);
+    if (!text) {
+      std::fprintf(stderr, "dominoes: cannot read the script %s\n", options.scriptPath.c_str());
+      return kBadUsage;
+    }
+    script = app::ParseScript(*text);
+    if (!script->ok()) {
+      std::fprintf(stderr, "dominoes: %s\n", script->error->Message(options.scriptPath).c_str());
+      return kBadUsage;
+    }
+  }
+
+  // Services first: they outlive the engine context below.
+  app::StartupServices services(options);
+  if (!services.ok()) {
+    engine::Debug::LogError(services.error());
+    return 1;
+  }
+
+  engine::sdl::SdlSystem sdl(!options.headless);
+  if (!sdl.ok()) return 1;
+  engine::sdl::SdlSystem::InstallImageSizer();
+
+  engine::EngineConfig config;
+  config.dataDir = options.dataDir;
+  config.assetsDir = app::AssetsDir();
+  config.reachable = !options.offline;
+  engine::EngineCore core(config);
+  engine::Resources::SetRoot(config.assetsDir);
+  services.ConnectEngine();
+
+  const engine::Vector2 reference = engine::Screen::referenceSize();
+  std::unique_ptr<engine::sdl::SdlWindow> window;
+  if (!options.headless) {
+    window = engine::sdl::SdlWindow::Open(reference, options.windowScale, "Dominoes");
+    if (!window) return 1;
+  } else {
+    engine::Screen::SetResolution(static_cast<int>(reference.x), static_cast<int>(reference.y), 0);
+  }
+  engine::sdl::SdlRenderer renderer(window.get(), reference);
+  engine::sdl::SdlAudio audio(options.headless);
+  core.SetRenderer(&renderer);
+  core.SetAudio(&audio);
+
+  scenes::RegisterGameScenes();
+  engine::SceneManager::LoadScene(scenes::FirstScene());
+
+  app::RunLoop::Settings settings;
+  settings.fixedStep = options.headless || script.has_value();
+  settings.clockScale = options.timeScale;
+  settings.screenshotsDir = options.screenshotsDir;
+  app::RunLoop loop(core, renderer, window.get(), settings);
+  std::optional<app::ScriptRunner> runner;
+  if (script) runner.emplace(std::move(script->commands), loop, reference);
+  const int status = loop.Run(runner ? &*runner : nullptr);
+
+  core.SetRenderer(nullptr);
+  core.SetAudio(nullptr);
+  return status;
+}

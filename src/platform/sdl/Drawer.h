@@ -1,0 +1,67 @@
+#pragma once
+// Draws a frame onto one SDL renderer: image pieces as rotated and scaled copies
+// (SDL_RenderCopyExF, the fast path of the software renderer), radial fills as triangles,
+// labels from cached textures with outline and shadow layers.
+
+#include <map>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/sdl/FrameSnapshot.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+// Where the reference area lands on the target: `scale` pixels per canvas unit, its top-left
+// corner at (offsetX, offsetY).
+struct CanvasMapping {
+  Vector2 reference{1242, 2208};
+  float scale = 1;
+  float offsetX = 0, offsetY = 0;
+  // Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
+  Matrix2D ToPixels() const {
+    return {scale, 0, 0, -scale, offsetX + reference.x * 0.5f * scale, offsetY + reference.y * 0.5f * scale};
+  }
+  // The letterbox of the reference area in a target of w x h pixels.
+  static CanvasMapping Letterbox(Vector2 reference, int w, int h);
+  // Target pixels back to canvas units.
+  Vector2 ToCanvas(float px, float py) const;
+};
+
+class Drawer {
+ public:
+  Drawer(SDL_Renderer* renderer, TextRenderer& text);
+  ~Drawer();
+  Drawer(const Drawer&) = delete;
+  Drawer& operator=(const Drawer&) = delete;
+
+  // Clears the reference area with the frame's colour and draws every item, clipped to it.
+  void Draw(const FrameSnapshot& frame, const CanvasMapping& mapping);
+  SDL_Renderer* renderer() const { return renderer_; }
+  void ClearCaches();
+
+ private:
+  struct Label {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int width = 0, height = 0;  // texture pixels, margin included
+    int margin = 0;
+    long long lastUsed = 0;
+  };
+  void DrawImage(const FrameItem& item, const Matrix2D& toPixels);
+  void DrawText(const FrameItem& item, const Matrix2D& toPixels);
+  // One textured quad: `local` (y up) in the item's space, `src` in texture pixels.
+  void DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c);
+  const Label* LabelFor(const LabelStyle& style, float pxPerUnit, float rectW, float rectH);
+  void EvictLabels();
+
+  SDL_Renderer* renderer_;
+  TextRenderer& text_;
+  TextureCache textures_;
+  std::map<std::string, Label> labels_;
+  long long frame_ = 0;
+};
+
+}  // namespace engine::sdl

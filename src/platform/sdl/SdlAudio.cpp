@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/debug.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+void PutLE(std::vector<Uint8>& out, Uint32 v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Uint8>((v >> (8 * i)) & 0xFF));
+}
+
+// Samples made in memory become a WAV image, so the mixer converts them to its format.
+std::vector<Uint8> MonoWav(const std::vector<std::int16_t>& samples) {
+  const Uint32 dataBytes = static_cast<Uint32>(samples.size() * 2);
+  std::vector<Uint8> out;
+  out.reserve(44 + dataBytes);
+  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  tag("RIFF");
+  PutLE(out, 36 + dataBytes, 4);
+  tag("WAVE");
+  tag("fmt ");
+  PutLE(out, 16, 4);
+  PutLE(out, 1, 2);          // PCM
+  PutLE(out, 1, 2);          // mono
+  PutLE(out, 44100, 4);
+  PutLE(out, 44100 * 2, 4);  // bytes per second
+  PutLE(out, 2, 2);          // block align
+  PutLE(out, 16, 2);
+  tag("data");
+  PutLE(out, dataBytes, 4);
+  for (std::int16_t s : samples) PutLE(out, static_cast<Uint16>(s), 2);
+  return out;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(bool silent) {
+  if (!silent && OpenDevice(nullptr)) return;
+  if (!silent) Debug::LogWarning(std::string("Audio: no sound device (") + Mix_GetError() + "), playing silently");
+  if (!OpenDevice("dummy")) Debug::LogError(std::string("Audio: even the dummy driver failed: ") + Mix_GetError());
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+  if (open_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::OpenDevice(const char* driver) {
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  voiceOnChannel_.assign(kChannels, 0);
+  open_ = true;
+  return true;
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
+  const auto key = std::make_tuple(&clip, clip.name, clip.path, clip.samples.size());
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  if (!clip.path.empty()) {
+    chunk = Mix_LoadWAV(clip.path.c_str());
+  } else if (!clip.samples.empty()) {
+    const std::vector<Uint8> wav = MonoWav(clip.samples);
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  }
+  if (!chunk) {
+    const std::string what = clip.path.empty() ? clip.name : clip.path;
+    if (!failedLogged_[what]) {
+      failedLogged_[what] = true;
+      Debug::LogWarning("Audio: cannot load clip " + what + ": " + Mix_GetError());
+    }
+    return nullptr;  // not cached: a clip filled in later may load then
+  }
+  chunks_[key] = chunk;
+  return chunk;
+}
+
+int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
+  // Pitch is not supported by the mixer; clips play at their own speed.
+  if (!open_) return -1;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return -1;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(voiceOnChannel_.size())) return -1;
+  Mix_Volume(channel, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+  const int voice = nextVoice_++;
+  voiceOnChannel_[channel] = voice;
+  return voice;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+  if (voice <= 0) return -1;
+  for (std::size_t c = 0; c < voiceOnChannel_.size(); ++c)
+    if (voiceOnChannel_[c] == voice) return static_cast<int>(c);
+  return -1;
+}
+
+void SdlAudio::Stop(int voice) {
+  const int c = ChannelOf(voice);
+  if (c < 0) return;
+  Mix_HaltChannel(c);
+  voiceOnChannel_[c] = 0;
+}
+
+void SdlAudio::SetPaused(int voice, bool paused) {
+  const int c = ChannelOf(voice);
+  if (c < 0) return;
+  if (paused)
+    Mix_Pause(c);
+  else
+    Mix_Resume(c);
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+  const int c = ChannelOf(voice);
+  if (c >= 0) Mix_Volume(c, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+  const int c = ChannelOf(voice);
+  return c >= 0 && Mix_Playing(c) != 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// The audio backend over SDL2_mixer. Clips load once (files, or samples made in memory) and
+// play on mixer channels; voice ids stay valid after their channel is reused. With no sound
+// device the mixer runs on SDL's dummy driver and the game plays on silently.
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "platform/engine/render.h"
+
+namespace engine::sdl {
+
+class SdlAudio : public AudioBackend {
+ public:
+  // `silent`: go straight to the dummy driver (headless runs).
+  explicit SdlAudio(bool silent);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool open() const { return open_; }
+  int Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void Stop(int voice) override;
+  void SetPaused(int voice, bool paused) override;
+  void SetVolume(int voice, float volume) override;
+  bool IsPlaying(int voice) const override;
+
+ private:
+  bool OpenDevice(const char* driver);
+  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  int ChannelOf(int voice) const;  // -1 when the voice is over
+
+  bool open_ = false;
+  int nextVoice_ = 1;
+  std::vector<int> voiceOnChannel_;  // channel -> voice id
+  std::map<std::tuple<const AudioClip*, std::string, std::string, std::size_t>, Mix_Chunk*> chunks_;
+  std::map<std::string, bool> failedLogged_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,125 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/debug.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+
+SdlRenderer::SdlRenderer(SdlWindow* window, Vector2 reference) : window_(window), reference_(reference) {
+  if (window_ && window_->renderer()) windowDrawer_ = std::make_unique<Drawer>(window_->renderer(), text_);
+}
+
+SdlRenderer::~SdlRenderer() {
+  windowDrawer_.reset();
+  softDrawer_.reset();
+  if (softRenderer_) SDL_DestroyRenderer(softRenderer_);
+  if (softSurface_) SDL_FreeSurface(softSurface_);
+}
+
+bool SdlRenderer::EnsureSoftware() {
+  if (softRenderer_) return true;
+  const int w = static_cast<int>(std::lround(reference_.x)), h = static_cast<int>(std::lround(reference_.y));
+  softSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!softSurface_) {
+    Debug::LogError(std::string("Render: cannot make the offscreen frame: ") + SDL_GetError());
+    return false;
+  }
+  softRenderer_ = SDL_CreateSoftwareRenderer(softSurface_);
+  if (!softRenderer_) {
+    Debug::LogError(std::string("Render: cannot start the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(softSurface_);
+    softSurface_ = nullptr;
+    return false;
+  }
+  softDrawer_ = std::make_unique<Drawer>(softRenderer_, text_);
+  return true;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  last_ = Snapshot(list);
+  softCurrent_ = false;
+  ++frames_;
+  if (!windowDrawer_) return;
+  SDL_Renderer* r = window_->renderer();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
+  SDL_RenderClear(r);
+  windowDrawer_->Draw(last_, window_->Mapping());
+  SDL_RenderPresent(r);
+}
+
+void SdlRenderer::DrawSoftware(const DrawList& list) {
+  last_ = Snapshot(list);
+  softCurrent_ = false;
+  DrawSoftwareSnapshot();
+}
+
+void SdlRenderer::DropCaches() {
+  if (softDrawer_) softDrawer_->ClearCaches();
+  if (windowDrawer_) windowDrawer_->ClearCaches();
+}
+
+bool SdlRenderer::DrawSoftwareSnapshot() {
+  if (softCurrent_) return true;
+  if (!EnsureSoftware()) return false;
+  CanvasMapping mapping;
+  mapping.reference = reference_;
+  softDrawer_->Draw(last_, mapping);
+  SDL_RenderFlush(softRenderer_);
+  softCurrent_ = true;
+  return true;
+}
+
+SurfacePtr SdlRenderer::ReadFrame() {
+  if (frames_ == 0 && last_.empty()) return nullptr;
+  if (!DrawSoftwareSnapshot()) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, softSurface_->w, softSurface_->h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  if (SDL_RenderReadPixels(softRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    Debug::LogError(std::string("Render: cannot read the frame back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return out;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  SurfacePtr frame = ReadFrame();
+  if (!frame) {
+    Debug::LogError("Screenshot " + path + ": there is no frame to save");
+    return false;
+  }
+  if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+    Debug::LogError("Screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::CaptureInto(Texture& target) {
+  SurfacePtr frame = ReadFrame();
+  if (!frame) return false;
+  if (target.width <= 0 || target.height <= 0) {
+    target.width = frame->w;
+    target.height = frame->h;
+  }
+  SurfacePtr sized;
+  SDL_Surface* src = frame.get();
+  if (target.width != frame->w || target.height != frame->h) {
+    sized.reset(SDL_CreateRGBSurfaceWithFormat(0, target.width, target.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!sized || SDL_SoftStretchLinear(frame.get(), nullptr, sized.get(), nullptr) != 0) return false;
+    src = sized.get();
+  }
+  target.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
+  for (int y = 0; y < target.height; ++y)
+    std::memcpy(target.pixels.data() + static_cast<std::size_t>(y) * target.width,
+                static_cast<const Uint8*>(src->pixels) + static_cast<std::size_t>(y) * src->pitch,
+                static_cast<std::size_t>(target.width) * 4);
+  ++target.version;
+  return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// The game window: portrait, resizable, the reference area letterboxed in it. Turns mouse,
+// touch, keys and typed text into engine input in canvas units.
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/engine/time.h"
+#include "platform/sdl/Drawer.h"
+
+namespace engine::sdl {
+
+class SdlWindow {
+ public:
+  // `scale` is the start size as a share of the reference (1/3: 414 x 736 for 1242 x 2208).
+  static std::unique_ptr<SdlWindow> Open(Vector2 reference, float scale, const std::string& title);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The reference area's place in the renderer's output, in output pixels.
+  CanvasMapping Mapping() const;
+  // Handles pending events; false once the window has been closed.
+  bool PumpEvents();
+
+  static KeyCode MapKey(SDL_Keycode key);
+
+ private:
+  SdlWindow() = default;
+  Vector2 WindowToCanvas(float x, float y) const;  // window coordinates (not pixels)
+  void UpdateScreenSize();
+
+  Vector2 reference_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool mouseDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+};
+
+}  // namespace engine::sdl

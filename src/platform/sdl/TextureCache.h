@@ -1,0 +1,57 @@
+#pragma once
+// GPU textures for engine textures, made lazily and kept per renderer. Keyed by the engine
+// texture and its version; SVG pictures are rasterised at the size they are drawn (in
+// steps), so they stay crisp at any window size.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+
+#include "platform/engine/resources.h"
+
+namespace engine::sdl {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // pixels of the GPU texture
+  float texelScale = 1;       // GPU pixels per engine texture pixel
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture for `tex`, rasterised for drawing at `scale` GPU pixels per texture pixel
+  // (only SVG sources honour it). Null texture when the source cannot be loaded.
+  CachedTexture Get(const std::shared_ptr<Texture>& tex, float scale);
+  // A small opaque white texture for plain coloured rectangles.
+  CachedTexture White();
+  // Drops textures not used for a while and those of engine textures that are gone.
+  void EndFrame();
+  void Clear();
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture> source;
+    std::uint64_t version = 0;
+    CachedTexture tex;
+    long long lastUsed = 0;
+  };
+  SDL_Texture* Upload(SDL_Surface* surface);
+  CachedTexture Make(const Texture& tex, int bucket);
+
+  SDL_Renderer* renderer_;
+  std::map<std::pair<const Texture*, int>, Entry> entries_;
+  std::map<std::string, bool> failedLogged_;
+  SDL_Texture* white_ = nullptr;
+  long long frame_ = 0;
+};
+
+}  // namespace engine::sdl

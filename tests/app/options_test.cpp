@@ -1,0 +1,94 @@
+// The command line of `dominoes`, and where a window point lands on the canvas.
+
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "platform/sdl/Drawer.h"
+
+using app::OptionEnvironment;
+using app::ParseOptions;
+
+namespace {
+app::ParsedOptions Parse(std::vector<std::string> args, OptionEnvironment env = {"", "/home/ana"}) {
+  return ParseOptions(args, env);
+}
+}  // namespace
+
+TEST(Options, DefaultsFollowTheXdgDataFolder) {
+  struct Case {
+    OptionEnvironment env;
+    std::string dataDir;
+  } cases[] = {
+      {{"/xdg", "/home/ana"}, "/xdg/dominoes"},
+      {{"relative/xdg", "/home/ana"}, "/home/ana/.local/share/dominoes"},  // XDG says: ignore it
+      {{"", "/home/ana"}, "/home/ana/.local/share/dominoes"},
+      {{"", ""}, ".dominoes"},
+  };
+  for (const Case& c : cases) {
+    const auto p = ParseOptions({}, c.env);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.options.dataDir, c.dataDir);
+  }
+  const auto p = Parse({});
+  EXPECT_FALSE(p.options.headless);
+  EXPECT_FLOAT_EQ(p.options.timeScale, 1);
+  EXPECT_NEAR(p.options.windowScale, 1.f / 3.f, 1e-6);
+}
+
+TEST(Options, ReadsEveryFlagInBothSpellings) {
+  const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--script=run.txt", "--screenshots", "shots",
+                        "--time-scale", "2.5", "--offline", "--country=sa", "--window-scale", "0.5", "--debug-keys"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  const app::Options& o = p.options;
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.scriptPath, "run.txt");
+  EXPECT_EQ(o.screenshotsDir, "shots");
+  EXPECT_FLOAT_EQ(o.timeScale, 2.5f);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.country, "SA");
+  EXPECT_FLOAT_EQ(o.windowScale, 0.5f);
+  EXPECT_TRUE(o.debugKeys);
+  EXPECT_TRUE(Parse({"--help"}).options.help);
+}
+
+TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
+      {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
+      {"--data-dir", ""},
+  };
+  for (const auto& args : bad) {
+    const auto p = Parse(args);
+    EXPECT_FALSE(p.ok()) << args[0];
+    EXPECT_NE(p.error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << p.error;
+  }
+}
+
+TEST(Options, HelpListsEveryFlag) {
+  const std::string help = app::HelpText();
+  for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
+                           "--country", "--window-scale", "--debug-keys", "--help"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+TEST(Letterbox, WindowPointsMapToCanvasThroughTheBars) {
+  using engine::sdl::CanvasMapping;
+  const engine::Vector2 ref{1242, 2208};
+  // Landscape: bars left and right; the reference area is 720 high.
+  const CanvasMapping wide = CanvasMapping::Letterbox(ref, 1280, 720);
+  EXPECT_FLOAT_EQ(wide.offsetY, 0);
+  EXPECT_NEAR(wide.offsetX, (1280 - 1242 * 720.0 / 2208) / 2, 1e-3);
+  EXPECT_NEAR(wide.ToCanvas(640, 360).x, 0, 1e-3);
+  EXPECT_NEAR(wide.ToCanvas(640, 0).y, 1104, 1e-3);
+  EXPECT_NEAR(wide.ToCanvas(wide.offsetX, 720).x, -621, 1e-2);
+  // And back: the pixel transform is the inverse.
+  const engine::Vector2 p = wide.ToPixels().MultiplyPoint({300, -500});
+  const engine::Vector2 back = wide.ToCanvas(p.x, p.y);
+  EXPECT_NEAR(back.x, 300, 1e-2);
+  EXPECT_NEAR(back.y, -500, 1e-2);
+  // Tall: bars top and bottom.
+  const CanvasMapping tall = CanvasMapping::Letterbox(ref, 414, 1000);
+  EXPECT_FLOAT_EQ(tall.offsetX, 0);
+  EXPECT_NEAR(tall.ToCanvas(207, 500).y, 0, 1e-3);
+}

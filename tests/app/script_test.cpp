@@ -1,0 +1,158 @@
+// Script files: what parses, what stops a run (naming the line), and how a parsed script
+// drives the engine frame by frame.
+
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using app::ParseScript;
+using app::ScriptCommand;
+using Kind = app::ScriptCommand::Kind;
+
+TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
+  const auto s = ParseScript(
+      "# a run of the showcase\r\n"
+      "\n"
+      "  wait 1.5   # settle\n"
+      "frames 3\n"
+      "tap 621 1704\n"
+      "drag 100 200 300 400 0.25\n"
+      "key escape\n"
+      "shot menu-1\n"
+      "timescale 4\n"
+      "quit\n");
+  ASSERT_TRUE(s.ok()) << s.error->Message("s.txt");
+  ASSERT_EQ(s.commands.size(), 8u);
+  const ScriptCommand* c = s.commands.data();
+  EXPECT_EQ(c[0].kind, Kind::Wait);
+  EXPECT_FLOAT_EQ(c[0].seconds, 1.5f);
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[1].frames, 3);
+  EXPECT_EQ(c[2].from, Vector2(621, 1704));
+  EXPECT_EQ(c[3].from, Vector2(100, 200));
+  EXPECT_EQ(c[3].to, Vector2(300, 400));
+  EXPECT_FLOAT_EQ(c[3].seconds, 0.25f);
+  EXPECT_EQ(c[4].key, KeyCode::Escape);
+  EXPECT_EQ(c[5].name, "menu-1");
+  EXPECT_FLOAT_EQ(c[6].scale, 4);
+  EXPECT_EQ(c[7].kind, Kind::Quit);
+  EXPECT_EQ(c[7].line, 10);
+}
+
+TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
+  const char* bad[] = {
+      "jump 3",            // unknown command
+      "wait",              // missing argument
+      "wait -1",           // negative time
+      "wait soon",         // not a number
+      "frames 2.5",        // not whole
+      "tap 10",            // too few
+      "tap 10 20 30",      // too many
+      "tap 10 20px",       // trailing junk
+      "drag 1 2 3 4",      // no duration
+      "key Hyper",         // unknown key
+      "shot ../escape",    // leaves the folder
+      "shot",              // no name
+      "timescale 0",       // stops the clock
+      "quit now",          // takes nothing
+  };
+  for (const char* line : bad) {
+    const std::string text = std::string("frames 1\n# fine so far\n") + line + "\nquit\n";
+    const auto s = ParseScript(text);
+    ASSERT_FALSE(s.ok()) << line;
+    EXPECT_EQ(s.error->line, 3) << line;
+    EXPECT_EQ(s.error->text, line);
+    EXPECT_TRUE(s.commands.empty()) << "nothing may run from a bad script: " << line;
+    const std::string msg = s.error->Message("run.txt");
+    EXPECT_NE(msg.find("run.txt:3:"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(line), std::string::npos) << msg;
+  }
+}
+
+TEST(ScriptParse, CoordinatesFromTheTopLeftBecomeCanvasUnits) {
+  const Vector2 ref{1242, 2208};
+  EXPECT_EQ(app::ScriptToCanvas({0, 0}, ref), Vector2(-621, 1104));
+  EXPECT_EQ(app::ScriptToCanvas({621, 1104}, ref), Vector2(0, 0));
+  EXPECT_EQ(app::ScriptToCanvas({1242, 2208}, ref), Vector2(621, -1104));
+}
+
+namespace {
+
+class FakeHost : public app::ScriptHost {
+ public:
+  bool SaveShot(const std::string& name) override {
+    shots.push_back(name);
+    return writable;
+  }
+  void SetClockScale(float s) override { scale = s; }
+  bool HasFrame() const override { return frames > 0; }
+  std::vector<std::string> shots;
+  bool writable = true;
+  float scale = 1;
+  int frames = 0;
+};
+
+class ScriptRunTest : public testing_support::EngineTest {
+ protected:
+  // Drives the engine the way the program's loop does; returns the frames stepped.
+  int Run(const std::string& text) {
+    auto parsed = ParseScript(text);
+    EXPECT_TRUE(parsed.ok());
+    runner_ = std::make_unique<app::ScriptRunner>(std::move(parsed.commands), host, Screen::referenceSize());
+    int stepped = 0;
+    while (runner_->BeforeFrame() && stepped < 100000) {
+      Frames(1, kFrame * host.scale);
+      ++host.frames;
+      ++stepped;
+      runner_->AfterFrame(kFrame * host.scale);
+    }
+    return stepped;
+  }
+  FakeHost host;
+  std::unique_ptr<app::ScriptRunner> runner_;
+};
+
+}  // namespace
+
+TEST_F(ScriptRunTest, WaitsCountGameClockTimeAtTheScriptsSpeed) {
+  EXPECT_EQ(Run("wait 1\n"), 60);
+  EXPECT_EQ(Run("timescale 2\nwait 1\n"), 30);
+  EXPECT_EQ(Run("frames 5\nwait 0\n"), 5);
+}
+
+TEST_F(ScriptRunTest, TapClicksAButtonWhereTheScriptSaysAndQuitEndsTheRun) {
+  int clicks = 0;
+  LoadScene("Script/Button", [&](Scene& s) {
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.transform().StretchToParent();
+    GameObject& b = s.CreateObject("Button", &canvas.transform());
+    b.transform().anchoredPosition = {0, -600};  // top-left coordinates (621, 1704)
+    b.transform().sizeDelta = {400, 140};
+    b.AddComponent<Image>();
+    b.AddComponent<Button>().onClick += [&] { ++clicks; };
+  });
+  Run("tap 100 100\ntap 621 1704\nquit\ntap 621 1704\n");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(runner_->done());
+  EXPECT_FALSE(runner_->failed());
+}
+
+TEST_F(ScriptRunTest, AShotWaitsForAFrameAndAFailedShotFailsTheRun) {
+  host.writable = false;
+  const int stepped = Run("shot first\nshot second\n");
+  EXPECT_EQ(stepped, 1);
+  EXPECT_EQ(host.shots, (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(runner_->failed());
+}
+
+TEST_F(ScriptRunTest, DragMovesThePointerOverItsDurationAndReleasesAtTheEnd) {
+  // Down, then moves for 0.5 s, then up.
+  const int stepped = Run("drag 0 0 1242 2208 0.5\n");
+  EXPECT_EQ(stepped, 1 + 30 + 1);
+  EXPECT_EQ(Input::mousePosition(), Vector2(621, -1104));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+}
