@@ -361,6 +361,12 @@ void GameModuleController::SetTouch(bool enabled) {
   if (stateMachine && stateMachine->touchInput) stateMachine->touchInput->SetEnabled(enabled);
 }
 
+void GameModuleController::TouchBackOn() {
+  // A move that ends while the pause screen is open leaves the touches to the resume.
+  if (gameIsOnPause) touchBeforePause_ = true;
+  else SetTouch(true);
+}
+
 bool GameModuleController::TouchEnabled() const {
   return stateMachine && stateMachine->touchInput && stateMachine->touchInput->enabled();
 }
@@ -420,7 +426,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       PlayerView* seat = d.mainPlayer.get();
       BoardRocksController* yard = d.boardRocksController.get();
       d.errorRocksCount = 0;
-      d.SetTouch(true);
+      d.TouchBackOn();
       if (yard) yard->RemoveRock(rock.get());
       if (seat) seat->UpdateRockCounter();
       const int top = d.tableController ? d.tableController->TopNumber() : -1;
@@ -450,7 +456,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     Ref<RockView> r(rock);
     human->RefreshRocksPosition().OnComplete([self, r] {
       if (r) r->SetPickable(true);
-      if (self) self->SetTouch(true);
+      if (self) self->TouchBackOn();
     }).SetTarget(*this);
   }
   // A hand tile let go above the line is the drop's business (OnMoveEnded).
@@ -510,7 +516,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
         d.errorRocksCount = 0;
       }
     }
-    d.SetTouch(true);
+    d.TouchBackOn();
   }).SetTarget(*this);
 }
 

@@ -110,6 +110,7 @@ class GameModuleController : public engine::Component {
   void ApplyFixedFirstDeal();
   void SetUpGame();
   void SetTouch(bool enabled);
+  void TouchBackOn();
   bool TouchEnabled() const;
   bool IsAboveBoundary(const RockView& rock) const;
   void MoveToTargets(int target);

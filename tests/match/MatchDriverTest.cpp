@@ -147,6 +147,18 @@ TEST_F(MatchDriver, ABoneyardTileReleasedAnywhereIsDrawn) {
   EXPECT_EQ(m.machine->currentPlayer.get(), human) << "the human now plays the drawn tile";
 }
 
+TEST_F(MatchDriver, ADrawEndingWhileThePauseScreenIsOpenLeavesTouchesOffUntilTheResume) {
+  BuildTable({{0, 1}, {0, 2}}, {{3, 4}}, {{1, 5}, {2, 3}}, DominoTile(5, 5));
+  RockView* drawn = m.board->rocksList.front().get();
+  Drag(At(drawn), {0, -950}, 0.2f);
+  m.driver->OnPauseButtonClick();
+  Seconds(1);
+  EXPECT_TRUE(InHand(human, drawn));
+  EXPECT_FALSE(m.machine->touchInput->enabled()) << "no touches under the pause screen";
+  m.driver->PauseGameSceneOnCloseHandler(std::any(false));  // this table's driver did no setup
+  EXPECT_TRUE(m.machine->touchInput->enabled());
+}
+
 TEST_F(MatchDriver, WithNothingToDrawAfterADrawTheHumanPasses) {
   BuildTable({{0, 1}}, {{3, 4}}, {{2, 3}}, DominoTile(5, 5));
   Drag(At(m.board->rocksList.front().get()), {0, -950}, 0.2f);
