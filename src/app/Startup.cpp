@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "match/App.h"
+#include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
 
 #ifndef DOMINOES_SOURCE_DIR
@@ -17,6 +19,31 @@
 #endif
 
 namespace app {
+
+namespace {
+
+class FirstSceneLoader : public engine::Component {
+ public:
+  std::string path;
+  void Start() override { StartCoroutine(Run()); }
+
+ private:
+  static constexpr float kLongestWait = 2.5f;
+  engine::Routine Run() {
+    using namespace engine;
+    const double until = Time::unscaledTime() + kLongestWait;
+    co_await WaitUntil([until] {
+      if (Application::internetReachability() == NetworkReachability::NotReachable) return true;
+      if (!PrefsManager::PlayerName().empty()) return true;
+      const PlayFabDataManager* record = PlayFabDataManager::Current.get();
+      return !record || Time::unscaledTime() >= until;
+    });
+    SceneManager::LoadScene(path);
+    Object::Destroy(&gameObject());
+  }
+};
+
+}  // namespace
 
 std::string AssetsDir() {
   if (const char* env = std::getenv("DOMINOES_ASSETS"); env && *env) return env;
@@ -47,6 +74,7 @@ void StartupServices::ConnectEngine() {
   engine::Application::SetPersistentDataPath(options_.dataDir);
   engine::Application::SetReachable(!options_.offline);
   if (!ok()) return;
+  MatchDebugKeys::enabled = options_.debugKeys;
   using engine::SceneManager;
   engine::Scene& persistent = SceneManager::PersistentScene();
   // The arenas before the player record: the record's sync reads them.
@@ -54,6 +82,11 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+}
+
+void StartupServices::LoadFirstScene(const char* path) {
+  engine::GameObject& obj = engine::SceneManager::PersistentScene().CreateObject("FirstSceneLoader");
+  obj.AddComponent<FirstSceneLoader>().path = path;
 }
 
 }  // namespace app

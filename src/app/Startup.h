@@ -34,6 +34,11 @@ class StartupServices {
   // sync, the saved data), made in the persistent scene as a first launch makes them.
   void ConnectEngine();
 
+  // Opens the first scene once the player record has had its chance to log in, as the
+  // splash screen lets it: a first launch then shows the name the login gives the player.
+  // Waits at most a couple of seconds, and not at all without a network.
+  void LoadFirstScene(const char* path);
+
  private:
   const Options& options_;
   std::string error_;

@@ -25,12 +25,17 @@ inline constexpr float kHumanHandY = 1990;     // centre of the human's hand row
 inline constexpr float kComputerHandY = 175;
 inline constexpr float kBoundaryY = 1668;      // a hand tile released above it is played
 inline constexpr float kTableCentreY = 960;
-inline constexpr float kTableWidth = 1160;
+inline constexpr float kTableWidth = 1160;   // the marked field on the felt
 inline constexpr float kTableHeight = 1140;
-inline constexpr float kBoneyardY = 1275;      // centre of the boneyard panel when shown
+// The area whose bounds turn the line. A tile may pass a bound by half its length before
+// the end turns, so the area is that much smaller than the field.
+inline constexpr float kTableBoundsWidth = 1000;
+inline constexpr float kTableBoundsHeight = 1000;
+inline constexpr float kBoneyardY = 1410;      // centre of the boneyard panel when shown
 inline constexpr float kBoneyardSlotSpacing = 150;
 inline constexpr float kBoneyardRowGap = 92;   // between the two rows' centres
 inline constexpr float kPauseX = 1150, kPauseY = 105;
+inline constexpr float kBadgeRowY = 1770;      // the human's badge, counter and your-turn badge
 
 // Reference units from the top left to the canvas (origin at the centre, y up).
 inline engine::Vector2 FromTopLeft(float x, float y) { return {x - 621.f, 1104.f - y}; }

@@ -35,7 +35,7 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
     board.rocksPositionList.emplace_back(&slot.transform());
   }
   // The shadow darkens the bottom row as the top row fills, so the rows read as stacked.
-  Image& shadow = Picture(scene, "Shadow", &bottom.transform(), "Game/name_plate", {0, 0}, {1090, 84});
+  Image& shadow = Picture(scene, "Shadow", &bottom.transform(), "Game/row_shadow", {0, -4}, {1060, 90});
   shadow.color = Color(0, 0, 0, 0);
   board.rockShadow = &shadow;
   shadow.transform().SetAsLastSibling();
@@ -46,8 +46,8 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.hiddenAnchor = &hiddenAnchor.transform();
   board.shownAnchor = &shownAnchor.transform();
 
-  // The pointer at the tray's right end nods towards the tiles: draw one.
-  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {528, -150}, {110, 110});
+  // The pointer on the tray's top right corner nods towards the tiles: draw one.
+  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {515, 135}, {110, 110});
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 

@@ -189,7 +189,7 @@ SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root) {
   BuildSlots(scene, seat, &seatObj.transform(), kHumanSlotSpacing);
 
   // The badge sits in the band between the drop line and the hand.
-  const Vector2 badgePos = FromTopLeft(120, 1770) - FromTopLeft(621, kHumanHandY);
+  const Vector2 badgePos = FromTopLeft(120, kBadgeRowY) - FromTopLeft(621, kHumanHandY);
   BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {250, 0}, false);
   badge.view->playerView = &seat;
   badge.view->isMainPlayer = true;
