@@ -4,6 +4,7 @@
 #include "match/GameSetting.h"
 #include "match/RateTables.h"
 #include "match/RoundController.h"
+#include "progression/AvatarDataContainer.h"
 #include "progression/OpponentGenericData.h"
 #include "state/MigrationManager.h"
 #include "state/PrefsManager.h"
@@ -23,6 +24,7 @@ void App::OnSingletonAwake() {
   RoundController::Instance()->Initialize();
 
   if (!themes) themes = ThemeViewCollection::Load();
+  if (!defaultAvatar) defaultAvatar = AvatarDataContainer::GetAvatarByID(0);
   if (!b1) b1 = Resources::LoadSprite("Table/b1");
   if (!b2) b2 = Resources::LoadSprite("Table/b2");
 

@@ -92,17 +92,8 @@ void GameModuleController::SetUpGame() {
       if (self) self->GameIsWon(winner);
     });
     stateMachine->isTwoPlayersMode = isTwoPlayersGame;
-    // The human's touches come here; a release is found by the release check below.
-    if (TouchInput* touch = stateMachine->touchInput.get()) {
-      touch->onPick = [self](RectTransform& t) {
-        if (self) self->RockSelected(t);
-      };
-      touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
-        if (self) self->OnMoveEnded(v, t);
-      };
-      touch->onRelease = nullptr;
-    }
   }
+  ConnectTouchInput();
 
   SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::LetsPlay, 0.1f);
   SetRandomUniqueAvatars();
@@ -349,8 +340,31 @@ void GameModuleController::ReadyToStartGame() {
 
 // ---- the human's touches ----
 
+void GameModuleController::ConnectTouchInput() {
+  TouchInput* touch = stateMachine ? stateMachine->touchInput.get() : nullptr;
+  if (!touch) {
+    Debug::LogWarning("GameModuleController: no touch input; the human cannot play");
+    return;
+  }
+  Ref<GameModuleController> self(this);
+  touch->onPick = [self](RectTransform& t) {
+    if (self) self->RockSelected(t);
+  };
+  touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
+    if (self) self->OnMoveEnded(v, t);
+  };
+  // Releases are found by the release check, once per finger lift.
+  touch->onRelease = nullptr;
+}
+
 void GameModuleController::SetTouch(bool enabled) {
   if (stateMachine && stateMachine->touchInput) stateMachine->touchInput->SetEnabled(enabled);
+}
+
+void GameModuleController::TouchBackOn() {
+  // A move that ends while the pause screen is open leaves the touches to the resume.
+  if (gameIsOnPause) touchBeforePause_ = true;
+  else SetTouch(true);
 }
 
 bool GameModuleController::TouchEnabled() const {
@@ -412,7 +426,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       PlayerView* seat = d.mainPlayer.get();
       BoardRocksController* yard = d.boardRocksController.get();
       d.errorRocksCount = 0;
-      d.SetTouch(true);
+      d.TouchBackOn();
       if (yard) yard->RemoveRock(rock.get());
       if (seat) seat->UpdateRockCounter();
       const int top = d.tableController ? d.tableController->TopNumber() : -1;
@@ -442,7 +456,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     Ref<RockView> r(rock);
     human->RefreshRocksPosition().OnComplete([self, r] {
       if (r) r->SetPickable(true);
-      if (self) self->SetTouch(true);
+      if (self) self->TouchBackOn();
     }).SetTarget(*this);
   }
   // A hand tile let go above the line is the drop's business (OnMoveEnded).
@@ -502,7 +516,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
         d.errorRocksCount = 0;
       }
     }
-    d.SetTouch(true);
+    d.TouchBackOn();
   }).SetTarget(*this);
 }
 

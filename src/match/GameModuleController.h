@@ -79,7 +79,9 @@ class GameModuleController : public engine::Component {
   engine::Sequence RocksMovingToBoard(RockView* rockView);
   void ReadyToStartGame();
 
-  // The human's touches.
+  // The human's touches. ConnectTouchInput hands the touch input's picks and drag ends to
+  // the two handlers below (the game setup does it); releases are found every frame.
+  void ConnectTouchInput();
   void RockSelected(engine::RectTransform& pickableTransform);
   void OnPickableTransformRelease(engine::RectTransform& pickableTransform);
   void OnMoveEnded(engine::Vector2 vector, engine::RectTransform& pickableTransform);
@@ -108,6 +110,7 @@ class GameModuleController : public engine::Component {
   void ApplyFixedFirstDeal();
   void SetUpGame();
   void SetTouch(bool enabled);
+  void TouchBackOn();
   bool TouchEnabled() const;
   bool IsAboveBoundary(const RockView& rock) const;
   void MoveToTargets(int target);
