@@ -49,6 +49,8 @@ std::string HelpText() {
          "  --offline           the network reads as unreachable\n"
          "  --country CC        the country the device reports (two letters)\n"
          "  --window-scale S    start the window at S times the reference size (default 0.333)\n"
+         "  --seed N            seed the game's random source, so a scripted run deals and\n"
+         "                      plays the same way every time (default: unseeded)\n"
          "  --debug-keys        W: the player wins the game, L: the computer wins it,\n"
          "                      S: the player wins with the streak at nine\n"
          "  --help              this text\n"
@@ -104,6 +106,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnv
         if (*n < 0.05f || *n > 4) return fail("between 0.05 and 4");
         o.windowScale = *n;
       }
+    } else if (flag == "--seed") {
+      auto v = value();
+      if (!v || v->empty() || v->size() > 18 || v->find_first_not_of("0123456789") != std::string::npos ||
+          std::stoull(*v) == 0)
+        return fail("needs a whole number above 0");
+      o.seed = std::stoull(*v);
     } else if (flag == "--country") {
       auto v = value();
       if (!v || v->size() != 2 || !std::isalpha(static_cast<unsigned char>((*v)[0])) ||

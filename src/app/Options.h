@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `dominoes`.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Options {
   std::string country;         // two letters, upper case; empty: the device's own
   float windowScale = 1.f / 3.f;  // start size as a share of the reference area
   bool debugKeys = false;
+  std::uint64_t seed = 0;      // 0: unseeded
   bool help = false;
   // Flags of the services brought up at start-up go here as they arrive (the key-value
   // store's --dump-prefs first); see Startup.h.

@@ -4,13 +4,46 @@
 #include <filesystem>
 #include <system_error>
 
+#include "match/App.h"
+#include "match/MatchDebugKeys.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/backend.h"
 #include "platform/engine.h"
+#include "platform/kvstore.h"
+#include "progression/ArenasManager.h"
+#include "state/PrefsManager.h"
+#include "state/SavedDataManager.h"
 
 #ifndef DOMINOES_SOURCE_DIR
 #define DOMINOES_SOURCE_DIR "."
 #endif
 
 namespace app {
+
+namespace {
+
+class FirstSceneLoader : public engine::Component {
+ public:
+  std::string path;
+  void Start() override { StartCoroutine(Run()); }
+
+ private:
+  static constexpr float kLongestWait = 2.5f;
+  engine::Routine Run() {
+    using namespace engine;
+    const double until = Time::unscaledTime() + kLongestWait;
+    co_await WaitUntil([until] {
+      if (Application::internetReachability() == NetworkReachability::NotReachable) return true;
+      if (!PrefsManager::PlayerName().empty()) return true;
+      const PlayFabDataManager* record = PlayFabDataManager::Current.get();
+      return !record || Time::unscaledTime() >= until;
+    });
+    SceneManager::LoadScene(path);
+    Object::Destroy(&gameObject());
+  }
+};
+
+}  // namespace
 
 std::string AssetsDir() {
   if (const char* env = std::getenv("DOMINOES_ASSETS"); env && *env) return env;
@@ -24,14 +57,36 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     error_ = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
     return;
   }
+  // The store first: everything after it may read and write keys.
+  prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
+  backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  engine::backend::Backend::SetClient(backend_.get());
 }
 
-StartupServices::~StartupServices() = default;
+StartupServices::~StartupServices() {
+  // Answers still queued die with the engine before this; the client goes before the store.
+  if (backend_) engine::backend::Backend::SetClient(nullptr);
+  backend_.reset();
+  prefs_.reset();
+}
 
 void StartupServices::ConnectEngine() {
   engine::Application::SetPersistentDataPath(options_.dataDir);
   engine::Application::SetReachable(!options_.offline);
-  // options_.country is for the backend service, which reports it to the game at login.
+  if (!ok()) return;
+  MatchDebugKeys::enabled = options_.debugKeys;
+  using engine::SceneManager;
+  engine::Scene& persistent = SceneManager::PersistentScene();
+  // The arenas before the player record: the record's sync reads them.
+  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
+  persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
+  persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
+  App::Instance();
+}
+
+void StartupServices::LoadFirstScene(const char* path) {
+  engine::GameObject& obj = engine::SceneManager::PersistentScene().CreateObject("FirstSceneLoader");
+  obj.AddComponent<FirstSceneLoader>().path = path;
 }
 
 }  // namespace app

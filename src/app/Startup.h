@@ -5,9 +5,17 @@
 // and analytics. Each reads its flags from Options; a flag that answers and exits (the
 // store's --dump-prefs) is handled in main before any of this starts.
 
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
+
+namespace engine {
+class PrefsSession;
+namespace backend {
+class EmbeddedBackend;
+}
+}  // namespace engine
 
 namespace app {
 
@@ -21,12 +29,21 @@ class StartupServices {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
 
-  // Once the engine context exists: what the engine reports of the device.
+  // Once the engine context exists: what the engine reports of the device, then the
+  // long-lived managers of a run (the application object, the player record and its
+  // sync, the saved data), made in the persistent scene as a first launch makes them.
   void ConnectEngine();
+
+  // Opens the first scene once the player record has had its chance to log in, as the
+  // splash screen lets it: a first launch then shows the name the login gives the player.
+  // Waits at most a couple of seconds, and not at all without a network.
+  void LoadFirstScene(const char* path);
 
  private:
   const Options& options_;
   std::string error_;
+  std::unique_ptr<engine::PrefsSession> prefs_;
+  std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
 };
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   config.dataDir = options.dataDir;
   config.assetsDir = app::AssetsDir();
   config.reachable = !options.offline;
+  config.seed = options.seed;
   engine::EngineCore core(config);
   engine::Resources::SetRoot(config.assetsDir);
   services.ConnectEngine();
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   core.SetAudio(&audio);
 
   scenes::RegisterGameScenes();
-  engine::SceneManager::LoadScene(scenes::FirstScene());
+  services.LoadFirstScene(scenes::FirstScene());
 
   app::RunLoop::Settings settings;
   settings.fixedStep = options.headless || script.has_value();

@@ -1,11 +1,13 @@
 // dominoes-sim: plays many games with the computer's rule on every seat and prints a summary.
 //
-//   dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4]
+//   dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4] [--human-bot]
 //
 // The default mode builds the match from the real components, headless, and runs every game
 // through the turn state machine at a very high time scale, checking after each game that
 // all 28 tiles are accounted for and that the line's open numbers match its end tiles.
-// --rules-only plays the same games with the rule functions alone.
+// --rules-only plays the same games with the rule functions alone. --human-bot makes seat 0
+// the human's seat, set up by the match driver as the game screen is, and plays it through
+// the driver's touch handlers with the computer's choice; the games form one match.
 
 #include <cerrno>
 #include <chrono>
@@ -19,12 +21,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/Scenes.h"
+#include "match/App.h"
 #include "match/DominoRules.h"
 #include "match/HeadlessMatch.h"
+#include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
 #include "match/RulesOnlyGame.h"
 #include "match/SimSummary.h"
 #include "platform/engine.h"
+#include "progression/OpponentGenericData.h"
+#include "progression/PlayerRecordLink.h"
 
 namespace {
 
@@ -34,16 +41,18 @@ struct Options {
   bool json = false;
   bool rulesOnly = false;
   int seats = 2;
+  bool humanBot = false;
 };
 
 void Usage(std::FILE* to) {
   std::fputs(
-      "usage: dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4]\n"
+      "usage: dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4] [--human-bot]\n"
       "  --games N      games to play (default 1000)\n"
       "  --seed S       makes the run repeatable; without it nothing is seeded\n"
       "  --json         print exactly one JSON object\n"
       "  --rules-only   play with the rule functions alone (no components, no time)\n"
-      "  --seats 2|4    two seats with a boneyard (default), or four with all 28 dealt\n",
+      "  --seats 2|4    two seats with a boneyard (default), or four with all 28 dealt\n"
+      "  --human-bot    seat 0 is the human's, played through the touch handlers\n",
       to);
 }
 
@@ -85,6 +94,8 @@ std::optional<Options> Parse(int argc, char** argv) {
       o.json = true;
     } else if (a == "--rules-only") {
       o.rulesOnly = true;
+    } else if (a == "--human-bot") {
+      o.humanBot = true;
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       std::exit(0);
@@ -93,7 +104,30 @@ std::optional<Options> Parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (o.humanBot && o.rulesOnly) {
+    std::fputs("dominoes-sim: --human-bot plays through the components; it does not go with --rules-only\n", stderr);
+    return std::nullopt;
+  }
   return o;
+}
+
+// The human's seat is set up from the match series and the roster, as in the game. Without
+// the game's assets at hand the roster is made of plain records.
+void PrepareHumanSeat() {
+  App::Instance();
+  OpponentGenericData* roster = OpponentGenericData::Instance();
+  if (roster->genericOpponentsList.empty())
+    for (int i = 1; i <= 4; ++i) {
+      auto p = std::make_shared<Player>();
+      p->id = std::to_string(i);
+      p->avatarNameEn = p->avatarNameAr = "Computer " + p->id;
+      p->avatarSex = i % 2 ? "male" : "female";
+      roster->genericOpponentsList.push_back(std::move(p));
+    }
+  RoundController::Instance()->RestartGame();
+  PlayerRecordLink::SetAvatarIndexReader([] { return std::optional<int>(0); });
+  // The end of every game opens the win screen on top; the simulator has none to show.
+  engine::SceneRegistry::Register(ZelboHelpers::Scenes::AdditiveMenus_05Game_WinScreen, [](engine::Scene&) {});
 }
 
 SimSummary RunRulesOnly(const Options& o) {
@@ -114,6 +148,13 @@ int RunComponents(const Options& o, SimSummary& summary) {
   if (o.seed) engine::Random::InitState(*o.seed);
   // The game's ordinary log lines would drown the summary; warnings and errors still show.
   engine::Debug::SetEcho(false);
+  // A store of its own, in memory: ordinary games, not the player's scripted first deal.
+  engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+  // The application object wakes before the sink: its start-up notes (a missing asset
+  // folder, a first-launch migration without the achievements) are no news here.
+  App::Instance();
+  if (o.humanBot) PrepareHumanSeat();
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
   });
@@ -121,13 +162,11 @@ int RunComponents(const Options& o, SimSummary& summary) {
     int id;
     ~SinkGuard() { engine::Debug::RemoveSink(id); }
   } guard{sink};
-  // A store of its own, in memory: ordinary games, not the player's scripted first deal.
-  engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
-  RoundOneFlag::Set(1);
 
   HeadlessMatchOptions options;
   options.seats = o.seats;
   options.lean = true;
+  options.humanSeat = options.driverSetup = options.humanBot = o.humanBot;
   HeadlessGameRunner runner(options);
 
   const auto start = std::chrono::steady_clock::now();

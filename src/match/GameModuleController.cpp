@@ -4,19 +4,48 @@
 #include <climits>
 
 #include "audio/SoundResolver.h"
+#include "kit/NavigationController.h"
+#include "kit/Scenes.h"
 #include "match/App.h"
+#include "match/AppConfig.h"
 #include "match/BoardRocksController.h"
+#include "match/GameController.h"
+#include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
 #include "match/PlayerView.h"
 #include "match/RockView.h"
+#include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
+#include "match/TableController.h"
 #include "match/ThemesViewController.h"
 #include "onboarding/GameplayOnboardingLogic.h"
+#include "onboarding/OnboardingManager.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
+#include "progression/AvatarDataContainer.h"
+#include "state/PrefsKeys.h"
+#include "state/PrefsManager.h"
 
 using namespace engine;
+using ZelboHelpers::SceneResult;
 
 namespace {
 using D = DominoTile;
+
+// Without a tutorial on the screen every step counts as shown.
+bool OnboardingShown(const std::string& step) {
+  GameplayOnboardingLogic* logic = GameplayOnboardingLogic::Current.get();
+  return !logic || logic->AlreadyShown(step);
+}
+
+void HideOnboarding(const std::string& step) {
+  if (auto* manager = OnboardingManager::Current.get()) manager->HideOnboardingStep(step);
+}
+
+PlayFabData* Record() {
+  PlayFabDataManager* manager = PlayFabDataManager::Current.get();
+  return manager ? &manager->playFabData : nullptr;
+}
 }  // namespace
 
 const std::array<std::array<DominoTile, 28>, 3>& GameModuleController::FixedDeals() {
@@ -37,6 +66,106 @@ const std::array<std::array<DominoTile, 28>, 3>& GameModuleController::FixedDeal
 
 void GameModuleController::Awake() { Instance = this; }
 
+void GameModuleController::Start() {
+  if (setUpOnStart) SetUpGame();
+}
+
+void GameModuleController::OnDestroy() {
+  OnCloseHandler.Unsubscribe(*this);
+  if (stateMachine) stateMachine->GameIsWon.Unsubscribe(*this);
+  if (Instance.get() == this) Instance.reset();
+}
+
+void GameModuleController::SetUpGame() {
+  PrefsManager::playedmatches(PrefsManager::playedmatches() + 1);
+  if (PlayerName) PlayerName->text = PrefsManager::PlayerName();
+
+  SoundResolver::Instance()->isWatchingForUserAction = false;
+  Screen::orientation = ScreenOrientation::Portrait;
+
+  Ref<GameModuleController> self(this);
+  OnCloseHandler.Subscribe(*this, [self](SceneResult data) {
+    if (self) self->PauseGameSceneOnCloseHandler(data);
+  });
+  if (stateMachine) {
+    stateMachine->GameIsWon.Subscribe(*this, [self](PlayerView* winner) {
+      if (self) self->GameIsWon(winner);
+    });
+    stateMachine->isTwoPlayersMode = isTwoPlayersGame;
+  }
+  ConnectTouchInput();
+
+  SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::LetsPlay, 0.1f);
+  SetRandomUniqueAvatars();
+  if (gameController) gameController->InitialiseGameController(mainPlayer.get(), players, tableController.get());
+
+  Sequence setup = DOTween::Sequence();
+  setup.Append(InitializeRockList());
+  setup.AppendCallback([self] {
+    if (self) self->ShuffleRocks().OnComplete([self] {
+      if (self) self->MoveRockToTheirPosition();
+    }).SetTarget(*self);
+  });
+  setup.SetTarget(*this);
+
+  KeyValueStore& store = KeyValueStore::Current();
+  store.SetInt(PrefsKeys::Count_Player_Win, 0);
+  store.SetInt(PrefsKeys::Count_Player_lose, 0);
+  store.SetInt(PrefsKeys::ResultBank, 0);
+  store.SetInt(PrefsKeys::LastScene, 0);
+  if (store.GetInt(PrefsKeys::FirstGame, 0) == 0) store.SetInt(PrefsKeys::FirstGame, 1);
+  if (!store.HasKey(PrefsKeys::RateUs_New)) {
+    store.SetInt(PrefsKeys::RateUs_New, 4);
+    store.SetString(PrefsKeys::RateUs_Show, PrefsValues::True);
+  }
+  store.Save();
+  if (PrefsManager::LaunchCount() == 0) PrefsManager::LaunchCount(1);
+
+  App::Instance()->mainSceneFromSplash = false;
+  GetPlayerInfo();
+}
+
+void GameModuleController::SetRandomUniqueAvatars() {
+  RoundController* round = RoundController::Instance();
+  const int n = static_cast<int>(round->roundOpponents.size());
+  const int seats = static_cast<int>(players.size());
+  if (n == 0) {
+    round->RemoveEntryCoins();
+    round->GetOpponentForRound(seats - 1);
+  }
+  int k = 0;
+  for (auto& seatRef : players) {
+    PlayerView* seat = seatRef.get();
+    if (!seat) continue;
+    if (!seat->isMainPlayer) {
+      if (k < static_cast<int>(round->roundOpponents.size()) && !round->roundOpponents[k]->isMainPlayer)
+        seat->BindOpponentViewToPlayer(round->roundOpponents[k]);
+      else
+        Debug::LogError("GameModuleController: no opponent record for computer seat " + std::to_string(k));
+      ++k;
+      continue;
+    }
+    mainPlayer = seat;
+    const int human = seats - 1;
+    if (n != 0 && human < static_cast<int>(round->roundOpponents.size())) {
+      seat->BindOpponentViewToPlayer(round->roundOpponents[human]);
+      continue;
+    }
+    if (n != 0) Debug::LogWarning("GameModuleController: the match has no record of the human; a new one is made");
+    auto record = std::make_shared<Player>();
+    record->avatarNameEn = record->avatarNameAr = PrefsManager::PlayerName();
+    const PlayFabData* data = Record();
+    SpriteRef picture = AvatarDataContainer::GetAvatarByID(data ? data->AvatarIndex : PrefsManager::AvatarIndex());
+    if (!picture) picture = App::Instance()->defaultAvatar;
+    record->avatarImage = picture;
+    record->id = Player::PictureId(picture);
+    record->isMainPlayer = true;
+    MainPlTmp = record;
+    seat->BindOpponentViewToPlayer(record);
+    round->AddMainPlayer(record);
+  }
+}
+
 Sequence GameModuleController::InitializeRockList() {
   Sequence s = DOTween::Sequence();
   if (rootRocksRect) {
@@ -46,7 +175,10 @@ Sequence GameModuleController::InitializeRockList() {
   }
   for (int i = 0; i <= 6; ++i)
     for (int j = i; j <= 6; ++j) s.Join(RockInitialize(i, j));
-  if (themesViewController) themesViewController->SetStartTheme();
+  if (themesViewController) {
+    if (!themesViewController->rocksRoot) themesViewController->rocksRoot = rootRocksRect;
+    themesViewController->SetStartTheme();
+  }
   Shuffle();
   Shuffle();
   ApplyFixedFirstDeal();
@@ -204,4 +336,320 @@ Sequence GameModuleController::RocksMovingToBoard(RockView* rockView) {
 void GameModuleController::ReadyToStartGame() {
   isStartGame = false;
   if (stateMachine) stateMachine->SwitchState(GameStateMachine::GetPlayer);
+}
+
+// ---- the human's touches ----
+
+void GameModuleController::ConnectTouchInput() {
+  TouchInput* touch = stateMachine ? stateMachine->touchInput.get() : nullptr;
+  if (!touch) {
+    Debug::LogWarning("GameModuleController: no touch input; the human cannot play");
+    return;
+  }
+  Ref<GameModuleController> self(this);
+  touch->onPick = [self](RectTransform& t) {
+    if (self) self->RockSelected(t);
+  };
+  touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
+    if (self) self->OnMoveEnded(v, t);
+  };
+  // Releases are found by the release check, once per finger lift.
+  touch->onRelease = nullptr;
+}
+
+void GameModuleController::SetTouch(bool enabled) {
+  if (stateMachine && stateMachine->touchInput) stateMachine->touchInput->SetEnabled(enabled);
+}
+
+void GameModuleController::TouchBackOn() {
+  // A move that ends while the pause screen is open leaves the touches to the resume.
+  if (gameIsOnPause) touchBeforePause_ = true;
+  else SetTouch(true);
+}
+
+bool GameModuleController::TouchEnabled() const {
+  return stateMachine && stateMachine->touchInput && stateMachine->touchInput->enabled();
+}
+
+bool GameModuleController::IsAboveBoundary(const RockView& rock) const {
+  return rock.transform().position().y > mainPlayerBondary.y;
+}
+
+void GameModuleController::Update() {
+  if (Input::GetKeyDown(KeyCode::A)) Time::SetTimeScale(1);
+  if (Input::touchCount() == 0 && !Input::GetMouseButton(0) && pickedTransform) {
+    RectTransform* picked = pickedTransform.get();
+    pickedTransform.reset();
+    OnPickableTransformRelease(*picked);
+  }
+}
+
+void GameModuleController::RockSelected(RectTransform& pickableTransform) {
+  BoardRocksController* board = boardRocksController.get();
+  RockView* rock = nullptr;
+  if (board) {
+    rock = board->GetRockFromTransform(&pickableTransform, true);
+    if (rock) rock->SetPickable(false);
+  }
+  if (!rock && mainPlayer) rock = mainPlayer->GetRockFromTransform(&pickableTransform);
+  if (rock) {
+    rock->SetLayer(RockLayer::Held);
+    if (board) board->UpdateRockCounter(true);
+    DOScale(rock->transform(), 1.25f, 0.1f).SetEase(Ease::Linear);
+  }
+  pickedTransform = &pickableTransform;
+}
+
+void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTransform) {
+  BoardRocksController* board = boardRocksController.get();
+  PlayerView* human = mainPlayer.get();
+  if (!human) return;
+  Ref<GameModuleController> self(this);
+
+  RockView* drawn = board ? board->GetRockFromTransform(&pickableTransform) : nullptr;
+  if (drawn && isTwoPlayersGame) {
+    // Drawn wherever it was let go.
+    SetTouch(false);
+    human->AddNewPosition(drawn);
+    drawn->ShowRockDots();
+    human->SetParentToRocks();
+    RectTransform& t = drawn->transform();
+    Sequence s = DOTween::Sequence();
+    s.Append(human->MoveToRocksEnd());
+    s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0));
+    s.Join(DOScale(t, 1.15f, 0.3f));
+    s.Join(DORotate(t, Vector3(0, 0, human->rotation), 0.3f));
+    Ref<RockView> rock(drawn);
+    s.OnComplete([self, rock] {
+      if (!self || !rock) return;
+      GameModuleController& d = *self;
+      PlayerView* seat = d.mainPlayer.get();
+      BoardRocksController* yard = d.boardRocksController.get();
+      d.errorRocksCount = 0;
+      d.TouchBackOn();
+      if (yard) yard->RemoveRock(rock.get());
+      if (seat) seat->UpdateRockCounter();
+      const int top = d.tableController ? d.tableController->TopNumber() : -1;
+      const int bottom = d.tableController ? d.tableController->BottomNumber() : -1;
+      if (seat && !seat->CheckVariants(top, bottom).empty()) {
+        if (yard) yard->HideBoard();
+      } else if (yard && yard->Count() > 0) {
+        // Still nothing to play: the panel stays for the next draw.
+      } else if (seat) {
+        seat->SetPass();
+        SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::Pass, 0);
+        if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
+      }
+      rock->SetLayer(RockLayer::PutBack);
+      if (yard) yard->UpdateRockCounter(true);
+      if (!OnboardingShown("PickRock")) HideOnboarding("PickRock");
+      rock->SetPickable(true);
+    });
+    s.SetTarget(*this);
+    return;
+  }
+
+  RockView* rock = human->GetRockFromTransform(&pickableTransform);
+  if (rock && !IsAboveBoundary(*rock)) {
+    rock->SetLayer(RockLayer::PutBack);
+    DOScale(rock->transform(), 1.15f, 0.1f);
+    Ref<RockView> r(rock);
+    human->RefreshRocksPosition().OnComplete([self, r] {
+      if (r) r->SetPickable(true);
+      if (self) self->TouchBackOn();
+    }).SetTarget(*this);
+  }
+  // A hand tile let go above the line is the drop's business (OnMoveEnded).
+}
+
+void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTransform) {
+  (void)vector;
+  PlayerView* human = mainPlayer.get();
+  TableController* table = tableController.get();
+  RockView* rock = human ? human->GetRockFromTransform(&pickableTransform) : nullptr;
+  if (!rock || !table) return;
+  RockView* marked = human->IsStartPlayer();
+  const bool acceptable = marked ? rock == marked : table->RockValidating(*rock);
+  Ref<GameModuleController> self(this);
+  Ref<RockView> r(rock);
+
+  if (acceptable && IsAboveBoundary(*rock)) {
+    SetTouch(false);
+    errorRocksCount = 0;
+    const ReturnRockPosition p = table->AddRock(rock, human, false, false);
+    RectTransform& t = rock->transform();
+    DOScale(t, 1.f, 0.1f);
+    Sequence s = DOTween::Sequence();
+    s.Append(SoundResolver::Instance()->PlaySFXFromKey(rock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
+    s.Join(DOLocalMove(t, p.position, AppConfig::ROCK_MOVE_TIME));
+    s.Join(DORotate(t, Vector3(0, 0, p.rotation), AppConfig::ROCK_MOVE_TIME));
+    if (isTwoPlayersGame && boardRocksController) boardRocksController->HideBoard();
+    human->RocksColliderEnable(false);
+    if (rock->Tile() == DominoTile(6, 6)) {
+      if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
+      SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
+    }
+    s.OnComplete([self, r] {
+      if (!self || !r) return;
+      GameModuleController& d = *self;
+      r->SetIsOnTable(true);
+      if (PlayerView* seat = d.mainPlayer.get()) {
+        seat->RemoveRock(r.get());
+        seat->RefreshRocksPosition();
+        seat->pass = false;
+        seat->UpdateRockCounter();
+      }
+      if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
+    });
+    s.SetTarget(*this);
+    return;
+  }
+
+  rock->SetLayer(RockLayer::PutBack);
+  DOScale(rock->transform(), 1.15f, 0.1f);
+  human->RefreshRocksPosition().OnComplete([self, r] {
+    if (!self) return;
+    GameModuleController& d = *self;
+    if (r && d.tableController && !d.tableController->RockValidating(*r)) {
+      if (++d.errorRocksCount >= 4) {
+        SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::ErrorBone, 0);
+        d.errorRocksCount = 0;
+      }
+    }
+    d.TouchBackOn();
+  }).SetTarget(*this);
+}
+
+// ---- end of a game ----
+
+void GameModuleController::GameIsWon(PlayerView* playerView) {
+  // One winner per game: a test hook or the pause screen's quit can name one while the
+  // turns are still running, and the turn machine must not name another later.
+  if (gameWon_) return;
+  gameWon_ = true;
+  if (stateMachine) stateMachine->EndGame();
+  SetTouch(false);
+  RoundController* round = RoundController::Instance();
+  if (playerView) {
+    playerView->isRoundWinner = true;
+    if (Player* record = playerView->opponentView.get()) {
+      if (round->finishedPointsNumber == -1) {
+        round->AddScorePoints(*record, 1);
+      } else {
+        const int score = gameController ? gameController->GetScore(playerView) : 0;
+        if (playerView->isMainPlayer) round->AddScorePoints1(*record, score);
+        else round->AddScorePoints(*record, score);
+      }
+      round->lastWinner = playerView->opponentView;
+    } else {
+      Debug::LogWarning("GameModuleController: the winning seat has no player record; nothing is credited");
+    }
+  }
+  Ref<PlayerView> winner(playerView);
+  Ref<GameModuleController> self(this);
+  Sequence s = DOTween::Sequence();
+  s.AppendCallback([self, winner] {
+    if (!self) return;
+    if (winner && winner->isMainPlayer) {
+      KeyValueStore& store = KeyValueStore::Current();
+      store.SetInt(PrefsKeys::RateCount, store.GetInt(PrefsKeys::RateCount, 0) + 1);
+      store.Save();
+    }
+    PlayerView* first = self->players.empty() ? nullptr : self->players.front().get();
+    const int score = first && first->opponentView ? first->opponentView->score : 0;
+    PrefsManager::CurrentScore(score);
+    if (PlayFabDataManager* manager = PlayFabDataManager::Current.get())
+      if (manager->playFabData.Score < score) manager->UpdatePlayerScore(score);
+    SceneManager::LoadScene(ZelboHelpers::Scenes::AdditiveMenus_05Game_WinScreen, LoadSceneMode::Additive);
+  });
+  s.SetTarget(*this);
+}
+
+void GameModuleController::WinAIPlayer() {
+  for (auto& seat : players)
+    if (seat && !seat->isMainPlayer) {
+      GameIsWon(seat.get());
+      return;
+    }
+  Debug::LogWarning("GameModuleController: no computer seat to win the game");
+}
+
+void GameModuleController::WinMainPlayer() {
+  if (!mainPlayer) {
+    Debug::LogWarning("GameModuleController: no human seat to win the game");
+    return;
+  }
+  GameIsWon(mainPlayer.get());
+}
+
+void GameModuleController::WinStreakMainPlayer() {
+  if (PlayFabData* data = Record()) {
+    data->CurrentWinsNumber = 9;
+    data->MegaGift = true;
+  } else {
+    Debug::LogWarning("GameModuleController: no player record; the streak is not set");
+  }
+  WinMainPlayer();
+}
+
+// ---- pause ----
+
+ZelboHelpers::NavigationController* GameModuleController::Navigation() {
+  if (navigationController) return navigationController.get();
+  return ZelboHelpers::NavigationController::Current();
+}
+
+void GameModuleController::OnPauseButtonClick() {
+  if (gameIsOnPause || gameWon_) return;
+  gameIsOnPause = true;
+  touchBeforePause_ = TouchEnabled();
+  if (stateMachine) stateMachine->SwitchState(GameStateMachine::Pause);
+  SetTouch(false);
+  ZelboHelpers::NavigationController* nav = Navigation();
+  if (!nav) {
+    Debug::LogError("GameModuleController: no navigation; the pause screen cannot open");
+    return;
+  }
+  Ref<GameModuleController> self(this);
+  nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_05Game_MPGamePause, true, std::any(players),
+                       [self](const SceneResult& result) {
+                         if (self) self->OnCloseHandler.Invoke(result);
+                       });
+}
+
+void GameModuleController::PauseGameSceneOnCloseHandler(const SceneResult& data) {
+  gameIsOnPause = false;
+  if (const bool* quit = std::any_cast<bool>(&data); quit && *quit) {
+    if (ZelboHelpers::NavigationController* nav = Navigation())
+      nav->NavigateForward(ZelboHelpers::Scenes::MainModule_MainMenu, false);
+    return;
+  }
+  if (touchBeforePause_ || !isStartGame) SetTouch(true);
+  if (stateMachine) stateMachine->RestoreState();
+}
+
+void GameModuleController::MoveToTargets(int target) {
+  auto move = [target](const Ref<RectTransform>& obj, const std::vector<Ref<RectTransform>>& targets) {
+    if (!obj || target >= static_cast<int>(targets.size()) || !targets[target]) return;
+    DOMoveY(*obj, targets[target]->position().y, 0.3f).SetEase(Ease::OutBack);
+  };
+  move(mainPlayerTable, mainPlayerTable_Targets);
+  move(RockTable, RockTable_Targets);
+  move(RockPosition, RockPosition_Targets);
+}
+
+void GameModuleController::ChangePositionWithBanner() { MoveToTargets(0); }
+void GameModuleController::ChangePositionWithOutBanner() { MoveToTargets(1); }
+
+void GameModuleController::GetPlayerInfo() {
+  if (PlayerAvatar) {
+    const PlayFabData* data = Record();
+    if (data) {
+      PlayerAvatar->sprite = AvatarDataContainer::GetAvatarByID(data->AvatarIndex);
+    } else {
+      Debug::LogWarning("GameModuleController: no player record; the human's avatar is the default one");
+      PlayerAvatar->sprite = App::Instance()->defaultAvatar;
+    }
+  }
+  if (PlayerName) PlayerName->text = PrefsManager::PlayerName();
 }

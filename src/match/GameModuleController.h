@@ -1,16 +1,14 @@
 #pragma once
-// The match driver of the game screen. So far: the building, shuffling and dealing of the
-// set and the release of the first turn.
-//
-// TODO: the game setup when the screen opens, the human's touches (picks, draws, drops),
-// pause and resume through the pause screen, and the end-of-game hand-off come with the
-// match driver's screen work.
+// The match driver at the root of the game screen: sets one game up when the screen opens
+// (seats and their records, the set, the deal), turns the human's touches into draws and
+// plays, pauses and resumes, and credits the winner and opens the win screen.
 
 #include <array>
 #include <vector>
 
+#include "kit/SceneInfo.h"
 #include "match/DominoRules.h"
-
+#include "match/Player.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 
@@ -21,28 +19,56 @@ class BoardRocksController;
 class GameController;
 class GameStateMachine;
 class ThemesViewController;
+namespace ZelboHelpers {
+class NavigationController;
+}
 
 class GameModuleController : public engine::Component {
  public:
   static inline engine::Ref<GameModuleController> Instance;
 
+  engine::Ref<ZelboHelpers::NavigationController> navigationController;  // none: the current one
   std::vector<engine::Ref<RockView>> rocks;  // the set in deal order, until dealt
   std::vector<engine::Ref<PlayerView>> players;
   engine::Ref<engine::RectTransform> rootRocksRect;  // the shuffle area
+  // World position of the boundary line: a hand tile released above its y is a play, below
+  // it a put-back.
+  engine::Vector3 mainPlayerBondary;
   engine::Ref<TableController> tableController;
-  engine::Ref<BoardRocksController> boardRocksController;
+  engine::Ref<BoardRocksController> boardRocksController;  // none with four seats
   engine::Ref<GameController> gameController;
   engine::Ref<GameStateMachine> stateMachine;
   engine::Ref<ThemesViewController> themesViewController;
+  PlayerRef MainPlTmp;
   engine::Ref<PlayerView> mainPlayer;
   float interalWight = 0;
   float intervalHeight = 0;
+  bool gameIsOnPause = false;
+  engine::Event<ZelboHelpers::SceneResult> OnCloseHandler;
   bool isTwoPlayersGame = true;
   bool isStartGame = true;
+  engine::Ref<engine::RectTransform> pickedTransform;
+  engine::Ref<engine::RectTransform> mainPlayerTable;
+  engine::Ref<engine::RectTransform> RockTable;
+  engine::Ref<engine::RectTransform> RockPosition;
+  std::vector<engine::Ref<engine::RectTransform>> mainPlayerTable_Targets;  // [with banner, without]
+  std::vector<engine::Ref<engine::RectTransform>> RockTable_Targets;
+  std::vector<engine::Ref<engine::RectTransform>> RockPosition_Targets;
   engine::Ref<engine::RectTransform> yourTurnObject;
+  engine::Ref<engine::Text> PlayerName;
+  engine::Ref<engine::Image> PlayerAvatar;
+  int errorRocksCount = 0;
+
+  // False on headless tables whose runner deals the game itself.
+  bool setUpOnStart = true;
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
+  // Game setup.
+  void SetRandomUniqueAvatars();
   engine::Sequence InitializeRockList();
   engine::Sequence RockInitialize(int i, int j);
   engine::Vector3 GeneratePosition() const;
@@ -53,9 +79,43 @@ class GameModuleController : public engine::Component {
   engine::Sequence RocksMovingToBoard(RockView* rockView);
   void ReadyToStartGame();
 
+  // The human's touches. ConnectTouchInput hands the touch input's picks and drag ends to
+  // the two handlers below (the game setup does it); releases are found every frame.
+  void ConnectTouchInput();
+  void RockSelected(engine::RectTransform& pickableTransform);
+  void OnPickableTransformRelease(engine::RectTransform& pickableTransform);
+  void OnMoveEnded(engine::Vector2 vector, engine::RectTransform& pickableTransform);
+
+  // End of a game.
+  void GameIsWon(PlayerView* playerView);
+  void WinAIPlayer();
+  void WinMainPlayer();
+  void WinStreakMainPlayer();
+
+  // Pause.
+  void OnPauseButtonClick();
+  void PauseGameSceneOnCloseHandler(const ZelboHelpers::SceneResult& data);
+
+  void ChangePositionWithBanner();
+  void ChangePositionWithOutBanner();
+  void GetPlayerInfo();
+
+  // A winner has been named for this game.
+  bool GameHasWinner() const { return gameWon_; }
+
   // The three fixed first deals, [top|bottom] by position in the deal (seat 0 first).
   static const std::array<std::array<DominoTile, 28>, 3>& FixedDeals();
 
  private:
   void ApplyFixedFirstDeal();
+  void SetUpGame();
+  void SetTouch(bool enabled);
+  void TouchBackOn();
+  bool TouchEnabled() const;
+  bool IsAboveBoundary(const RockView& rock) const;
+  void MoveToTargets(int target);
+  ZelboHelpers::NavigationController* Navigation();
+
+  bool gameWon_ = false;
+  bool touchBeforePause_ = false;
 };

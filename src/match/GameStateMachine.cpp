@@ -38,6 +38,12 @@ void GameStateMachine::RestoreState() {
   SwitchState(prevState);
 }
 
+void GameStateMachine::EndGame() {
+  gameOver_ = true;
+  running_ = Undefined;
+  ++runToken_;
+}
+
 void GameStateMachine::Await(GameState state, Sequence s, std::function<void()> then) {
   running_ = state;
   const std::uint64_t token = ++runToken_;

@@ -34,6 +34,9 @@ class GameStateMachine : public engine::Component {
 
   void SwitchState(GameState newState);
   void RestoreState();
+  // The game has a winner named from outside the turns (a quit, a test hook): no more
+  // turns, and the step under way makes no transition when it ends.
+  void EndGame();
 
   // The state whose sequence is still running, or Undefined.
   GameState RunningState() const { return running_; }

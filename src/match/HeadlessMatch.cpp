@@ -1,5 +1,6 @@
 #include "match/HeadlessMatch.h"
 
+#include <functional>
 #include <string>
 
 #include "match/App.h"
@@ -8,6 +9,7 @@
 #include "match/GameModuleController.h"
 #include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
+#include "match/HumanSeatBot.h"
 #include "match/Player.h"
 #include "match/PlayerView.h"
 #include "match/RockPositionController.h"
@@ -225,6 +227,11 @@ HeadlessMatch BuildHeadlessMatch(Scene& scene, const HeadlessMatchOptions& optio
   driver.themesViewController = &controllers.AddComponent<ThemesViewController>();
   driver.isTwoPlayersGame = seats == 2;
   driver.yourTurnObject = &badge.transform();
+  driver.setUpOnStart = options.driverSetup;
+  if (options.driverSetup) GameSetting::Instance()->IsTwoPlayerGame = seats == 2;  // as the menus set it
+  if (options.humanBot) controllers.AddComponent<HumanSeatBot>();
+  // Between the hand (y -950) and the table.
+  driver.mainPlayerBondary = Vector3(0, -760, 0);
 
   for (int s = 0; s < seats; ++s) {
     PlayerView* seat = BuildSeat(scene, r, s, seats, options.humanSeat && s == 0, options.lean);
@@ -320,28 +327,54 @@ std::string CheckMatchInvariants(const HeadlessMatch& match) {
         return "tile [" + std::to_string(a) + "|" + std::to_string(b) + "] is there " + std::to_string(seen[a][b]) + " times";
 
   // Replay the line: every tile must match an open end, and the ends must come out as the
-  // table says, each showing a number of the tile that lies there.
-  DominoRules::TableEnds ends;
-  DominoTile topTile, bottomTile;
-  for (std::size_t i = 0; i < s.line.size(); ++i) {
-    const DominoTile t = s.line[i];
-    if (!ends.Empty() && !t.HasNumber(ends.top) && !t.HasNumber(ends.bottom))
-      return "line tile " + std::to_string(i) + " matches neither open end";
-    const bool first = ends.Empty();
-    const bool top = ends.Place(t, true);
-    if (first) topTile = bottomTile = t;
-    else (top ? topTile : bottomTile) = t;
-  }
+  // table says, each showing a number of the tile that lies there. A tile matching both
+  // ends may have joined either (the human chooses by the drop point), so both are tried.
   const TableController& table = *match.table;
   if (s.line.empty()) {
     if (table.TopNumber() != -1 || table.BottomNumber() != -1) return "an empty line has open numbers";
     return {};
   }
-  if (table.TopNumber() != ends.top || table.BottomNumber() != ends.bottom)
-    return "open numbers " + std::to_string(table.TopNumber()) + "/" + std::to_string(table.BottomNumber()) +
-           " do not follow from the line (" + std::to_string(ends.top) + "/" + std::to_string(ends.bottom) + ")";
-  if (!topTile.HasNumber(ends.top) || !bottomTile.HasNumber(ends.bottom)) return "an open number is not on its end tile";
-  return {};
+  struct Replay {
+    DominoRules::TableEnds ends;
+    DominoTile topTile, bottomTile;
+  };
+  std::string firstFault;
+  int budget = 1 << 14;  // branches are rare; this only stops a pathological line
+  std::function<bool(std::size_t, Replay)> replay = [&](std::size_t i, Replay r) -> bool {
+    if (--budget < 0) return false;
+    if (i == s.line.size()) {
+      std::string fault;
+      if (table.TopNumber() != r.ends.top || table.BottomNumber() != r.ends.bottom)
+        fault = "open numbers " + std::to_string(table.TopNumber()) + "/" + std::to_string(table.BottomNumber()) +
+                " do not follow from the line (" + std::to_string(r.ends.top) + "/" + std::to_string(r.ends.bottom) + ")";
+      else if (!r.topTile.HasNumber(r.ends.top) || !r.bottomTile.HasNumber(r.ends.bottom))
+        fault = "an open number is not on its end tile";
+      if (fault.empty()) return true;
+      if (firstFault.empty()) firstFault = fault;
+      return false;
+    }
+    const DominoTile t = s.line[i];
+    if (r.ends.Empty()) {
+      r.ends.Place(t, true);
+      r.topTile = r.bottomTile = t;
+      return replay(i + 1, r);
+    }
+    const bool top = t.HasNumber(r.ends.top), bottom = t.HasNumber(r.ends.bottom);
+    if (!top && !bottom) {
+      if (firstFault.empty()) firstFault = "line tile " + std::to_string(i) + " matches neither open end";
+      return false;
+    }
+    for (bool side : {true, false}) {
+      if (side ? !top : !bottom) continue;
+      Replay next = r;
+      const bool joinedTop = next.ends.Place(t, side);
+      (joinedTop ? next.topTile : next.bottomTile) = t;
+      if (replay(i + 1, next)) return true;
+    }
+    return false;
+  };
+  if (replay(0, Replay{})) return {};
+  return firstFault.empty() ? "the line could not be replayed" : firstFault;
 }
 
 namespace {
@@ -378,7 +411,7 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
     ++raised;
   });
   RoundController::Instance()->gameIsBlocked = false;
-  StartHeadlessGame(match_);
+  if (!options_.driverSetup) StartHeadlessGame(match_);
   while (!winner && r.frames < kMaxFramesPerGame) {
     core->Step(kFrame);
     ++r.frames;

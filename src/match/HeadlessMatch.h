@@ -40,6 +40,12 @@ struct HeadlessMatchOptions {
   // seats without a message bubble. The simulator's choice: fewer objects, faster frames.
   bool lean = false;
   engine::Vector2 tableSize{1100, 1300};
+  // The driver sets the game up itself when the table starts, as the game screen does
+  // (records from the match series, entry fee, the deal). Otherwise StartHeadlessGame does.
+  bool driverSetup = false;
+  // Seat 0's tiles are played by a HumanSeatBot through the driver's touch handlers (with
+  // humanSeat and driverSetup).
+  bool humanBot = false;
 };
 
 // Builds the table objects into `scene` and registers the tile template with App.

@@ -19,19 +19,24 @@ constexpr float kSamePlace = 0.00001f;
 void PlayerView::Awake() {
   if (rockPositionController && rocksPosition.size() > 2 && rocksPosition[2] && rocksPosition[1])
     rockPositionController->Initialize(rocksPosition[2].get(), rocksPosition[1].get());
-  // The badge stops a network player's hand when its time runs out.
-  if (playerAvatar) {
-    Ref<PlayerView> self(this);
-    playerAvatar->seatRocksColliderEnable = [self](bool enabled) {
-      if (self) self->RocksColliderEnable(enabled);
-    };
-    playerAvatar->seatRefreshRocksPosition = [self] {
-      if (self) self->RefreshRocksPosition();
-    };
-  }
+  WireAvatarHooks();
+}
+
+void PlayerView::WireAvatarHooks() {
+  // The badge stops a network player's hand when its time runs out. The screen may set the
+  // badge after this seat woke, so this runs again when the seat starts and takes a record.
+  if (!playerAvatar) return;
+  Ref<PlayerView> self(this);
+  playerAvatar->seatRocksColliderEnable = [self](bool enabled) {
+    if (self) self->RocksColliderEnable(enabled);
+  };
+  playerAvatar->seatRefreshRocksPosition = [self] {
+    if (self) self->RefreshRocksPosition();
+  };
 }
 
 void PlayerView::Start() {
+  WireAvatarHooks();
   if (bonesCounterText) bonesCounterText->text = "7";
 }
 
@@ -281,6 +286,7 @@ void PlayerView::UpdateRockCounter() {
 }
 
 void PlayerView::BindOpponentViewToPlayer(const PlayerRef& opponent) {
+  WireAvatarHooks();
   if (playerAvatar) playerAvatar->isMainPlayer = isMainPlayer;
   opponentView = opponent;
   if (playerAvatar) playerAvatar->SetPlayerData(opponent);

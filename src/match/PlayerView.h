@@ -74,6 +74,7 @@ class PlayerView : public engine::Component {
   int HandTiles(DominoTile* out, RockView** views = nullptr) const;
 
  private:
+  void WireAvatarHooks();
   engine::Vector3 SlotPosition(int slot) const;
   bool SomeTileRestsAt(int slot) const;
   int TileRestingAt(int slot) const;

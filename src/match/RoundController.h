@@ -1,14 +1,28 @@
 #pragma once
-// The match series. Only what a single game reads and writes is here so far: the previous
-// winner, who opens the next game, and the result of the latest blocked-game test.
+// The match: the run of games against the same opponent between two restarts.
+
+#include <memory>
+#include <vector>
 
 #include "match/Player.h"
 #include "platform/engine.h"
 
 class RoundController : public engine::Singleton<RoundController> {
  public:
+  // The computer opponents first, in seat-binding order, then the human's record.
+  std::vector<std::shared_ptr<Player>> roundOpponents;
+  int roundsPlayedInGame = 0;
+  int finishedPointsNumber = -1;  // -1: a game-count match
+  int finishRoundCount = -1;
   bool gameIsBlocked = false;
-  PlayerRef lastWinner;
+  std::shared_ptr<Player> lastWinner;
 
-  void Initialize() { lastWinner.reset(); }
+  void Initialize();
+  void RestartGame();
+  const std::vector<std::shared_ptr<Player>>& GetOpponentForRound(int opponentCount);
+  void AddMainPlayer(std::shared_ptr<Player> mainPlayer);
+  void RemoveEntryCoins();
+  void AddScorePoints(Player& player, int score);
+  void AddScorePoints1(Player& player, int score);
+  void RestartGameAndContinue();
 };

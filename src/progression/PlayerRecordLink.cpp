@@ -1,5 +1,7 @@
 #include "progression/PlayerRecordLink.h"
 
+#include "online/PlayFabDataManager.h"
+
 namespace PlayerRecordLink {
 namespace {
 AvatarIndexReader& Reader() {
@@ -11,8 +13,10 @@ AvatarIndexReader& Reader() {
 void SetAvatarIndexReader(AvatarIndexReader reader) { Reader() = std::move(reader); }
 
 std::optional<int> AvatarIndex() {
-  const AvatarIndexReader& reader = Reader();
-  return reader ? reader() : std::nullopt;
+  if (const AvatarIndexReader& reader = Reader()) return reader();
+  // The record is replaced whenever it is re-read: reach it through its owner each time.
+  if (PlayFabDataManager* manager = PlayFabDataManager::Current.get()) return manager->playFabData.AvatarIndex;
+  return std::nullopt;
 }
 
 }  // namespace PlayerRecordLink

@@ -1,6 +1,8 @@
 #pragma once
-// One table theme: the pictures of a tile's face, back, separator and pips.
+// One table theme: the pictures of a tile's face, back, separator and pips; and the theme
+// collection, the list of themes in theme-index order.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,4 +21,15 @@ struct ThemeView {
   float dotsScale = 1;
   std::vector<BonesDotView> boneDotViewList;
   bool needUseBGChilds = false;
+};
+
+struct ThemeViewCollection {
+  std::vector<ThemeView> themesList;
+
+  // {"themesList": [{"themeName": ..., "rockFrontSprite": "Tiles/Classic/front", ...,
+  //  "boneDotViewList": [{"dotCount": 1, "dotSprite": "..."}], "needUseBGChilds": false}]}.
+  // Unreadable text gives an empty collection, with a logged error; a bad entry is left out.
+  static std::unique_ptr<ThemeViewCollection> FromAsset(const engine::TextAsset& asset);
+  // The collection of the resource "themes"; an empty one when it is missing.
+  static std::unique_ptr<ThemeViewCollection> Load();
 };

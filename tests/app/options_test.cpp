@@ -37,7 +37,8 @@ TEST(Options, DefaultsFollowTheXdgDataFolder) {
 
 TEST(Options, ReadsEveryFlagInBothSpellings) {
   const auto p = Parse({"--data-dir", "/tmp/d", "--headless", "--script=run.txt", "--screenshots", "shots",
-                        "--time-scale", "2.5", "--offline", "--country=sa", "--window-scale", "0.5", "--debug-keys"});
+                        "--time-scale", "2.5", "--offline", "--country=sa", "--window-scale", "0.5", "--debug-keys",
+                        "--seed", "7"});
   ASSERT_TRUE(p.ok()) << p.error;
   const app::Options& o = p.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -49,6 +50,8 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(o.country, "SA");
   EXPECT_FLOAT_EQ(o.windowScale, 0.5f);
   EXPECT_TRUE(o.debugKeys);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(Parse({}).options.seed, 0u);  // unseeded unless asked
   EXPECT_TRUE(Parse({"--help"}).options.help);
 }
 
@@ -56,7 +59,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
   const std::vector<std::vector<std::string>> bad = {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
-      {"--data-dir", ""},
+      {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
@@ -68,7 +71,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--debug-keys", "--help"})
+                           "--country", "--window-scale", "--seed", "--debug-keys", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -5,7 +5,8 @@
 
 Opponents (assets/Opponents), the player's numbered avatars (assets/Avatars), flags
 (assets/Flags), emoji (assets/Emoji), the first table theme (assets/Tiles/Classic),
-the table backgrounds and the boneyard panel (assets/Table), and the data assets that
+the table backgrounds and the boneyard panel (assets/Table), the game screen's pieces
+(assets/Game), and the data assets that
 list them: avatarsData.json, OpponentsSprites.json, FlagsSprites.json, EmojiSprites.json
 and themes.json. The output is deterministic; commit it with this script.
 """
@@ -20,6 +21,7 @@ sys.path.insert(0, HERE)
 import emoji  # noqa: E402
 import faces  # noqa: E402
 import flags  # noqa: E402
+import game  # noqa: E402
 import table  # noqa: E402
 from people import AVATARS, OPPONENTS  # noqa: E402
 
@@ -68,6 +70,7 @@ def main():
     write("Table/b1.svg", table.felt("#2C7D4D", seed=11))
     write("Table/b2.svg", table.felt("#2B6F8F", seed=23))
     write("Table/boneyard.svg", table.boneyard_panel())
+    game.write_all(write)
     write_json("themes.json", {"themesList": [{
         "themeName": "Classic",
         "rockFrontSprite": "Tiles/Classic/front",

@@ -1,0 +1,219 @@
+// The two-player game screen: table, seats, boneyard, badges and buttons, and the wiring
+// of the match components to each other and to the touches.
+
+#include "scenes/GameScreen.h"
+
+#include "kit/Scenes.h"
+#include "match/App.h"
+#include "match/BoardRocksController.h"
+#include "match/GameController.h"
+#include "match/GameModuleController.h"
+#include "match/GameStateMachine.h"
+#include "match/MatchDebugKeys.h"
+#include "match/PlayerView.h"
+#include "match/RoundController.h"
+#include "match/TableController.h"
+#include "match/ThemesViewController.h"
+#include "platform/tween.h"
+#include "scenes/GameScreenParts.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game_screen;
+using namespace GameScreenLayout;
+
+namespace {
+
+// Until the result screens exist, the game screen names the winner itself, and R or the
+// panel's button deals a fresh game.
+class GameScreenEnd : public Component {
+ public:
+  Ref<GameObject> panel;
+  Ref<Text> title;
+  Ref<Text> detail;
+  Ref<RectTransform> yourTurnBadge;
+  Ref<GameModuleController> driver;
+
+  void GameEnded(PlayerView* winner) {
+    if (ended_) return;
+    ended_ = true;
+    const bool human = winner && winner->isMainPlayer;
+    const std::string name = winner ? winner->Name() : std::string();
+    if (title) title->text = human ? "You win!" : (name.empty() ? "You lose" : name + " wins");
+    if (detail) {
+      const bool blocked = RoundController::Instance()->gameIsBlocked;
+      detail->text = blocked ? "Blocked: the lowest pips win" : (human ? "Every tile played" : "Better luck next game");
+    }
+    // The last tile lands first.
+    Ref<GameScreenEnd> self(this);
+    DOTween::Delay(1.2f).OnComplete([self] {
+      if (!self) return;
+      if (self->yourTurnBadge) DOScale(*self->yourTurnBadge, 0.f, 0.2f);
+      if (GameObject* p = self->panel.get()) {
+        p->SetActive(true);
+        p->transform().localScale = Vector3(0.6f, 0.6f, 1);
+        DOScale(p->transform(), 1.f, 0.35f).SetEase(Ease::OutBack);
+      }
+    }).SetTarget(*this);
+  }
+
+  void NewGame() {
+    if (!ended_ || reloading_) return;
+    reloading_ = true;
+    Debug::Log("Game screen: a new game");
+    SceneManager::LoadScene(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
+  }
+
+  // Every way a game ends (the last tile, a blocked table, quitting, the debug keys) goes
+  // through the driver, which marks the winner's seat.
+  void Update() override {
+    if (!ended_ && driver && driver->GameHasWinner()) {
+      PlayerView* winner = nullptr;
+      for (const auto& seat : driver->players)
+        if (seat && seat->isRoundWinner) winner = seat.get();
+      GameEnded(winner);
+    }
+    if (Input::GetKeyDown(KeyCode::R)) NewGame();
+  }
+
+ private:
+  bool ended_ = false;
+  bool reloading_ = false;
+};
+
+}  // namespace
+
+void BuildGameScreen(Scene& scene) {
+  App::Instance()->rockTemplate = Template(BuildGameRock);
+
+  GameObject& rootObj = Place(scene, "TwoPlayerPortrait", nullptr, {}, {1242, 2208});
+  rootObj.AddComponent<Canvas>();
+  RectTransform* root = &rootObj.transform();
+
+  // The felt, then the washes that keep the seats' rows readable.
+  Image& background = Picture(scene, "Background", root, "Table/b1", {}, {1242, 2208});
+  Picture(scene, "TopBand", root, "Game/band_top", FromTopLeft(621, 190), {1242, 380});
+  Picture(scene, "BottomBand", root, "Game/band_bottom", FromTopLeft(621, 2018), {1242, 380});
+
+  // The table area bounds the line; the line root at its centre holds the played tiles.
+  GameObject& tableArea =
+      Place(scene, "Table", root, FromTopLeft(621, kTableCentreY), {kTableBoundsWidth, kTableBoundsHeight});
+  Picture(scene, "Frame", &tableArea.transform(), "Game/table_frame", {}, {kTableWidth, kTableHeight});
+  GameObject& line = Place(scene, "Line", &tableArea.transform(), {}, {10, 10});
+  GameObject& shuffle = Place(scene, "ShuffleArea", &tableArea.transform(), {}, {640, 560});
+
+  // The line a hand tile must cross to be played.
+  Image& dropLine = Picture(scene, "DropLine", root, "Game/drop_line", FromTopLeft(621, kBoundaryY), {1120, 24});
+  dropLine.color = Color(1, 1, 1, 0.75f);
+
+  GameObject& controllers = Place(scene, "Controllers", root);
+  TableController& table = controllers.AddComponent<TableController>();
+  table.tableArea = &tableArea.transform();
+  table.lineRoot = &line.transform();
+  GameController& rules = controllers.AddComponent<GameController>();
+  GameStateMachine& machine = controllers.AddComponent<GameStateMachine>();
+  TouchInput& touch = controllers.AddComponent<TouchInput>();
+  touch.SetEnabled(false);
+  machine.touchInput = &touch;
+  machine.gameController = &rules;
+  machine.isTwoPlayersMode = true;
+
+  GameModuleController& driver = controllers.AddComponent<GameModuleController>();
+  driver.rootRocksRect = &shuffle.transform();
+  driver.tableController = &table;
+  driver.gameController = &rules;
+  driver.stateMachine = &machine;
+  ThemesViewController& themes = controllers.AddComponent<ThemesViewController>();
+  driver.themesViewController = &themes;
+  driver.isTwoPlayersGame = true;
+  themes.backgroundImage = &background;
+  themes.rocksRoot = root;
+  driver.mainPlayerBondary = dropLine.transform().position();
+
+  // Seat 0 is the human's.
+  SeatPieces human = BuildHumanSeat(scene, root);
+  SeatPieces computer = BuildComputerSeat(scene, root);
+  driver.players.emplace_back(human.seat);
+  driver.players.emplace_back(computer.seat);
+  driver.mainPlayer = human.seat;
+  driver.PlayerName = human.name;
+  driver.PlayerAvatar = human.avatar;
+
+  // With a banner advertisement at the bottom, the human's row and the table would move up
+  // to these marks (target 0); without one they stay where they are (target 1).
+  RectTransform* humanRow = &human.seat->transform();
+  auto marks = [&](const std::string& name, RectTransform* of, float lift) {
+    std::vector<Ref<RectTransform>> out;
+    for (int k = 0; k < 2; ++k) {
+      GameObject& mark = Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, {}, {10, 10});
+      const Vector3 at = of->position();
+      mark.transform().SetPosition({at.x, at.y + (k == 0 ? lift : 0), 0});
+      out.emplace_back(&mark.transform());
+    }
+    return out;
+  };
+  driver.mainPlayerTable = humanRow;
+  driver.mainPlayerTable_Targets = marks("HumanRow", humanRow, 110);
+  driver.RockTable = &tableArea.transform();
+  driver.RockTable_Targets = marks("Table", &tableArea.transform(), 60);
+  driver.RockPosition = human.seat->handAnchor;
+  driver.RockPosition_Targets = marks("HandRow", human.seat->handAnchor.get(), 110);
+
+  BoardRocksController* board = BuildBoneyard(scene, root);
+  board->gameController = &rules;
+  rules.boardRocksController = board;
+  machine.boardRocksController = board;
+  driver.boardRocksController = board;
+
+  // The your-turn badge pops up in the human's badge row when the human's turn starts.
+  GameObject& yourTurn = Place(scene, "YourTurn", root, FromTopLeft(952, kBadgeRowY), {420, 104});
+  Picture(scene, "Ribbon", &yourTurn.transform(), "Game/your_turn", {}, {420, 104});
+  Label(scene, "Text", &yourTurn.transform(), {0, 2}, {320, 64}, "YOUR TURN", 44, Color::FromHex(0x4A2A05))
+      .shadowColor = Color(1, 0.95f, 0.75f, 0.6f);
+  yourTurn.transform().localScale = Vector3(0, 0, 1);
+  driver.yourTurnObject = &yourTurn.transform();
+
+  // The pointer placed where a tile that fits both ends was dropped (the swipe hint).
+  Image& handHint = Picture(scene, "DropHint", root, "Game/pointer", {}, {90, 90});
+  handHint.color = Color(1, 1, 1, 0);
+  table.hand = &handHint;
+
+  GameObject& pause = Place(scene, "PauseButton", root, FromTopLeft(kPauseX, kPauseY), {124, 124});
+  pause.AddComponent<Image>().sprite = Resources::LoadSprite("Game/pause");
+  Ref<GameModuleController> d(&driver);
+  pause.AddComponent<Button>().onClick.Subscribe(driver, [d] {
+    if (d) d->OnPauseButtonClick();
+  });
+
+  controllers.AddComponent<MatchDebugKeys>();
+
+  // The end-of-game panel over the table.
+  GameObject& endPanel = Place(scene, "GameOver", root, FromTopLeft(621, kTableCentreY), {940, 560});
+  Canvas& endCanvas = endPanel.AddComponent<Canvas>();
+  endCanvas.overrideSorting = true;
+  endCanvas.sortingOrder = 40;  // above every tile
+  Picture(scene, "Panel", &endPanel.transform(), "Game/result_panel", {}, {940, 560});
+  Text& endTitle = Label(scene, "Title", &endPanel.transform(), {0, 150}, {820, 120}, "", 84, Color::FromHex(0xFFE08A));
+  Text& endDetail = Label(scene, "Detail", &endPanel.transform(), {0, 40}, {820, 70}, "", 42, Color::FromHex(0xF6E7C1));
+  GameObject& again = Place(scene, "NewGame", &endPanel.transform(), {0, -110}, {420, 120});
+  again.AddComponent<Image>().sprite = Resources::LoadSprite("Game/button");
+  Button& againButton = again.AddComponent<Button>();
+  Label(scene, "Caption", &again.transform(), {0, 6}, {360, 80}, "New game", 50, Color::FromHex(0x4A2A05)).shadowColor =
+      Color(1, 0.95f, 0.75f, 0.6f);
+  Label(scene, "Hint", &endPanel.transform(), {0, -222}, {820, 50}, "or press R", 32, Color::FromHex(0xBFAE88));
+  endPanel.SetActive(false);
+
+  GameScreenEnd& end = controllers.AddComponent<GameScreenEnd>();
+  end.panel = &endPanel;
+  end.title = &endTitle;
+  end.detail = &endDetail;
+  end.yourTurnBadge = &yourTurn.transform();
+  end.driver = &driver;
+  Ref<GameScreenEnd> e(&end);
+  againButton.onClick.Subscribe(end, [e] {
+    if (e) e->NewGame();
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+#pragma once
+// The two-player game screen, "03 Game Module/TwoPlayerPortrait": the felt table and its
+// line, the computer's seat at the top and the human's at the bottom, the boneyard panel,
+// the your-turn badge, the pause button and the drop line, with every component's fields
+// set and wired here.
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+void BuildGameScreen(engine::Scene& scene);
+
+// One tile of the first theme, face up, its pips at their seven places per half. The
+// application object's tile template builds with this.
+engine::GameObject& BuildGameRock(engine::Scene& scene, engine::RectTransform* parent);
+
+// Where things sit, in reference units from the top left (1242 x 2208), for the screen
+// and for scripts and tests that touch it.
+namespace GameScreenLayout {
+inline constexpr float kRockWidth = 84;    // a tile on the table; hands scale it
+inline constexpr float kRockHeight = 168;
+inline constexpr float kHumanSlotSpacing = 110;
+inline constexpr float kComputerSlotSpacing = 76;
+inline constexpr float kHumanHandY = 1990;     // centre of the human's hand row
+inline constexpr float kComputerHandY = 175;
+inline constexpr float kBoundaryY = 1668;      // a hand tile released above it is played
+inline constexpr float kTableCentreY = 960;
+inline constexpr float kTableWidth = 1160;   // the marked field on the felt
+inline constexpr float kTableHeight = 1140;
+// The area whose bounds turn the line. A tile may pass a bound by half its length before
+// the end turns, so the area is that much smaller than the field.
+inline constexpr float kTableBoundsWidth = 1000;
+inline constexpr float kTableBoundsHeight = 1000;
+inline constexpr float kBoneyardY = 1410;      // centre of the boneyard panel when shown
+inline constexpr float kBoneyardSlotSpacing = 150;
+inline constexpr float kBoneyardRowGap = 92;   // between the two rows' centres
+inline constexpr float kPauseX = 1150, kPauseY = 105;
+inline constexpr float kBadgeRowY = 1770;      // the human's badge, counter and your-turn badge
+
+// Reference units from the top left to the canvas (origin at the centre, y up).
+inline engine::Vector2 FromTopLeft(float x, float y) { return {x - 621.f, 1104.f - y}; }
+// The centre of slot k (1..7) of the human's hand, from the top left.
+inline engine::Vector2 HumanSlot(int k) { return {621.f + (k - 4) * kHumanSlotSpacing, kHumanHandY}; }
+}  // namespace GameScreenLayout
+
+}  // namespace scenes

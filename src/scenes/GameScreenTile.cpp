@@ -1,0 +1,61 @@
+// The tile of the first theme: face and back, the separator, and seven pip places per half.
+
+#include "match/RockView.h"
+#include "scenes/GameScreen.h"
+#include "scenes/GameScreenParts.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game_screen;
+
+namespace {
+
+// Pip places of one half, from its centre, in the order the tile lights them: first row
+// left and right, middle row left, centre and right, last row left and right.
+constexpr float kPipDx = 21, kPipDy = 23, kPipSize = 19;
+const Vector2 kPipPlaces[7] = {{-kPipDx, kPipDy}, {kPipDx, kPipDy}, {-kPipDx, 0}, {0, 0},
+                               {kPipDx, 0},       {-kPipDx, -kPipDy}, {kPipDx, -kPipDy}};
+
+}  // namespace
+
+GameObject& BuildGameRock(Scene& scene, RectTransform* parent) {
+  using namespace GameScreenLayout;
+  const Vector2 size{kRockWidth, kRockHeight};
+  GameObject& obj = Place(scene, "Rock", parent, {}, size);
+  RockView& rock = obj.AddComponent<RockView>();
+  rock.canvas = &obj.AddComponent<Canvas>();
+  rock.canvas->overrideSorting = true;
+  rock.canvas->sortingOrder = RockLayer::Resting;
+  rock.collider = &obj.AddComponent<Collider2D>();
+
+  // The shadow moves with the tile, under whichever side shows.
+  Image& shadow = Picture(scene, "Shadow", &obj.transform(), "Tiles/Classic/back", {3, -5}, size);
+  shadow.color = Color(0, 0, 0, 0.3f);
+
+  Image& front = Picture(scene, "Front", &obj.transform(), "Tiles/Classic/front", {}, size);
+  Image& back = Picture(scene, "Back", &obj.transform(), "Tiles/Classic/back", {}, size);
+  back.gameObject().SetActive(false);
+  rock.frontImage = &front;
+  rock.backImage = &back;
+  rock.separatorImage = &Picture(scene, "Separator", &front.transform(), "Tiles/Classic/separator", {0, 0},
+                                 {kRockWidth * 0.8f, kRockWidth * 0.8f * 14.f / 100.f});
+
+  const SpriteRef pip = Resources::LoadSprite("Tiles/Classic/pip");
+  for (int half = 0; half < 2; ++half) {
+    auto& list = half == 0 ? rock.upDots : rock.downDots;
+    const float centreY = (half == 0 ? 1.f : -1.f) * kRockHeight / 4;
+    for (int k = 0; k < 7; ++k) {
+      GameObject& dot = Place(scene, (half == 0 ? "Up" : "Down") + std::to_string(k), &front.transform(),
+                              {kPipPlaces[k].x, centreY + kPipPlaces[k].y}, {kPipSize, kPipSize});
+      Image& image = dot.AddComponent<Image>();
+      image.sprite = pip;
+      image.raycastTarget = false;
+      dot.SetActive(false);
+      list.emplace_back(&image);
+    }
+  }
+  return obj;
+}
+
+}  // namespace scenes
