@@ -9,15 +9,30 @@ using namespace engine;
 
 namespace ZelboHelpers {
 
+namespace {
+
+// A named builder, so a registered stand-in can be told from a real screen.
+struct PlaceholderBuilder {
+  std::string path;
+  void operator()(Scene& scene) const {
+    Debug::LogWarning("scene " + path + " is not built yet");
+    // A controller lets the stand-in be closed like the real screen would be.
+    scene.CreateObject(scene.name()).AddComponent<NavigationController>();
+  }
+};
+
+}  // namespace
+
+bool Scenes::IsPlaceholder(const std::string& path) {
+  const SceneRegistry::Builder* builder = SceneRegistry::Find(path);
+  return builder && builder->target<PlaceholderBuilder>() != nullptr;
+}
+
 int Scenes::RegisterPlaceholders() {
   int added = 0;
   for (const char* path : All) {
     if (SceneRegistry::Has(path)) continue;
-    SceneRegistry::Register(path, [p = std::string(path)](Scene& scene) {
-      Debug::LogWarning("scene " + p + " is not built yet");
-      // A controller lets the stand-in be closed like the real screen would be.
-      scene.CreateObject(scene.name()).AddComponent<NavigationController>();
-    });
+    SceneRegistry::Register(path, PlaceholderBuilder{path});
     ++added;
   }
   return added;

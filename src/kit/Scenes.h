@@ -2,6 +2,7 @@
 // Every scene of the game by its path, the name navigation and direct loading use.
 
 #include <array>
+#include <string>
 
 namespace ZelboHelpers {
 
@@ -69,6 +70,9 @@ struct Scenes {
   // opening a screen not built yet logs "scene <path> is not built yet" instead of nothing.
   // Call after the real builders are registered. Returns how many stand-ins it added.
   static int RegisterPlaceholders();
+  // Whether the path opens one of those stand-ins (screens that replace every open screen
+  // check this, so a player is not left on an empty one).
+  static bool IsPlaceholder(const std::string& path);
 };
 
 }  // namespace ZelboHelpers

@@ -37,7 +37,7 @@ void Upload() {
 // Loads a screen in place of all open ones; false (and nothing changes) when the game has no
 // such screen yet, so the result screen stays usable.
 bool LoadAlone(const char* path) {
-  if (!SceneRegistry::Has(path)) {
+  if (!ResultFlow::ScreenBuilt(path)) {
     Debug::LogWarning(std::string("Result screen: the scene \"") + path + "\" is not in the game yet");
     return false;
   }

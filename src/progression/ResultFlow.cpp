@@ -1,6 +1,7 @@
 #include "progression/ResultFlow.h"
 
 #include "audio/SoundResolver.h"
+#include "kit/Scenes.h"
 #include "match/GameModuleController.h"
 #include "match/PlayerView.h"
 #include "online/PlayFabDataManager.h"
@@ -67,6 +68,10 @@ void ResultFlow::LogEvent(const std::string& eventName, const std::string& param
   // TODO: hand the event to the analytics service's FirebaseEvents::ins when it exists; until
   // then the event only reaches the log.
   Debug::Log("Analytics event " + eventName + ": " + parameterName + " = " + parameterValue);
+}
+
+bool ResultFlow::ScreenBuilt(const char* path) {
+  return SceneRegistry::Has(path) && !ZelboHelpers::Scenes::IsPlaceholder(path);
 }
 
 std::string ResultFlow::StreakText(int streak) { return std::to_string(streak) + " /10"; }

@@ -33,6 +33,10 @@ struct ResultFlow {
   static void LogEvent(const std::string& eventName, const std::string& parameterName,
                        const std::string& parameterValue);
 
+  // Whether the game has this screen built (not missing, not a stand-in). Screens that
+  // replace every open one check it first, so the player is never left on an empty screen.
+  static bool ScreenBuilt(const char* path);
+
   // "{0} /10" with the streak in place of {0}.
   static std::string StreakText(int streak);
 };

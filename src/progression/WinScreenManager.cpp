@@ -81,7 +81,7 @@ Routine WinScreenManager::NextLevelRoutine(float waitTime) {
       m->UploadPlayFabData();
     }
   }
-  if (megaGift && SceneRegistry::Has(Scenes::MainModule_MainMenu)) {
+  if (megaGift && ResultFlow::ScreenBuilt(Scenes::MainModule_MainMenu)) {
     SceneManager::LoadScene(Scenes::MainModule_MainMenu, LoadSceneMode::Single);
   } else {
     // Without a main menu to open the gift, the result screen keeps the game going; the

@@ -54,6 +54,7 @@ class ResultFlowTest : public testing_support::EngineTest {
     LoadScene(Scenes::GameModule_TwoPlayerPortrait, [outcome, seatZeroIsHuman](Scene& scene) {
       GameObject& root = scene.CreateObject("Game");
       GameModuleController& driver = root.AddComponent<GameModuleController>();
+      driver.setUpOnStart = false;  // the game has been played already
       for (int i = 0; i < 2; ++i) {
         PlayerView& seat = scene.CreateObject("Seat " + std::to_string(i), &root.transform()).AddComponent<PlayerView>();
         seat.opponentView = std::make_shared<Player>();

@@ -85,17 +85,28 @@ TEST_F(ResultScreenTest, NextGameReloadsTheGameAndCountsTheLaunch) {
   EXPECT_EQ(Record().CurrentWinsNumber, 2);
 }
 
+// Without a real main menu (none at all, or the logged stand-in) the screen stays.
 TEST_F(ResultScreenTest, MenuWithoutAMainMenuLeavesTheScreenUsable) {
-  OpenFinishedGame(Outcome::HumanWon);
-  OpenResultScreen();
-  Seconds(3);
-  Screen().LoadMenu();
-  Frames(2);
-  EXPECT_TRUE(Logged("\"02 Main Module/MainMenu\" is not in the game yet"));
-  ASSERT_TRUE(ResultController::Current);
-  Screen().NextLevel();
-  Frames(2);
-  EXPECT_EQ(LoadsOf(Scenes::GameModule_TwoPlayerPortrait), 2);
+  for (bool standIn : {false, true}) {
+    SCOPED_TRACE(standIn ? "stand-in menu" : "no menu");
+    if (standIn) {
+      ZelboHelpers::Scenes::RegisterPlaceholders();
+      EXPECT_TRUE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::MainModule_MainMenu));
+      EXPECT_FALSE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::AdditiveMenus_05Game_Result));
+    }
+    OpenFinishedGame(Outcome::HumanWon);
+    loads_.clear();
+    OpenResultScreen();
+    Seconds(3);
+    Screen().LoadMenu();
+    Frames(2);
+    EXPECT_TRUE(Logged("\"02 Main Module/MainMenu\" is not in the game yet"));
+    EXPECT_EQ(LoadsOf(Scenes::MainModule_MainMenu), 0);
+    ASSERT_TRUE(ResultController::Current);
+    Screen().NextLevel();
+    Frames(2);
+    EXPECT_EQ(LoadsOf(Scenes::GameModule_TwoPlayerPortrait), 1);
+  }
 }
 
 TEST_F(ResultScreenTest, TwoChancesThenReplay) {
