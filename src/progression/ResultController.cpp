@@ -135,10 +135,8 @@ void ResultController::FillHearts() {
     });
   }
   StartHeartsRoutine(false);
-  if (Button* b = replayButton.get()) {
-    b->gameObject().SetActive(true);
-    b->interactable = Chances() > 0;
-  }
+  if (Button* b = replayButton.get()) b->gameObject().SetActive(true);
+  SetReplayPressable(Chances() > 0);
 }
 
 // The last chance: the streak frame trembles until the player acts.
@@ -152,6 +150,15 @@ void ResultController::StopEndlessShake() {
   if (!endlessShake_.IsActive()) return;
   endlessShake_.Kill();
   if (RectTransform* r = winStreakRect.get()) r->anchoredPosition = streakRectRest_;
+}
+
+// An unpressable replay button looks it: greyed, so a spent last heart reads at a glance.
+void ResultController::SetReplayPressable(bool pressable) {
+  Button* b = replayButton.get();
+  if (!b) return;
+  b->interactable = pressable;
+  const Color tint = pressable ? Color::white() : Color(0.55f, 0.55f, 0.6f, 1);
+  for (Image* img : b->GetComponentsInChildren<Image>(true)) img->color = tint;
 }
 
 void ResultController::StartHeartsRoutine(bool enableRetry) {
@@ -190,7 +197,7 @@ void ResultController::UseHeartAndPlay() {
   Upload();
   leaving_ = true;
   StartHeartsRoutine(true);
-  if (Button* b = replayButton.get()) b->interactable = false;
+  SetReplayPressable(false);
 }
 
 void ResultController::OpenRefillHeartsPopUp() {
@@ -211,7 +218,7 @@ void ResultController::RefillHearts() {
     }
     if (r->PlayerChances != 1) StopEndlessShake();
     StartHeartsRoutine(false);
-    if (Button* b = replayButton.get()) b->interactable = true;
+    SetReplayPressable(true);
     if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->HidePanel();
     return;
   }
@@ -310,6 +317,6 @@ Routine ResultController::StreakDestructionSequence() {
     destroying_ = false;
     SetResponsive(looseScreen.get(), true);
     StartHeartsRoutine(false);
-    if (Button* b = replayButton.get()) b->interactable = Chances() > 0;
+    SetReplayPressable(Chances() > 0);
   }
 }

@@ -69,6 +69,7 @@ class ResultController : public engine::Component {
   void SetUpWin();
   void SetUpLoss();
   void StartHeartsRoutine(bool enableRetry);
+  void SetReplayPressable(bool pressable);
   void StartEndlessShake();
   void StopEndlessShake();
   void SetCounters(int streak);

@@ -3,6 +3,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/HeartsView.h"
 #include "progression/IntroAnimation.h"
@@ -24,6 +25,7 @@ namespace {
 struct ResultScreenTexts {
   static constexpr const char* winTitle = "WINNING STREAK";
   static constexpr const char* winLine = "Win 10 in a row for the MEGA GIFT";
+  static constexpr const char* streakComplete = "Streak complete! The MEGA GIFT waits in the menu";
   static constexpr const char* nextGame = "Next game";
   static constexpr const char* menu = "Menu";
   static constexpr const char* loseTitle = "STREAK IN DANGER!";
@@ -127,7 +129,13 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
   Text& counter = Label(scene, "Streak counter", &plate.transform(), {0, 6}, {460, 150}, "", Counter());
   controller.currentWinsText = counter;
 
-  Label(scene, "Line", c, {0, -180}, {900, 80}, ResultScreenTexts::winLine, Line(44));
+  Text& line = Label(scene, "Line", c, {0, -180}, {900, 80}, ResultScreenTexts::winLine, Line(44));
+  Ref<Text> lineRef(line);
+  face.AddComponent<IntroAnimation>().play = [lineRef](GameObject&) {
+    const PlayFabDataManager* m = PlayFabDataManager::Current.get();
+    const bool complete = m && m->playFabData.CurrentWinsNumber >= 10;
+    if (lineRef) lineRef->text = complete ? ResultScreenTexts::streakComplete : ResultScreenTexts::winLine;
+  };
   StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-40, -270});
   controller.winningGiftsBar = bar;
 
@@ -160,11 +168,10 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
 }
 
 void BuildHeartsCounter(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Hearts counter", parent, {330, 845}, {300, 110});
+  GameObject& root = Place(scene, "Hearts counter", parent, {318, 470}, {300, 110});
   GameObject& pill = Place(scene, "Back", &root.transform(), {0, 0}, {300, 100});
-  Image& back = pill.AddComponent<Image>();
-  back.color = Color(0.03f, 0.05f, 0.15f, 0.55f);
-  back.raycastTarget = false;
+  Image& back = Picture(pill, "stock_pill");
+  back.preserveAspect = false;
   GameObject& icon = Place(scene, "Heart", &root.transform(), {-105, 2}, {92, 86});
   Picture(icon, "heart_full");
   LabelStyle s;

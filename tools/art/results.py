@@ -175,6 +175,7 @@ def main():
         "card": card(),
         "close": close_icon(),
         "plus": plus_icon(),
+        "stock_pill": document(300, 100, rounded(0, 0, 300, 100, 50, "#0B0F24", 'fill-opacity="0.7" stroke="#56608F" stroke-width="3"')),
         "segment_full": segment(True),
         "segment_empty": segment(False),
     }
