@@ -53,6 +53,8 @@ std::string HelpText() {
          "                      plays the same way every time (default: unseeded)\n"
          "  --debug-keys        W: the player wins the game, L: the computer wins it,\n"
          "                      S: the player wins with the streak at nine\n"
+         "  --dump-prefs        print the stored settings and progress (prefs.db of the data\n"
+         "                      folder) as one JSON object, and exit\n"
          "  --help              this text\n"
          "\n"
          "Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.\n";
@@ -88,6 +90,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnv
       o.offline = true;
     } else if (flag == "--debug-keys" && noValue()) {
       o.debugKeys = true;
+    } else if (flag == "--dump-prefs" && noValue()) {
+      o.dumpPrefs = true;
     } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshots") {
       auto v = value();
       if (!v || v->empty()) return fail("needs a path");

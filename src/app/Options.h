@@ -18,9 +18,8 @@ struct Options {
   float windowScale = 1.f / 3.f;  // start size as a share of the reference area
   bool debugKeys = false;
   std::uint64_t seed = 0;      // 0: unseeded
+  bool dumpPrefs = false;      // print the key-value store as JSON and exit
   bool help = false;
-  // Flags of the services brought up at start-up go here as they arrive (the key-value
-  // store's --dump-prefs first); see Startup.h.
 };
 
 struct ParsedOptions {

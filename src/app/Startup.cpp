@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
 
@@ -80,6 +81,8 @@ void StartupServices::ConnectEngine() {
   // The arenas before the player record: the record's sync reads them.
   persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
   persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
+  // Before the application object: its first-launch migration writes into this record.
+  persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
 }

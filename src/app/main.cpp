@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
 #include "platform/engine.h"
+#include "platform/kvstore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
@@ -44,8 +46,8 @@ int main(int argc, char** argv) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
-  // Flags that answer and exit (the key-value store's --dump-prefs) go here, before
-  // anything starts.
+  // Answers and exits before anything starts; it never creates a store.
+  if (options.dumpPrefs) return engine::DumpPrefs(options.dataDir, std::cout);
 
   // The whole script is checked before anything starts.
   std::optional<app::ParsedScript> script;

@@ -53,6 +53,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(Parse({}).options.seed, 0u);  // unseeded unless asked
   EXPECT_TRUE(Parse({"--help"}).options.help);
+  EXPECT_TRUE(Parse({"--dump-prefs"}).options.dumpPrefs);
 }
 
 TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
@@ -71,7 +72,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--seed", "--debug-keys", "--help"})
+                           "--country", "--window-scale", "--seed", "--debug-keys", "--dump-prefs", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

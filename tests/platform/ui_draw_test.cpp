@@ -127,8 +127,8 @@ TEST_F(UIDrawTest, ItemsCarryTheWorldMatrixAndTheImageSettings) {
   EXPECT_EQ(img.sprite, sprite.get());
   EXPECT_EQ(img.rect, (Rect{-2, -1, 4, 2}));
   EXPECT_EQ(img.world.MultiplyPoint({1, 1}), (Vector2{302, 202}));
-  EXPECT_EQ(img.imageType, Image::Type::Filled);
-  EXPECT_FLOAT_EQ(img.fillAmount, 0.5f);
+  EXPECT_EQ(img.image.type, Image::Type::Filled);
+  EXPECT_FLOAT_EQ(img.image.fillAmount, 0.5f);
   EXPECT_EQ(list.items[1].kind, DrawItem::Kind::Text);
   ASSERT_NE(list.items[1].text, nullptr);
   EXPECT_EQ(list.items[1].text->text, "Hi");
@@ -142,7 +142,7 @@ DrawItem ImageItem(Rect r, const Sprite* s, Image::Type type) {
   DrawItem item;
   item.rect = r;
   item.sprite = s;
-  item.imageType = type;
+  item.image.type = type;
   return item;
 }
 
@@ -180,25 +180,25 @@ TEST(UIImageGeometry, SlicedKeepsBordersAndStretchesTheMiddle) {
 TEST(UIImageGeometry, FillsCutTheImageByMethodOriginAndAmount) {
   auto sprite = Sprite::Create(Texture::FromPixels(100, 100, std::vector<std::uint32_t>(10000)), "bar");
   DrawItem item = ImageItem({0, 0, 100, 100}, sprite.get(), Image::Type::Filled);
-  item.fillAmount = 0.25f;
+  item.image.fillAmount = 0.25f;
 
-  item.fillMethod = Image::FillMethod::Horizontal;
-  item.fillOrigin = 1;  // from the right
+  item.image.fillMethod = Image::FillMethod::Horizontal;
+  item.image.fillOrigin = 1;  // from the right
   ImageGeometry g = BuildImageGeometry(item);
   ASSERT_EQ(g.quads.size(), 1u);
   EXPECT_EQ(g.quads[0].dst, (Rect{75, 0, 25, 100}));
   EXPECT_EQ(g.quads[0].src, (Rect{75, 0, 25, 100}));
 
-  item.fillMethod = Image::FillMethod::Vertical;
-  item.fillOrigin = 0;  // from the bottom: the texture's lower rows
+  item.image.fillMethod = Image::FillMethod::Vertical;
+  item.image.fillOrigin = 0;  // from the bottom: the texture's lower rows
   g = BuildImageGeometry(item);
   ASSERT_EQ(g.quads.size(), 1u);
   EXPECT_EQ(g.quads[0].src, (Rect{0, 75, 100, 25}));
 
   // A quarter of a clockwise radial fill from the bottom is the lower-left quarter.
-  item.fillMethod = Image::FillMethod::Radial360;
-  item.fillOrigin = 0;
-  item.fillClockwise = true;
+  item.image.fillMethod = Image::FillMethod::Radial360;
+  item.image.fillOrigin = 0;
+  item.image.fillClockwise = true;
   g = BuildImageGeometry(item);
   EXPECT_TRUE(g.quads.empty());
   EXPECT_NEAR(TriangleArea(g.triangles), 2500, 1e-2);
@@ -206,7 +206,7 @@ TEST(UIImageGeometry, FillsCutTheImageByMethodOriginAndAmount) {
     EXPECT_LE(v.position.x, 50 + 1e-3);
     EXPECT_LE(v.position.y, 50 + 1e-3);
   }
-  item.fillClockwise = false;  // the other way round: lower-right
+  item.image.fillClockwise = false;  // the other way round: lower-right
   g = BuildImageGeometry(item);
   for (const auto& v : g.triangles) EXPECT_GE(v.position.x, 50 - 1e-3);
 
@@ -217,9 +217,9 @@ TEST(UIImageGeometry, FillsCutTheImageByMethodOriginAndAmount) {
   };
   for (const Case& c : {Case{Image::FillMethod::Radial360, 0.75f, 7500}, Case{Image::FillMethod::Radial180, 0.5f, 5000},
                         Case{Image::FillMethod::Radial90, 0.5f, 5000}, Case{Image::FillMethod::Radial90, 0.0f, 0}}) {
-    item.fillMethod = c.method;
-    item.fillAmount = c.amount;
-    item.fillOrigin = 2;
+    item.image.fillMethod = c.method;
+    item.image.fillAmount = c.amount;
+    item.image.fillOrigin = 2;
     EXPECT_NEAR(TriangleArea(BuildImageGeometry(item).triangles), c.area, 1e-1) << static_cast<int>(c.method);
   }
 }
@@ -227,7 +227,7 @@ TEST(UIImageGeometry, FillsCutTheImageByMethodOriginAndAmount) {
 TEST(UIImageGeometry, PreserveAspectFitsTheSpriteInsideTheRect) {
   auto sprite = Sprite::Create(Texture::FromPixels(200, 100, std::vector<std::uint32_t>(20000)), "wide");
   DrawItem item = ImageItem({-100, -100, 200, 200}, sprite.get(), Image::Type::Simple);
-  item.preserveAspect = true;
+  item.image.preserveAspect = true;
   const ImageGeometry g = BuildImageGeometry(item);
   ASSERT_EQ(g.quads.size(), 1u);
   EXPECT_EQ(g.quads[0].dst, (Rect{-100, -50, 200, 100}));

@@ -13,6 +13,16 @@
 
 namespace engine {
 
+// How an image item is cut from its sprite: the Image's own settings, carried as one value.
+struct ImageShape {
+  Image::Type type = Image::Type::Simple;
+  Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
+  int fillOrigin = 0;
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+};
+
 struct DrawItem {
   enum class Kind { Image, Text } kind = Kind::Image;
   Matrix2D world;  // local -> canvas space (y up, origin at the centre)
@@ -20,12 +30,7 @@ struct DrawItem {
   Color color;     // group alpha already multiplied in
   // Image
   const Sprite* sprite = nullptr;  // none: a plain coloured rectangle
-  Image::Type imageType = Image::Type::Simple;
-  Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
-  int fillOrigin = 0;
-  float fillAmount = 1;
-  bool fillClockwise = true;
-  bool preserveAspect = false;
+  ImageShape image;
   // Text
   const Text* text = nullptr;
 };

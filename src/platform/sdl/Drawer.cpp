@@ -127,12 +127,7 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
   DrawItem shape;
   shape.rect = item.rect;
   shape.sprite = item.sprite && item.sprite->texture ? &*item.sprite : nullptr;
-  shape.imageType = item.imageType;
-  shape.fillMethod = item.fillMethod;
-  shape.fillOrigin = item.fillOrigin;
-  shape.fillAmount = item.fillAmount;
-  shape.fillClockwise = item.fillClockwise;
-  shape.preserveAspect = item.preserveAspect;
+  shape.image = item.image;
   const ImageGeometry g = BuildImageGeometry(shape);
   if (g.quads.empty() && g.triangles.empty()) return;
 
@@ -146,10 +141,10 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
     const Vector2 size = s.rect.width > 0 ? s.size()
                                           : Vector2(static_cast<float>(s.texture->width), static_cast<float>(s.texture->height));
     float scale = MaxAxisScale(m);
-    const bool stretched = item.imageType == Image::Type::Simple || item.imageType == Image::Type::Filled;
+    const bool stretched = item.image.type == Image::Type::Simple || item.image.type == Image::Type::Filled;
     if (stretched && size.x > 0 && size.y > 0) {
       Rect r = item.rect;
-      if (item.preserveAspect && size.y > 0) r = FitAspect(r, size.x / size.y);
+      if (item.image.preserveAspect && size.y > 0) r = FitAspect(r, size.x / size.y);
       scale = std::max(r.width * Length(m.MultiplyVector({1, 0})) / size.x,
                        r.height * Length(m.MultiplyVector({0, 1})) / size.y);
     }

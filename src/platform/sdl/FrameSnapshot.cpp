@@ -14,12 +14,7 @@ FrameSnapshot Snapshot(const DrawList& list) {
     f.color = d.color;
     if (d.kind == DrawItem::Kind::Image) {
       if (d.sprite) f.sprite = *d.sprite;
-      f.imageType = d.imageType;
-      f.fillMethod = d.fillMethod;
-      f.fillOrigin = d.fillOrigin;
-      f.fillAmount = d.fillAmount;
-      f.fillClockwise = d.fillClockwise;
-      f.preserveAspect = d.preserveAspect;
+      f.image = d.image;
     } else {
       if (!d.text || d.text->text.empty()) continue;
       const Text& t = *d.text;

@@ -35,12 +35,7 @@ struct FrameItem {
   Rect rect;
   Color color;
   std::optional<Sprite> sprite;  // none: a plain coloured rectangle
-  Image::Type imageType = Image::Type::Simple;
-  Image::FillMethod fillMethod = Image::FillMethod::Horizontal;
-  int fillOrigin = 0;
-  float fillAmount = 1;
-  bool fillClockwise = true;
-  bool preserveAspect = false;
+  ImageShape image;
   LabelStyle label;
 };
 

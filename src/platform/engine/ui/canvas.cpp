@@ -191,12 +191,8 @@ void CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
         if (image->type == Image::Type::Filled && image->fillAmount <= 0) continue;
         item.kind = DrawItem::Kind::Image;
         item.sprite = image->sprite.get();
-        item.imageType = image->type;
-        item.fillMethod = image->fillMethod;
-        item.fillOrigin = image->fillOrigin;
-        item.fillAmount = Mathf::Clamp01(image->fillAmount);
-        item.fillClockwise = image->fillClockwise;
-        item.preserveAspect = image->preserveAspect;
+        item.image = {image->type, image->fillMethod, image->fillOrigin, Mathf::Clamp01(image->fillAmount),
+                      image->fillClockwise, image->preserveAspect};
       } else if (auto* text = dynamic_cast<Text*>(g)) {
         if (text->text.empty()) continue;
         item.kind = DrawItem::Kind::Text;

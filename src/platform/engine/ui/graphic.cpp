@@ -157,8 +157,8 @@ ImageGeometry BuildImageGeometry(const DrawItem& item) {
   const Sprite* s = item.sprite;
   Rect r = item.rect;
   if (r.width <= 0 || r.height <= 0) return g;
-  const bool fitted = s && item.preserveAspect &&
-                      (item.imageType == Image::Type::Simple || item.imageType == Image::Type::Filled);
+  const bool fitted = s && item.image.preserveAspect &&
+                      (item.image.type == Image::Type::Simple || item.image.type == Image::Type::Filled);
   if (fitted) r = Fit(r, s->size());
   Mapper m;
   m.dst = r;
@@ -170,7 +170,7 @@ ImageGeometry BuildImageGeometry(const DrawItem& item) {
     }
   }
   const bool hasBorders = s && (s->borderLeft > 0 || s->borderRight > 0 || s->borderTop > 0 || s->borderBottom > 0);
-  switch (item.imageType) {
+  switch (item.image.type) {
     case Image::Type::Simple:
       AddQuad(g, m, r);
       break;
@@ -181,18 +181,18 @@ ImageGeometry BuildImageGeometry(const DrawItem& item) {
       if (s) Tiled(g, *s, r); else AddQuad(g, m, r);
       break;
     case Image::Type::Filled: {
-      const float amount = Mathf::Clamp01(item.fillAmount);
+      const float amount = Mathf::Clamp01(item.image.fillAmount);
       if (amount <= 0) break;
-      if (item.fillMethod == Image::FillMethod::Horizontal) {
+      if (item.image.fillMethod == Image::FillMethod::Horizontal) {
         const float w = r.width * amount;
-        AddQuad(g, m, {item.fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height});
-      } else if (item.fillMethod == Image::FillMethod::Vertical) {
+        AddQuad(g, m, {item.image.fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height});
+      } else if (item.image.fillMethod == Image::FillMethod::Vertical) {
         const float h = r.height * amount;
-        AddQuad(g, m, {r.x, item.fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h});
+        AddQuad(g, m, {r.x, item.image.fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h});
       } else if (amount >= 1) {
         AddQuad(g, m, r);
       } else {
-        Radial(g, m, r, item.fillMethod, item.fillOrigin, amount, item.fillClockwise);
+        Radial(g, m, r, item.image.fillMethod, item.image.fillOrigin, amount, item.image.fillClockwise);
       }
       break;
     }
