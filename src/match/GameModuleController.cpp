@@ -651,5 +651,6 @@ void GameModuleController::GetPlayerInfo() {
       PlayerAvatar->sprite = App::Instance()->defaultAvatar;
     }
   }
-  if (PlayerName) PlayerName->text = PrefsManager::PlayerName();
+  // With no name stored yet (a first launch offline) the badge's own wording stays.
+  if (PlayerName && !PrefsManager::PlayerName().empty()) PlayerName->text = PrefsManager::PlayerName();
 }

@@ -51,6 +51,9 @@ void PlayerAvatarView::SetPlayerData(PlayerRef player) {
   const bool arabic = !settings->internetGame && settings->CurrentLanguage == GameSetting::Arabic;
   if (playerName) {
     playerName->text = arabic ? bindedPlayer->avatarNameAr : bindedPlayer->avatarNameEn;
+    // A first launch offline has no name yet: the plate says who sits there instead of
+    // standing empty. Nothing is stored.
+    if (playerName->text.empty() && bindedPlayer->isMainPlayer) playerName->text = arabic ? "أنت" : "You";
     playerName->rightToLeft = arabic;
   }
 }

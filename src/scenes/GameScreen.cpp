@@ -23,67 +23,6 @@ using namespace engine;
 using namespace game_screen;
 using namespace GameScreenLayout;
 
-namespace {
-
-// Until the result screens exist, the game screen names the winner itself, and R or the
-// panel's button deals a fresh game.
-class GameScreenEnd : public Component {
- public:
-  Ref<GameObject> panel;
-  Ref<Text> title;
-  Ref<Text> detail;
-  Ref<RectTransform> yourTurnBadge;
-  Ref<GameModuleController> driver;
-
-  void GameEnded(PlayerView* winner) {
-    if (ended_) return;
-    ended_ = true;
-    const bool human = winner && winner->isMainPlayer;
-    const std::string name = winner ? winner->Name() : std::string();
-    if (title) title->text = human ? "You win!" : (name.empty() ? "You lose" : name + " wins");
-    if (detail) {
-      const bool blocked = RoundController::Instance()->gameIsBlocked;
-      detail->text = blocked ? "Blocked: the lowest pips win" : (human ? "Every tile played" : "Better luck next game");
-    }
-    // The last tile lands first.
-    Ref<GameScreenEnd> self(this);
-    DOTween::Delay(1.2f).OnComplete([self] {
-      if (!self) return;
-      if (self->yourTurnBadge) DOScale(*self->yourTurnBadge, 0.f, 0.2f);
-      if (GameObject* p = self->panel.get()) {
-        p->SetActive(true);
-        p->transform().localScale = Vector3(0.6f, 0.6f, 1);
-        DOScale(p->transform(), 1.f, 0.35f).SetEase(Ease::OutBack);
-      }
-    }).SetTarget(*this);
-  }
-
-  void NewGame() {
-    if (!ended_ || reloading_) return;
-    reloading_ = true;
-    Debug::Log("Game screen: a new game");
-    SceneManager::LoadScene(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
-  }
-
-  // Every way a game ends (the last tile, a blocked table, quitting, the debug keys) goes
-  // through the driver, which marks the winner's seat.
-  void Update() override {
-    if (!ended_ && driver && driver->GameHasWinner()) {
-      PlayerView* winner = nullptr;
-      for (const auto& seat : driver->players)
-        if (seat && seat->isRoundWinner) winner = seat.get();
-      GameEnded(winner);
-    }
-    if (Input::GetKeyDown(KeyCode::R)) NewGame();
-  }
-
- private:
-  bool ended_ = false;
-  bool reloading_ = false;
-};
-
-}  // namespace
-
 void BuildGameScreen(Scene& scene) {
   App::Instance()->rockTemplate = Template(BuildGameRock);
 
@@ -187,33 +126,6 @@ void BuildGameScreen(Scene& scene) {
   });
 
   controllers.AddComponent<MatchDebugKeys>();
-
-  // The end-of-game panel over the table.
-  GameObject& endPanel = Place(scene, "GameOver", root, FromTopLeft(621, kTableCentreY), {940, 560});
-  Canvas& endCanvas = endPanel.AddComponent<Canvas>();
-  endCanvas.overrideSorting = true;
-  endCanvas.sortingOrder = 40;  // above every tile
-  Picture(scene, "Panel", &endPanel.transform(), "Game/result_panel", {}, {940, 560});
-  Text& endTitle = Label(scene, "Title", &endPanel.transform(), {0, 150}, {820, 120}, "", 84, Color::FromHex(0xFFE08A));
-  Text& endDetail = Label(scene, "Detail", &endPanel.transform(), {0, 40}, {820, 70}, "", 42, Color::FromHex(0xF6E7C1));
-  GameObject& again = Place(scene, "NewGame", &endPanel.transform(), {0, -110}, {420, 120});
-  again.AddComponent<Image>().sprite = Resources::LoadSprite("Game/button");
-  Button& againButton = again.AddComponent<Button>();
-  Label(scene, "Caption", &again.transform(), {0, 6}, {360, 80}, "New game", 50, Color::FromHex(0x4A2A05)).shadowColor =
-      Color(1, 0.95f, 0.75f, 0.6f);
-  Label(scene, "Hint", &endPanel.transform(), {0, -222}, {820, 50}, "or press R", 32, Color::FromHex(0xBFAE88));
-  endPanel.SetActive(false);
-
-  GameScreenEnd& end = controllers.AddComponent<GameScreenEnd>();
-  end.panel = &endPanel;
-  end.title = &endTitle;
-  end.detail = &endDetail;
-  end.yourTurnBadge = &yourTurn.transform();
-  end.driver = &driver;
-  Ref<GameScreenEnd> e(&end);
-  againButton.onClick.Subscribe(end, [e] {
-    if (e) e->NewGame();
-  });
 }
 
 }  // namespace scenes

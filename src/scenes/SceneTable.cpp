@@ -6,6 +6,7 @@
 #include "kit/Scenes.h"
 #include "platform/engine.h"
 #include "scenes/GameScreen.h"
+#include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
 
 namespace scenes {
@@ -39,6 +40,7 @@ void RegisterGameScenes() {
   SceneRegistry::Register(Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen);
   SceneRegistry::Register(Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn);
   SceneRegistry::Register(kShowcaseScene, BuildShowcase);
+  RegisterResultScenes();
   // Every other screen of the game opens as a logged stand-in until it is built.
   Scenes::RegisterPlaceholders();
 }

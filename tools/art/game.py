@@ -142,16 +142,6 @@ def hud_band(w=1242, h=380, top=True):
     return document(w, h, f'<rect width="{w}" height="{h}" fill="url(#b)"/>', defs)
 
 
-def result_panel(w=940, h=560):
-    """The panel that names the winner when a game ends."""
-    defs = linear("p", [(0, "#2B1C12", 1), (1, "#120B06", 1)], 0, 0, 0, h)
-    defs += linear("rim", [(0, "#FFF0B8", 1), (0.5, GOLD, 1), (1, GOLD_DARK, 1)], 0, 0, 0, h)
-    body = f'<rect x="6" y="14" width="{w - 12}" height="{h - 14}" rx="48" fill="#000000" fill-opacity="0.4"/>'
-    body += f'<rect x="4" y="4" width="{w - 8}" height="{h - 12}" rx="46" fill="url(#p)" stroke="url(#rim)" stroke-width="8"/>'
-    body += f'<rect x="22" y="22" width="{w - 44}" height="{h - 48}" rx="32" fill="none" stroke="{GOLD}" stroke-opacity="0.35" stroke-width="2" stroke-dasharray="10 8"/>'
-    return document(w, h, body, defs)
-
-
 def button(w=420, h=120):
     """A gold push button; its caption is written over it."""
     defs = linear("g", [(0, "#FFE38A", 1), (1, "#E0901C", 1)], 0, 4, 0, h - 14)
@@ -179,7 +169,6 @@ def write_all(write):
     write("Game/your_turn.svg", ribbon(420, 104, "#E0A12E", "#7A4E0E"))
     write("Game/pass.svg", ribbon(220, 84, "#B3263A", "#F2C76B", tail=20))
     write("Game/drop_line.svg", drop_line())
-    write("Game/result_panel.svg", result_panel())
     write("Game/button.svg", button())
     write("Game/row_shadow.svg", row_shadow())
     write("Game/pointer.svg", pointer())
