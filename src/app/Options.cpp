@@ -53,6 +53,7 @@ std::string HelpText() {
          "                      plays the same way every time (default: unseeded)\n"
          "  --debug-keys        W: the player wins the game, L: the computer wins it,\n"
          "                      S: the player wins with the streak at nine\n"
+         "  --scene PATH        open this scene first, e.g. \"00 Showcase/Showcase\"\n"
          "  --dump-prefs        print the stored settings and progress (prefs.db of the data\n"
          "                      folder) as one JSON object, and exit\n"
          "  --help              this text\n"
@@ -92,12 +93,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnv
       o.debugKeys = true;
     } else if (flag == "--dump-prefs" && noValue()) {
       o.dumpPrefs = true;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshots") {
+    } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshots" || flag == "--scene") {
       auto v = value();
       if (!v || v->empty()) return fail("needs a path");
       if (flag == "--data-dir") o.dataDir = *v, dataDirGiven = true;
       if (flag == "--script") o.scriptPath = *v;
       if (flag == "--screenshots") o.screenshotsDir = *v;
+      if (flag == "--scene") o.scene = *v;
     } else if (flag == "--time-scale" || flag == "--window-scale") {
       auto v = value();
       if (!v) return fail("needs a number");

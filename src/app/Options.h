@@ -18,6 +18,7 @@ struct Options {
   float windowScale = 1.f / 3.f;  // start size as a share of the reference area
   bool debugKeys = false;
   std::uint64_t seed = 0;      // 0: unseeded
+  std::string scene;          // open this scene first instead of the game's own first one
   bool dumpPrefs = false;      // print the key-value store as JSON and exit
   bool help = false;
 };

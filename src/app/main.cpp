@@ -98,7 +98,11 @@ int main(int argc, char** argv) {
   core.SetAudio(&audio);
 
   scenes::RegisterGameScenes();
-  services.LoadFirstScene(scenes::FirstScene());
+  if (!options.scene.empty() && !engine::SceneRegistry::Has(options.scene)) {
+    std::fprintf(stderr, "dominoes: --scene: no scene \"%s\" in the scene table\n", options.scene.c_str());
+    return kBadUsage;
+  }
+  services.LoadFirstScene(options.scene.empty() ? scenes::FirstScene() : options.scene.c_str());
 
   app::RunLoop::Settings settings;
   settings.fixedStep = options.headless || script.has_value();
