@@ -6,6 +6,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
 #include "match/GameSetting.h"
+#include "match/RoundController.h"
 #include "platform/kvstore.h"
 #include "progression/ResultFlow.h"
 #include "rewards/BonusInput.h"
@@ -163,7 +164,7 @@ void SceneController::NextRound() {
 
 void SceneController::Replay() {
   if (!BalanceManager::Instance()->IsEnoughCoinsToPlay(kReplayCost)) return;
-  // TODO: restart the match series here (RoundController's RestartGame) once it exists.
+  RoundController::Instance()->RestartGame();
   NumberOfPlayerWin(0);
   NumberOfPlayerLoss(0);
   PrefsManager::CoinsCount(PrefsManager::CoinsCount() - kReplayCost);

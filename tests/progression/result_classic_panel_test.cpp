@@ -2,6 +2,7 @@
 
 #include "result_flow_support.h"
 
+#include "match/RoundController.h"
 #include "progression/HeartsView.h"
 #include "progression/SceneController.h"
 #include "state/PrefsManager.h"
@@ -132,8 +133,11 @@ TEST_F(ClassicPanelTest, ReplayChargesTenCoins) {
     Store().SetInt("Count_Player_Win", 2);
     Store().SetInt("Count_Player_lose", 1);
     Store().SetInt("ResultBank", c.bank);
+    RoundController::Instance()->lastWinner = std::make_shared<Player>();
     p.c->WhenPressOnStartTheGameButton();
     Frames(2);
+    // Paying for the replay starts a new match: no last winner opens it.
+    EXPECT_EQ(RoundController::Instance()->lastWinner == nullptr, c.coins >= 10);
     EXPECT_EQ(PrefsManager::CoinsCount(), c.coinsAfter);
     EXPECT_EQ(LoadsOf(Scenes::GameModule_TwoPlayerPortrait), c.gameLoads ? 1 : 0);
     if (c.coins >= 10) {
