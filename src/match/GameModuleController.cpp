@@ -78,7 +78,7 @@ void GameModuleController::OnDestroy() {
 
 void GameModuleController::SetUpGame() {
   PrefsManager::playedmatches(PrefsManager::playedmatches() + 1);
-  if (PlayerName) PlayerName->text = PrefsManager::PlayerName();
+  ShowStoredName();
 
   SoundResolver::Instance()->isWatchingForUserAction = false;
   Screen::orientation = ScreenOrientation::Portrait;
@@ -651,6 +651,11 @@ void GameModuleController::GetPlayerInfo() {
       PlayerAvatar->sprite = App::Instance()->defaultAvatar;
     }
   }
+  ShowStoredName();
+}
+
+void GameModuleController::ShowStoredName() {
   // With no name stored yet (a first launch offline) the badge's own wording stays.
-  if (PlayerName && !PrefsManager::PlayerName().empty()) PlayerName->text = PrefsManager::PlayerName();
+  const std::string name = PrefsManager::PlayerName();
+  if (PlayerName && !name.empty()) PlayerName->text = name;
 }

@@ -109,6 +109,7 @@ class GameModuleController : public engine::Component {
  private:
   void ApplyFixedFirstDeal();
   void SetUpGame();
+  void ShowStoredName();
   void SetTouch(bool enabled);
   void TouchBackOn();
   bool TouchEnabled() const;
