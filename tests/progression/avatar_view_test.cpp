@@ -72,6 +72,20 @@ TEST_F(AvatarBadgeTest, NamesFollowTheLanguageExceptInAnInternetGame) {
   }
 }
 
+TEST_F(AvatarBadgeTest, AHumanWithNoNameYetIsShownAsYouInTheLanguage) {
+  auto human = std::make_shared<Player>();
+  human->isMainPlayer = true;
+  GameSetting& settings = *GameSetting::Instance();
+  settings.CurrentLanguage = GameSetting::English;
+  badge->SetPlayerData(human);
+  EXPECT_EQ(badge->GetName(), "You");
+  settings.CurrentLanguage = GameSetting::Arabic;
+  badge->SetPlayerData(human);
+  EXPECT_EQ(badge->GetName(), "أنت");
+  settings.CurrentLanguage = GameSetting::English;
+  EXPECT_TRUE(human->avatarNameEn.empty());  // nothing is stored
+}
+
 TEST_F(AvatarBadgeTest, ANetworkPlayersTimerRunsOutAndHandsTheTurnBack) {
   int collidersOff = 0, relaid = 0;
   badge->seatRocksColliderEnable = [&](bool enabled) { collidersOff += enabled ? 0 : 1; };
