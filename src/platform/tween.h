@@ -91,6 +91,14 @@ class Sequence : public Tween {
   Sequence& AppendCallback(std::function<void()> fn);
   Sequence& JoinCallback(std::function<void()> fn);
   Sequence& InsertCallback(float at, std::function<void()> fn);
+
+  // The settings again, answering the sequence, so a chain can go on appending.
+  Sequence& SetEase(Ease ease, float overshoot = 1.70158f) { Tween::SetEase(ease, overshoot); return *this; }
+  Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { Tween::SetLoops(loops, type); return *this; }
+  Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
+  Sequence& SetUpdate(bool unscaledTime) { Tween::SetUpdate(unscaledTime); return *this; }
+  Sequence& SetTarget(const Lifetime& target) { Tween::SetTarget(target); return *this; }
+  Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
 };
 
 namespace DOTween {

@@ -531,3 +531,11 @@ TEST_F(TweenTest, OnCompleteMayChainANewTween) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, ASequencesSettingsChainIntoMoreAppends) {
+  DOTween::Sequence().SetDelay(0.5f).SetLoops(2).AppendCallback(Log("tick")).AppendInterval(0.25f).OnComplete(Log("done"));
+  Step(0.25f);
+  EXPECT_TRUE(log.empty());  // still in the delay
+  Step(0.25f, 5);
+  EXPECT_THAT(log, ElementsAre("tick", "tick", "done"));
+}
