@@ -38,22 +38,35 @@ void AnimateCaption(Text* title, Text* line, float at) {
   }
 }
 
+// The big outlined title and the line under it, shared by both faces.
+struct Caption {
+  Text& title;
+  Text& line;
+};
+
+Caption BuildCaption(Scene& scene, GameObject& root, const std::string& titleText, const std::string& lineText,
+                     Color fill, Color outline) {
+  LabelStyle big;
+  big.size = 150;
+  big.color = fill;
+  big.outline = outline;
+  big.outlineWidth = 8;
+  Text& title = Label(scene, "Title", &root.transform(), {0, -290}, {1100, 200}, titleText, big);
+  LabelStyle small;
+  small.size = 60;
+  small.bold = false;
+  Text& line = Label(scene, "Line", &root.transform(), {0, -420}, {1000, 100}, lineText, small);
+  return {title, line};
+}
+
 GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
   GameObject& root = Place(scene, "Win picture", parent, {0, 40}, {1100, 1300});
   GameObject& rays = Place(scene, "Rays", &root.transform(), {0, 170}, {1100, 1100});
   Picture(rays, "rays");
   GameObject& trophy = Place(scene, "Trophy", &root.transform(), {0, 170}, {480, 524});
   Picture(trophy, "trophy");
-  LabelStyle big;
-  big.size = 150;
-  big.color = Color::FromHex(0xFFE27A);
-  big.outline = Color::FromHex(0x6B3A06);
-  big.outlineWidth = 8;
-  Text& title = Label(scene, "Title", &root.transform(), {0, -290}, {1100, 200}, WinScreenTexts::winTitle, big);
-  LabelStyle small;
-  small.size = 60;
-  small.bold = false;
-  Text& line = Label(scene, "Line", &root.transform(), {0, -420}, {1000, 100}, WinScreenTexts::winLine, small);
+  auto [title, line] = BuildCaption(scene, root, WinScreenTexts::winTitle, WinScreenTexts::winLine,
+                                    Color::FromHex(0xFFE27A), Color::FromHex(0x6B3A06));
 
   Ref<RectTransform> raysRef(rays.transform()), trophyRef(trophy.transform());
   Ref<Text> titleRef(title), lineRef(line);
@@ -84,16 +97,8 @@ GameObject& BuildLosePicture(Scene& scene, RectTransform* parent) {
   GameObject& root = Place(scene, "Lose picture", parent, {0, 40}, {1100, 1300});
   GameObject& badge = Place(scene, "Cracked badge", &root.transform(), {0, 170}, {520, 520});
   Picture(badge, "cracked_badge");
-  LabelStyle big;
-  big.size = 150;
-  big.color = Color::FromHex(0xFF8A8E);
-  big.outline = Color::FromHex(0x4A0A10);
-  big.outlineWidth = 8;
-  Text& title = Label(scene, "Title", &root.transform(), {0, -290}, {1100, 200}, WinScreenTexts::loseTitle, big);
-  LabelStyle small;
-  small.size = 60;
-  small.bold = false;
-  Text& line = Label(scene, "Line", &root.transform(), {0, -420}, {1000, 100}, WinScreenTexts::loseLine, small);
+  auto [title, line] = BuildCaption(scene, root, WinScreenTexts::loseTitle, WinScreenTexts::loseLine,
+                                    Color::FromHex(0xFF8A8E), Color::FromHex(0x4A0A10));
 
   Ref<RectTransform> badgeRef(badge.transform());
   Ref<Text> titleRef(title), lineRef(line);
