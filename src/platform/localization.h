@@ -108,6 +108,10 @@ class LocalizedText : public Component {
   LocalizedString string_;
 };
 
+// Shows an entry on any label, binding it on first use (components that switch a label
+// between entries call this instead of writing its text).
+LocalizedText& BindText(Text& label, LocalizedString string);
+
 // A reference to an asset chosen per locale in an asset table (same file form as the string
 // tables; the value is what the loader takes). Handlers registered with an owner get the
 // asset of the selected locale when they register and after every change, until they are

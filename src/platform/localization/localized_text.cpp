@@ -19,6 +19,16 @@ void LocalizedText::RefreshString() {
   label->rightToLeft = Localization::SelectedLocale().rightToLeft;
 }
 
+LocalizedText& BindText(Text& label, LocalizedString string) {
+  LocalizedText* binding = label.GetComponent<LocalizedText>();
+  if (!binding) {
+    binding = &label.gameObject().AddComponent<LocalizedText>();
+    binding->target = label;
+  }
+  binding->SetString(std::move(string));
+  return *binding;
+}
+
 void LocalizedText::OnEnable() {
   // Catches up with a change made while it was disabled.
   RefreshString();
