@@ -9,18 +9,18 @@
 // the human's seat, set up by the match driver as the game screen is, and plays it through
 // the driver's touch handlers with the computer's choice; the games form one match.
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/OptionChecks.h"
 #include "kit/Scenes.h"
 #include "match/App.h"
 #include "match/DominoRules.h"
@@ -44,70 +44,37 @@ struct Options {
   bool humanBot = false;
 };
 
-void Usage(std::FILE* to) {
-  std::fputs(
-      "usage: dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4] [--human-bot]\n"
-      "  --games N      games to play (default 1000)\n"
-      "  --seed S       makes the run repeatable; without it nothing is seeded\n"
-      "  --json         print exactly one JSON object\n"
-      "  --rules-only   play with the rule functions alone (no components, no time)\n"
-      "  --seats 2|4    two seats with a boneyard (default), or four with all 28 dealt\n"
-      "  --human-bot    seat 0 is the human's, played through the touch handlers\n",
-      to);
-}
-
-bool ParseNumber(const char* text, long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(text, &end, 10);
-  if (errno != 0 || end == text || *end != '\0') return false;
-  out = v;
-  return true;
-}
-
+// The simulator's flags, one line each; --help is made from these.
 std::optional<Options> Parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](long long& out) {
-      if (i + 1 >= argc || !ParseNumber(argv[i + 1], out)) {
-        std::fprintf(stderr, "dominoes-sim: %s needs a whole number\n", a.c_str());
-        return false;
-      }
-      ++i;
-      return true;
-    };
-    long long v = 0;
-    if (a == "--games") {
-      if (!value(v) || v < 0) return std::nullopt;
-      o.games = v;
-    } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      o.seed = static_cast<std::uint64_t>(v);
-    } else if (a == "--seats") {
-      if (!value(v) || (v != 2 && v != 4)) {
-        std::fputs("dominoes-sim: --seats is 2 or 4\n", stderr);
-        return std::nullopt;
-      }
-      o.seats = static_cast<int>(v);
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--rules-only") {
-      o.rulesOnly = true;
-    } else if (a == "--human-bot") {
-      o.humanBot = true;
-    } else if (a == "--help" || a == "-h") {
-      Usage(stdout);
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "dominoes-sim: unknown argument %s\n", a.c_str());
-      return std::nullopt;
-    }
+  std::uint64_t seed = 0;
+  CLI::App cli("Plays many games with the computer's rule on every seat and prints a summary.", "dominoes-sim");
+  app::ApplyCommonSettings(cli);
+  cli.set_help_flag("-h,--help", "this text");
+  cli.add_option("--games", o.games, "games to play (default 1000)")->type_name("N")->check(app::WholeNumber(0));
+  CLI::Option* seedOption = cli.add_option("--seed", seed, "makes the run repeatable; without it nothing is seeded")
+                                ->type_name("S")
+                                ->check(app::WholeNumber(0));
+  cli.add_flag("--json", o.json, "print exactly one JSON object");
+  cli.add_flag("--rules-only", o.rulesOnly, "play with the rule functions alone (no components, no time)");
+  cli.add_option("--seats", o.seats, "two seats with a boneyard (default), or four with all 28 dealt")
+      ->type_name("2|4")
+      ->check(CLI::IsMember({2, 4}).description(""));
+  cli.add_flag("--human-bot", o.humanBot, "seat 0 is the human's, played through the touch handlers");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(cli.help().c_str(), stdout);
+    std::exit(0);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "dominoes-sim: %s\n\n%s", app::ErrorText(e).c_str(), cli.help().c_str());
+    return std::nullopt;
   }
   if (o.humanBot && o.rulesOnly) {
     std::fputs("dominoes-sim: --human-bot plays through the components; it does not go with --rules-only\n", stderr);
     return std::nullopt;
   }
+  if (seedOption->count() > 0) o.seed = seed;
   return o;
 }
 
@@ -186,10 +153,7 @@ int RunComponents(const Options& o, SimSummary& summary) {
 
 int main(int argc, char** argv) {
   const auto options = Parse(argc, argv);
-  if (!options) {
-    Usage(stderr);
-    return 2;
-  }
+  if (!options) return 2;
   SimSummary summary(options->seats);
   if (options->rulesOnly) {
     summary = RunRulesOnly(*options);

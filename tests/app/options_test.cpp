@@ -68,6 +68,9 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
     EXPECT_FALSE(p.ok()) << args[0];
     EXPECT_NE(p.error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << p.error;
   }
+  EXPECT_NE(Parse({"--seed", "18446744073709551616"}).error.find("too large"), std::string::npos);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+  EXPECT_EQ(Parse({"--seed", "1", "--seed", "2"}).options.seed, 2u) << "the last one counts";
 }
 
 TEST(Options, HelpListsEveryFlag) {
