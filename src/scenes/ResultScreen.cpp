@@ -311,9 +311,4 @@ void BuildResultScreen(Scene& scene) {
   BuildRefillPanel(scene, &root.transform(), controller);
 }
 
-void RegisterResultScenes() {
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen);
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_Result, BuildResultScreen);
-}
-
 }  // namespace scenes

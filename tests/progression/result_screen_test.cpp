@@ -90,7 +90,7 @@ TEST_F(ResultScreenTest, MenuWithoutAMainMenuLeavesTheScreenUsable) {
   for (bool standIn : {false, true}) {
     SCOPED_TRACE(standIn ? "stand-in menu" : "no menu");
     if (standIn) {
-      ZelboHelpers::Scenes::RegisterPlaceholders();
+      SceneRegistry::Register(Scenes::MainModule_MainMenu, Scenes::Placeholder(Scenes::MainModule_MainMenu));
       EXPECT_TRUE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::MainModule_MainMenu));
       EXPECT_FALSE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::AdditiveMenus_05Game_Result));
     }

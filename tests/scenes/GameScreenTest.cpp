@@ -60,7 +60,10 @@ class GameScreenTest : public testing_support::EngineTest {
 
 TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
   EXPECT_STREQ(scenes::FirstScene(), Scenes::GameModule_TwoPlayerPortrait);
-  for (const char* path : Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
+  for (const scenes::SceneEntry& entry : scenes::GameSceneTable()) {
+    EXPECT_TRUE(SceneRegistry::Has(entry.path)) << entry.path;
+    EXPECT_EQ(Scenes::IsPlaceholder(entry.path), !entry.builder) << entry.path;
+  }
 }
 
 TEST_F(GameScreenTest, DealsSevenEachAndFourteenToTheBoneyard) {
