@@ -181,8 +181,8 @@ TEST_F(ResultScreenTest, NoChanceLeftOpensTheRefillPanelAfterTheHearts) {
   EXPECT_FLOAT_EQ(Panel().refillHeartsContainer->alpha, 1);
   EXPECT_FLOAT_EQ(Panel().transform().localScale.x, 1);
   EXPECT_TRUE(Panel().refillHeartsContainer->blocksRaycasts);
-  EXPECT_EQ(Panel().messageText->text, Panel().refillUsingBank);
-  EXPECT_EQ(Panel().refillText->text, Panel().refillButtonHearts);
+  EXPECT_EQ(Panel().messageText->text, "Refill your chances from your heart stock and keep the streak alive.");
+  EXPECT_EQ(Panel().refillText->text, "Refill");
 }
 
 TEST_F(ResultScreenTest, RefillTakesUpToThreeHeartsFromTheStock) {
@@ -233,8 +233,8 @@ TEST_F(ResultScreenTest, AnEmptyStockOpensTheStoreByCoins) {
     Record().PlayerCoins = c.coins;
     OpenLossWith(0, 0);
     Seconds(2.6f);
-    EXPECT_EQ(Panel().messageText->text, Panel().moreHeartsString);
-    EXPECT_EQ(Panel().refillText->text, Panel().refillButtonCoins);
+    EXPECT_EQ(Panel().messageText->text, "Your heart stock is empty. Get more hearts in the store.");
+    EXPECT_EQ(Panel().refillText->text, "Get hearts");
     Screen().RefillHearts();
     Frames(3);
     EXPECT_TRUE(Logged(std::string("Analytics event ButtonClick: ") + c.event));
