@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/localization.h"
 #include "progression/OpponentsSprites.h"
 
 using namespace engine;
@@ -71,7 +72,7 @@ void PlayerShortView::SetPlayerNumber(int number) {
   SetCheckbox(true);
   if (Text* t = playerNumberText.get()) {
     t->gameObject().SetActive(true);
-    t->text = "PLAYER " + std::to_string(number);
+    BindText(*t, LocalizedString("Game", "PlayerNumber").Arg("0", number));
   }
 }
 

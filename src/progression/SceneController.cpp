@@ -8,6 +8,7 @@
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
 #include "platform/kvstore.h"
+#include "platform/localization.h"
 #include "progression/ResultFlow.h"
 #include "rewards/BonusInput.h"
 #include "state/BalanceManager.h"
@@ -78,7 +79,7 @@ void SceneController::Start() {
   }
   if (Text* t = NumberOfLevelText.get()) t->text = std::to_string(NumberOfLevel());
   if (IsNewGame()) {
-    if (Text* t = StartGameText.get()) t->text = "Play";
+    if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Play"});
     return;
   }
   if (Text* t = EntryCoinsText.get()) t->gameObject().SetActive(false);
@@ -134,7 +135,7 @@ void SceneController::KeepHighestScore() {
 void SceneController::LossTheGame() {
   if (NumberOfPlayerLoss() > 0) return;
   CanContinueOnRounds(false);
-  if (Text* t = StartGameText.get()) t->text = "Replay";
+  if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Replay"});
   KeepHighestScore();
   if (GameObject* b = extraChanceRewrdButton.get()) b->SetActive(true);
 }
