@@ -1,8 +1,6 @@
 #include "progression/WinningStreakAnimationCoordinator.h"
 
 #include "progression/GiftsBar.h"
-#include "progression/IResultOnboarding.h"
-#include "progression/ResultController.h"
 
 using namespace engine;
 
@@ -30,18 +28,10 @@ void WinningStreakAnimationCoordinator::StartWinningAnimation() {
   }
 }
 
-void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() {
-  if (ResultController* r = ResultController::Current.get()) r->UpdateStreakText();
-}
+void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() { OnAdvanceInStreak.Invoke(); }
 
 void WinningStreakAnimationCoordinator::TriggerGiftsBarAdvance() {
   if (GiftsBar* bar = giftsBar.get()) bar->FillImagesAndContinue();
 }
 
-void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() {
-  ResultController* r = ResultController::Current.get();
-  if (!r) return;
-  IResultOnboarding* tutorial = r->onboarding.get();
-  if (tutorial && !tutorial->AlreadyShown(tutorial->FirstStepName())) tutorial->BeginWinningOnboarding();
-  else ResultController::SetResponsive(r->winScreen.get(), true);
-}
+void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() { OnReadyForOnboarding.Invoke(); }
