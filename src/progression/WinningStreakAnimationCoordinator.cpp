@@ -19,9 +19,8 @@ void WinningStreakAnimationCoordinator::StartWinningAnimation() {
     // A slow full turn every minute, for ever.
     rays->localEulerAngles = {0, 0, 0};
     rays_.Kill();
-    Ref<RectTransform> target(rays);
-    rays_ = DOTween::To([target] { return target ? target->localEulerAngles.z : 0.f; },
-                        [target](float z) { if (target) target->localEulerAngles.z = z; }, -360.f, 60)
+    rays_ = DOTween::To(Bind(rays, [](RectTransform& t) { return t.localEulerAngles.z; }),
+                        Bind(rays, [](RectTransform& t, float z) { t.localEulerAngles.z = z; }), -360.f, 60)
                 .SetTarget(*rays)
                 .SetEase(Ease::Linear)
                 .SetLoops(-1, LoopType::Restart);

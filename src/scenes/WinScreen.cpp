@@ -71,8 +71,8 @@ GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
     if (RectTransform* r = raysRef.get()) {
       r->localScale = {0, 0, 1};
       DOScale(*r, 1, 0.6f).SetEase(Ease::OutBack);
-      DOTween::To([raysRef] { return raysRef ? raysRef->localEulerAngles.z : 0.f; },
-                  [raysRef](float z) { if (raysRef) raysRef->localEulerAngles.z = z; }, -360.f, 40)
+      DOTween::To(Bind(r, [](RectTransform& t) { return t.localEulerAngles.z; }),
+                  Bind(r, [](RectTransform& t, float z) { t.localEulerAngles.z = z; }), -360.f, 40)
           .SetTarget(*r)
           .SetEase(Ease::Linear)
           .SetLoops(-1);
