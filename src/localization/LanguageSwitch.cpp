@@ -67,6 +67,11 @@ void LanguageSwitch::RestoreSavedLocale() {
   GameSetting::Instance()->CurrentLanguage = index == kArabicLocale ? GameSetting::Arabic : GameSetting::English;
 }
 
+const Locale& LanguageSwitch::CurrentLanguageLocale() {
+  const bool arabic = GameSetting::Instance()->CurrentLanguage == GameSetting::Arabic;
+  return Localization::AvailableLocales()[arabic ? kArabicLocale : kEnglishLocale];
+}
+
 bool LanguageSwitch::ChooseOnLaunch(const std::string& countryCode) {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "match/AppConfig.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
-#include "platform/localization.h"
 #include "progression/AvatarDataContainer.h"
 #include "progression/PlayerRecordLink.h"
 
@@ -55,7 +55,7 @@ void PlayerAvatarView::SetPlayerData(PlayerRef player) {
     // A first launch offline has no name yet: the plate says who sits there instead of
     // standing empty. Nothing is stored.
     if (playerName->text.empty() && bindedPlayer->isMainPlayer)
-      playerName->text = Localization::RenderIn(Localization::AvailableLocales()[arabic ? 0 : 1], "Game", "You");
+      playerName->text = Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Game", "You");
     playerName->rightToLeft = arabic;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
 #include "platform/kvstore.h"
@@ -178,8 +179,7 @@ void SceneController::Replay() {
 }
 
 void SceneController::RewardingCoins(int coinsValue) {
-  const bool arabic = GameSetting::Instance()->CurrentLanguage == GameSetting::Arabic;
-  BonusInput input{coinsValue, arabic ? "جائزتك" : "Your Reward!"};
+  BonusInput input{coinsValue, Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Menus", "YourReward")};
   NavigationController* nav = navigationController ? navigationController.get() : NavigationController::Current();
   if (nav) nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, input);
   Store().SetInt(PrefsKeys::ResultBank, 0);

@@ -314,8 +314,9 @@ TEST_F(ResultScreenTest, ItsTextsFollowALanguageSwitchWhileShown) {
   EXPECT_TRUE(Panel().messageText->rightToLeft);
   for (Text* t : labels) {
     // Numbers stay as they are; every worded label changes.
-    if (english[t].find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+    if (english[t].find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
       EXPECT_NE(t->text, english[t]) << t->gameObject().name;
+    }
   }
   EXPECT_FALSE(Logged("Localization:"));
 
