@@ -119,7 +119,7 @@ void PlayFabDataManager::SaveLocalChange() {
 
 void PlayFabDataManager::RestartNetworkCheck(float firstRunAfter) {
   CancelInvoke(kCheckMethod);
-  InvokeRepeating(kCheckMethod, [this] { NetworkCheck(); }, firstRunAfter, 1.0f);
+  InvokeRepeating(kCheckMethod, Bind(this, &PlayFabDataManager::NetworkCheck), firstRunAfter, 1.0f);
 }
 
 void PlayFabDataManager::NetworkCheck() {
