@@ -131,7 +131,11 @@ void GameModuleController::SetRandomUniqueAvatars() {
   const int seats = static_cast<int>(players.size());
   if (n == 0) {
     round->RemoveEntryCoins();
-    round->GetOpponentForRound(seats - 1);
+    // One record per computer seat: seats - 1 on the game screen, every seat on a table
+    // with no human.
+    const int computers = static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const Ref<PlayerView>& p) { return p && !p->isMainPlayer; }));
+    round->GetOpponentForRound(computers);
   }
   int k = 0;
   for (auto& seatRef : players) {

@@ -10,9 +10,10 @@ namespace scenes {
 
 void BuildGameScreen(engine::Scene& scene);
 
-// One tile of the first theme, face up, its pips at their seven places per half. The
-// application object's tile template builds with this.
-engine::GameObject& BuildGameRock(engine::Scene& scene, engine::RectTransform* parent);
+// One tile of the first theme, face up, its pips at their seven places per half; without
+// art, only the tile with its layer and touch area. The application object's tile template
+// builds with this.
+engine::GameObject& BuildGameRock(engine::Scene& scene, engine::RectTransform* parent, bool art = true);
 
 // Where things sit, in reference units from the top left (1242 x 2208), for the screen
 // and for scripts and tests that touch it.

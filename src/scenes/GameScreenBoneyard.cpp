@@ -10,7 +10,7 @@ namespace scenes::game_screen {
 using namespace engine;
 using namespace GameScreenLayout;
 
-BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
+BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root, bool art) {
   const Vector2 shown = FromTopLeft(621, kBoneyardY);
   const Vector2 panelSize{1160, 310};
   GameObject& panel = Place(scene, "Boneyard", root, shown, panelSize);
@@ -19,7 +19,7 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.canvas = &panel.AddComponent<Canvas>();
   board.canvas->sortingOrder = 18;
   board.board = &panel.transform();
-  Image& tray = Picture(scene, "Tray", &panel.transform(), "Game/boneyard_panel", {}, panelSize);
+  Image& tray = Picture(scene, "Tray", &panel.transform(), art ? "Game/boneyard_panel" : "", {}, panelSize);
   tray.raycastTarget = true;  // a press on the tray does not fall through to the table
 
   const float rowY = kBoneyardRowGap / 2;
@@ -35,7 +35,7 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
     board.rocksPositionList.emplace_back(&slot.transform());
   }
   // The shadow darkens the bottom row as the top row fills, so the rows read as stacked.
-  Image& shadow = Picture(scene, "Shadow", &bottom.transform(), "Game/row_shadow", {0, -4}, {1060, 90});
+  Image& shadow = Picture(scene, "Shadow", &bottom.transform(), art ? "Game/row_shadow" : "", {0, -4}, {1060, 90});
   shadow.color = Color(0, 0, 0, 0);
   board.rockShadow = &shadow;
   shadow.transform().SetAsLastSibling();
@@ -47,13 +47,15 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.shownAnchor = &shownAnchor.transform();
 
   // The pointer on the tray's top right corner nods towards the tiles: draw one.
-  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {515, 135}, {110, 110});
+  Image& pointer = Picture(scene, "Pointer", &panel.transform(), art ? "Game/pointer" : "", {515, 135}, {110, 110});
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 
   GameObject& bar = Place(scene, "CounterBar", &panel.transform(), {0, panelSize.y / 2 + 10}, {240, 70});
-  Picture(scene, "Bar", &bar.transform(), "Game/counter_bar", {}, {240, 70});
-  Label(scene, "Caption", &bar.transform(), {-30, 0}, {150, 50}, "Boneyard", 28, Color::FromHex(0xF6E7C1));
+  if (art) {
+    Picture(scene, "Bar", &bar.transform(), "Game/counter_bar", {}, {240, 70});
+    Label(scene, "Caption", &bar.transform(), {-30, 0}, {150, 50}, "Boneyard", 28, Color::FromHex(0xF6E7C1));
+  }
   board.RockCount = &Label(scene, "Count", &bar.transform(), {78, 0}, {60, 50}, "14", 36, Color::FromHex(0xFFE08A));
   board.RockCounterBarBoardYard = &bar;
   return &board;

@@ -23,7 +23,7 @@ GameObject& Place(Scene& scene, const std::string& name, RectTransform* parent, 
 Image& Picture(Scene& scene, const std::string& name, RectTransform* parent, const std::string& sprite, Vector2 pos,
                Vector2 size) {
   Image& image = Place(scene, name, parent, pos, size).AddComponent<Image>();
-  image.sprite = Resources::LoadSprite(sprite);
+  if (!sprite.empty()) image.sprite = Resources::LoadSprite(sprite);
   image.raycastTarget = false;
   return image;
 }
@@ -58,7 +58,7 @@ struct BadgeParts {
 // the ring, the name plate beside it, and the pass banner across the picture.
 // `haloIsTurnGroup`: the computer's halo group is the part its seat fades with the turn,
 // so its picture and name stay in view all game; the human's seat fades the whole badge.
-BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 platePos, bool haloIsTurnGroup) {
+BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 platePos, bool haloIsTurnGroup, bool art) {
   BadgeParts b;
   GameObject& badge = Place(scene, "AvatarBadge", seat, pos, {kAvatarSize, kAvatarSize});
   b.badge = &badge.transform();
@@ -68,20 +68,21 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 pl
   GameObject& halo = Place(scene, "TurnHalo", &badge.transform(), {}, {kAvatarSize * 1.45f, kAvatarSize * 1.45f});
   CanvasGroup& haloGroup = halo.AddComponent<CanvasGroup>();
   haloGroup.blocksRaycasts = false;
-  Image& glow = Picture(scene, "Glow", &halo.transform(), "Game/turn_glow", {}, halo.transform().sizeDelta);
+  Image& glow = Picture(scene, "Glow", &halo.transform(), art ? "Game/turn_glow" : "", {}, halo.transform().sizeDelta);
   view.yourTurn = &glow;
 
-  Picture(scene, "Disc", &badge.transform(), "Game/avatar_disc", {}, {kAvatarSize, kAvatarSize});
-  Image& picture = Picture(scene, "Picture", &badge.transform(), "Avatars/0", {}, {kAvatarSize - 26, kAvatarSize - 26});
+  if (art) Picture(scene, "Disc", &badge.transform(), "Game/avatar_disc", {}, {kAvatarSize, kAvatarSize});
+  Image& picture =
+      Picture(scene, "Picture", &badge.transform(), art ? "Avatars/0" : "", {}, {kAvatarSize - 26, kAvatarSize - 26});
   picture.preserveAspect = true;
   view.avatarImage = &picture;
   b.avatar = &picture;
-  Picture(scene, "Ring", &badge.transform(), "Game/avatar_frame", {}, {kAvatarSize, kAvatarSize});
+  if (art) Picture(scene, "Ring", &badge.transform(), "Game/avatar_frame", {}, {kAvatarSize, kAvatarSize});
 
   // The name plate carries the flag at its left end.
   GameObject& plate = Place(scene, "NamePlate", &badge.transform(), platePos, {300, 64});
-  Picture(scene, "Plate", &plate.transform(), "Game/name_plate", {}, {300, 64});
-  Image& flag = Picture(scene, "Flag", &plate.transform(), "Flags/SA", {-112, 0}, {54, 36});
+  if (art) Picture(scene, "Plate", &plate.transform(), "Game/name_plate", {}, {300, 64});
+  Image& flag = Picture(scene, "Flag", &plate.transform(), art ? "Flags/SA" : "", {-112, 0}, {54, 36});
   flag.preserveAspect = true;
   view.flagImage = &flag;
   Text& name = Label(scene, "Name", &plate.transform(), {26, 0}, {200, 52}, "", 34, Color::FromHex(0xFFF4D6));
@@ -92,8 +93,10 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 pl
   CanvasGroup& passGroup = pass.AddComponent<CanvasGroup>();
   passGroup.alpha = 0;
   passGroup.blocksRaycasts = false;
-  Picture(scene, "Ribbon", &pass.transform(), "Game/pass", {}, {210, 80});
-  Label(scene, "Text", &pass.transform(), {0, 3}, {150, 52}, "PASS", 38, Color::FromHex(0xFFF2CC));
+  if (art) {
+    Picture(scene, "Ribbon", &pass.transform(), "Game/pass", {}, {210, 80});
+    Label(scene, "Text", &pass.transform(), {0, 3}, {150, 52}, "PASS", 38, Color::FromHex(0xFFF2CC));
+  }
   view.passMenu = &passGroup;
 
   if (haloIsTurnGroup) {
@@ -109,9 +112,9 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 pl
 }
 
 // The tile counter chip: a small tile and the number of tiles in the hand.
-Text& BuildCounter(Scene& scene, RectTransform* parent, Vector2 pos) {
+Text& BuildCounter(Scene& scene, RectTransform* parent, Vector2 pos, bool art) {
   GameObject& chip = Place(scene, "TileCounter", parent, pos, {118, 64});
-  Picture(scene, "Chip", &chip.transform(), "Game/counter", {}, {118, 64});
+  if (art) Picture(scene, "Chip", &chip.transform(), "Game/counter", {}, {118, 64});
   return Label(scene, "Count", &chip.transform(), {18, 1}, {64, 50}, "7", 36, Color::FromHex(0xFFE08A));
 }
 
@@ -147,20 +150,27 @@ void BuildBubble(Scene& scene, PlayerView& seat, RectTransform* parent, Vector2 
   seat.sendTextView = &send;
 }
 
-Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x) {
+Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x, bool art) {
   GameObject& arrow = Place(scene, right ? "RightArrow" : "LeftArrow", parent, {x, 0}, {84, 150});
   Image& image = arrow.AddComponent<Image>();
-  image.sprite = Resources::LoadSprite("Game/arrow");
+  if (art) image.sprite = Resources::LoadSprite("Game/arrow");
   if (!right) arrow.transform().localScale = Vector3(-1, 1, 1);
   Button& button = arrow.AddComponent<Button>();
   arrow.SetActive(false);
   return button;
 }
 
+// Hangs the badge on its seat and tells the caller what the driver needs of it.
+SeatPieces Seated(PlayerView& seat, const BadgeParts& badge, Text& counter) {
+  badge.view->playerView = &seat;
+  seat.playerAvatar = badge.view;
+  seat.bonesCounterText = &counter;
+  return {&seat, badge.name, badge.avatar};
+}
+
 }  // namespace
 
-SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
-  SeatPieces pieces;
+SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root, bool art) {
   GameObject& seatObj = Place(scene, "ComputerSeat", root, FromTopLeft(700, kComputerHandY), {1242, 300});
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
   seat.isMainPlayer = false;
@@ -169,37 +179,43 @@ SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
 
   // Badge at the top left; seat-local from the hand's centre at x 700.
   const Vector2 badgePos = FromTopLeft(135, 150) - FromTopLeft(700, kComputerHandY);
-  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {40, -134}, true);
-  badge.view->playerView = &seat;
-  seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {110, 62});
-  BuildBubble(scene, seat, badge.badge, {300, -150});
-  pieces.seat = &seat;
-  pieces.name = badge.name;
-  pieces.avatar = badge.avatar;
-  return pieces;
+  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {40, -134}, true, art);
+  if (art) BuildBubble(scene, seat, badge.badge, {300, -150});
+  return Seated(seat, badge, BuildCounter(scene, badge.badge, {110, 62}, art));
 }
 
-SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root) {
-  SeatPieces pieces;
+SeatPieces BuildSideSeat(Scene& scene, RectTransform* root, bool right, bool art) {
+  // Tiles stand along the side of the field, turned towards its centre.
+  const float x = right ? 1180 : 62;
+  GameObject& seatObj = Place(scene, right ? "RightSeat" : "LeftSeat", root, FromTopLeft(x, kTableCentreY), {300, 1000});
+  PlayerView& seat = seatObj.AddComponent<PlayerView>();
+  seat.isMainPlayer = false;
+  seat.rotation = right ? 90.f : -90.f;
+  GameObject& turned = Place(scene, "Turned", &seatObj.transform(), {}, {1000, 300});
+  turned.transform().localEulerAngles = Vector3(0, 0, seat.rotation);
+  BuildSlots(scene, seat, &turned.transform(), kComputerSlotSpacing);
+  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), {0, 560}, {0, -134}, true, art);
+  return Seated(seat, badge, BuildCounter(scene, badge.badge, {0, 110}, art));
+}
+
+SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root, bool human, bool art) {
   GameObject& seatObj = Place(scene, "HumanSeat", root, FromTopLeft(621, kHumanHandY), {1242, 220});
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
-  seat.isMainPlayer = true;
+  seat.isMainPlayer = human;
   seat.rotation = 0;
   BuildSlots(scene, seat, &seatObj.transform(), kHumanSlotSpacing);
 
   // The badge sits in the band between the drop line and the hand.
   const Vector2 badgePos = FromTopLeft(120, kBadgeRowY) - FromTopLeft(621, kHumanHandY);
-  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {250, 0}, false);
-  badge.view->playerView = &seat;
-  badge.view->isMainPlayer = true;
-  seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {490, 0});
-  BuildBubble(scene, seat, badge.badge, {250, 110});
+  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {250, 0}, !human, art);
+  badge.view->isMainPlayer = human;
+  if (art) BuildBubble(scene, seat, badge.badge, {250, 110});
+  const SeatPieces pieces = Seated(seat, badge, BuildCounter(scene, badge.badge, {490, 0}, art));
+  if (!human) return pieces;
 
   const float arrowX = 3.5f * kHumanSlotSpacing + 78;
-  Button& left = BuildArrow(scene, &seatObj.transform(), false, -arrowX);
-  Button& right = BuildArrow(scene, &seatObj.transform(), true, arrowX);
+  Button& left = BuildArrow(scene, &seatObj.transform(), false, -arrowX, art);
+  Button& right = BuildArrow(scene, &seatObj.transform(), true, arrowX, art);
   Ref<PlayerView> s(&seat);
   left.onClick.Subscribe(seat, [s] {
     if (s) s->OnLeftArrowButtonClick();
@@ -209,9 +225,6 @@ SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root) {
   });
   seat.mainPlayerLeftArrow = &left;
   seat.mainPlayerRightArrow = &right;
-  pieces.seat = &seat;
-  pieces.name = badge.name;
-  pieces.avatar = badge.avatar;
   return pieces;
 }
 

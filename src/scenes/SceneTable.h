@@ -1,6 +1,8 @@
 #pragma once
 // The one table that maps every scene path of the game to its builder.
 
+#include <string>
+
 namespace scenes {
 
 // Registers every scene builder with engine::SceneRegistry. Called once at start-up.
@@ -8,5 +10,10 @@ void RegisterGameScenes();
 
 // The scene the game opens first.
 const char* FirstScene();
+
+// Loads a base screen in place of every open one, with what the screens that lead to it
+// set first: the game screen opens with the settings of a solo two-player game, as the
+// splash and the main menu's Play button set them.
+void OpenScene(const std::string& path);
 
 }  // namespace scenes

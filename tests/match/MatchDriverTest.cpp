@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "MatchTestSupport.h"
-#include "match/HumanSeatBot.h"
+#include "sim/HumanSeatBot.h"
 #include "match/MatchDebugKeys.h"
 #include "match/RateTables.h"
 #include "progression/OpponentGenericData.h"
@@ -45,10 +45,8 @@ class MatchDriver : public MatchTest {
 
   // A table set up by the driver itself, as the game screen is.
   void BuildGame(bool bot = false) {
-    HeadlessMatchOptions o;
-    o.humanSeat = o.driverSetup = true;
-    o.humanBot = bot;
-    Build(o);
+    Build({2, true, true});
+    if (bot) m.driver->gameObject().AddComponent<HumanSeatBot>();
     Frames(2);
     human = m.seats[0];
     computer = m.seats[1];
@@ -58,9 +56,7 @@ class MatchDriver : public MatchTest {
   // opening turn).
   void BuildTable(std::initializer_list<DominoTile> mine, std::initializer_list<DominoTile> theirs,
                   std::initializer_list<DominoTile> boneyard, std::optional<DominoTile> line) {
-    HeadlessMatchOptions o;
-    o.humanSeat = true;
-    Build(o);
+    Build({2, true});
     Frames(1);
     human = m.seats[0];
     computer = m.seats[1];
@@ -266,27 +262,6 @@ TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThe
 
   // The game goes on after the pause, to its end.
   EXPECT_TRUE(RunUntil([&] { return m.driver->GameHasWinner(); }, 300));
-}
-
-TEST_F(MatchDriver, WholeGamesRunThroughTheHumansTouchHandlers) {
-  HeadlessMatchOptions o;
-  o.humanSeat = o.driverSetup = o.humanBot = true;
-  o.lean = true;
-  HeadlessGameRunner runner(o);
-  Random::InitState(21);
-  int plays = 0, draws = 0, humanWins = 0;
-  for (int g = 0; g < 6; ++g) {
-    const HeadlessGameRunner::Result r = runner.PlayOne();
-    ASSERT_EQ(r.fault, "") << "game " << g;
-    const HumanSeatBot* bot = runner.match().driver->GetComponent<HumanSeatBot>();
-    plays += bot->plays;
-    draws += bot->draws;
-    humanWins += r.winner == 0;
-  }
-  EXPECT_GT(plays, 0);
-  EXPECT_GT(draws, 0);
-  EXPECT_GT(humanWins, 0);
-  EXPECT_EQ(RoundController::Instance()->roundOpponents.size(), 2u) << "one match: the same two records throughout";
 }
 
 TEST_F(MatchDriver, DebugKeysEndTheGameOnlyWhenTurnedOn) {

@@ -6,9 +6,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float H = HeadlessMatch::kRockHeight;
-constexpr float W = HeadlessMatch::kRockWidth;
-
 void ExpectAt(const ReturnRockPosition& p, Vector3 where, float rotation, const char* what) {
   EXPECT_NEAR(p.position.x, where.x, 1e-3) << what;
   EXPECT_NEAR(p.position.y, where.y, 1e-3) << what;
@@ -27,6 +24,13 @@ class TableLine : public MatchTest {
   }
   ReturnRockPosition Play(int top, int bottom, PlayerView* who = nullptr) {
     return m.table->AddRock(Rock(top, bottom), who ? who : computer, false, false);
+  }
+  // The real table with its turning area resized, for the geometry of small tables.
+  void BuildWithArea(Vector2 size) {
+    Build();
+    m.table->tableArea->sizeDelta = size;
+    Frames(1);
+    computer = m.seats[1];
   }
   PlayerView* computer = nullptr;
 };
@@ -78,9 +82,7 @@ TEST_F(TableLine, TheLineTurnsNearTheEdgeAndLaterTilesAreFlipped) {
 
 TEST_F(TableLine, WithNoRoomForATileTheEndStepsAsideAndTheLineShifts) {
   // A short table: no room for even one more tile above the first.
-  Build({2, false, true, false, {1100, 300}});
-  Frames(1);
-  computer = m.seats[1];
+  BuildWithArea({1100, 300});
   Play(5, 2);
   const float rootX = m.table->lineRoot->localPosition().x;
   ExpectAt(Play(5, 1), {0, H}, 180, "the first step is always straight");
@@ -94,9 +96,7 @@ TEST_F(TableLine, WithNoRoomForATileTheEndStepsAsideAndTheLineShifts) {
 }
 
 TEST_F(TableLine, ANarrowTableShiftsTheLineBackByATileLength) {
-  Build({2, false, true, false, {200, 900}});
-  Frames(1);
-  computer = m.seats[1];
+  BuildWithArea({200, 900});
   const float rootX = m.table->lineRoot->localPosition().x;
   Play(5, 2);
   Play(5, 1);
@@ -109,7 +109,7 @@ TEST_F(TableLine, ANarrowTableShiftsTheLineBackByATileLength) {
 }
 
 TEST_F(TableLine, BothEndsMatchingTilesGoTopForTheComputerAndByDistanceForTheHuman) {
-  Build({2, true, true, false, {1100, 1300}});
+  Build({2, true});
   Frames(1);
   PlayerView* human = m.seats[0];
   computer = m.seats[1];
@@ -132,7 +132,7 @@ TEST_F(TableLine, BothEndsMatchingTilesGoTopForTheComputerAndByDistanceForTheHum
   EXPECT_EQ(m.table->TopNumber(), 6);
 
   // The computer takes the top whatever the geometry.
-  Build({2, false, true, false, {1100, 1300}});
+  Build();
   Frames(1);
   computer = m.seats[1];
   Play(3, 3);

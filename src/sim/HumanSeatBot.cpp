@@ -1,4 +1,4 @@
-#include "match/HumanSeatBot.h"
+#include "sim/HumanSeatBot.h"
 
 #include "match/BoardRocksController.h"
 #include "match/GameModuleController.h"

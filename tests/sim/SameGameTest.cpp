@@ -5,15 +5,9 @@
 
 #include <algorithm>
 
-#include "match/GameController.h"
-#include "match/GameModuleController.h"
-#include "match/GameStateMachine.h"
-#include "match/HeadlessMatch.h"
-#include "match/PlayerView.h"
-#include "match/RockView.h"
-#include "match/RoundController.h"
+#include "sim/HeadlessMatch.h"
 #include "match/RoundOneFlag.h"
-#include "match/RulesOnlyGame.h"
+#include "sim/RulesOnlyGame.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -46,36 +40,28 @@ TEST_P(SameGame, ComponentsAndRulesMakeTheSameMovesForManySeeds) {
   const int seats = GetParam();
   KeyValueStore::SetCurrent(KeyValueStore::InMemory());
   RoundOneFlag::Set(1);  // ordinary shuffled deals
-  Time::SetTimeScale(1000);
+  HeadlessMatchOptions o;
+  o.seats = seats;
+  HeadlessGameRunner runner(o);
   int blocked = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random::InitState(seed);
-    HeadlessMatch m;
-    LoadScene("match", [&](Scene& s) {
-      HeadlessMatchOptions o;
-      o.seats = seats;
-      m = BuildHeadlessMatch(s, o);
-    });
-    PlayerView* winner = nullptr;
-    m.machine->GameIsWon.Subscribe([&](PlayerView* p) { winner = p; });
-    StartHeadlessGame(m);
-    std::vector<DominoTile> deal;
-    for (const auto& r : m.driver->rocks) deal.push_back(r->Tile());
-    ASSERT_EQ(deal.size(), 28u);
-    ASSERT_TRUE(RunUntil([&] { return winner != nullptr; }, 600 * 1000));
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "");
+    ASSERT_EQ(r.deal.size(), 28u);
+    const HeadlessMatch& m = runner.match();
 
     std::vector<RulesMove> moves;
-    const RulesGameResult expected = RulesOnlyGame::Play(deal.data(), seats, -1, &moves);
-    const MatchSnapshot want = Replay(deal, seats, moves);
+    const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), seats, -1, &moves);
+    const MatchSnapshot want = Replay(r.deal, seats, moves);
     const MatchSnapshot got = TakeSnapshot(m);
     EXPECT_EQ(got.line, want.line);
     EXPECT_EQ(got.hands, want.hands);
     EXPECT_EQ(got.boneyard, want.boneyard);
-    EXPECT_EQ(m.rules->SeatIndex(winner), expected.winner);
-    EXPECT_EQ(RoundController::Instance()->gameIsBlocked, expected.blocked);
-    EXPECT_EQ(m.rules->gameMoveCount - m.rules->playerIndex, expected.turns);
-    EXPECT_EQ(CheckMatchInvariants(m), "");
+    EXPECT_EQ(r.winner, expected.winner);
+    EXPECT_EQ(r.blocked, expected.blocked);
+    EXPECT_EQ(r.turns, expected.turns);
     blocked += expected.blocked;
     if (HasFailure()) return;
   }
