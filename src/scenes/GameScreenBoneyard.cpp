@@ -12,7 +12,7 @@ using namespace GameScreenLayout;
 
 BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root, bool art) {
   const Vector2 shown = FromTopLeft(621, kBoneyardY);
-  const Vector2 panelSize{1160, 310};
+  const Vector2 panelSize{1160, kBoneyardHeight};
   GameObject& panel = Place(scene, "Boneyard", root, shown, panelSize);
   BoardRocksController& board = panel.AddComponent<BoardRocksController>();
   // Above the table's tiles (14) while shown, below its own tiles (20).
@@ -47,7 +47,7 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root, bool art)
   board.shownAnchor = &shownAnchor.transform();
 
   // The pointer on the tray's top right corner nods towards the tiles: draw one.
-  Image& pointer = Picture(scene, "Pointer", &panel.transform(), art ? "Game/pointer" : "", {515, 135}, {110, 110});
+  Image& pointer = Picture(scene, "Pointer", &panel.transform(), art ? "Game/pointer" : "", {515, 100}, {110, 110});
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 

@@ -264,6 +264,29 @@ TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThe
   EXPECT_TRUE(RunUntil([&] { return m.driver->GameHasWinner(); }, 300));
 }
 
+TEST_F(MatchDriver, ATileThatFitsBothEndsJoinsTheEndItWasDroppedOn) {
+  // Line [5|2] with [5|1] above it: the top end shows 1 a tile up, the bottom end 2 at the
+  // first tile. [1|2] fits both.
+  struct Case {
+    bool onTop;
+    int top, bottom;  // the open numbers after the play
+  };
+  for (const Case& c : {Case{true, 2, 2}, Case{false, 1, 1}}) {
+    SCOPED_TRACE(c.onTop ? "dropped on the top end" : "dropped on the bottom end");
+    BuildTable({{1, 2}, {0, 0}}, {{3, 4}}, {{6, 6}}, DominoTile(5, 2));
+    RockView* above = Rock(5, 1);
+    above->ShowRockDots();
+    above->transform().SetLocalPosition(m.table->AddRock(above, computer, false, false).position);
+    RockView* first = m.table->rocksOnTable.front().get();
+    RockView* target = c.onTop ? above : first;
+    Drag(At(HandTile({1, 2})), At(target), 0.3f);
+    Seconds(0.6f);
+    ASSERT_EQ(m.table->rocksOnTable.size(), 3u);
+    EXPECT_EQ(m.table->TopNumber(), c.top);
+    EXPECT_EQ(m.table->BottomNumber(), c.bottom);
+  }
+}
+
 TEST_F(MatchDriver, DebugKeysEndTheGameOnlyWhenTurnedOn) {
   struct Case {
     KeyCode key;

@@ -203,7 +203,7 @@ std::string Misplaced(const GameModuleController& driver) {
 TEST_F(GameScreenTest, InManySeededGamesTheLineStaysOnTheFieldAndClearOfTheTray) {
   RoundOneFlag::Set(1);  // ordinary shuffled deals
   Time::SetTimeScale(8);
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random::InitState(seed);
     Open();
