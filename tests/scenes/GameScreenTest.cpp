@@ -62,8 +62,18 @@ class GameScreenTest : public testing_support::EngineTest {
   void PlayHumanTurn() {
     TableController& table = Table();
     const std::vector<RockView*> playable = Human().CheckVariants(table.TopNumber(), table.BottomNumber());
-    if (!playable.empty()) {
-      RockView* rock = playable.front();
+    RockView* rock = nullptr;
+    for (RockView* r : playable)
+      if (r->gameObject().activeInHierarchy()) {
+        rock = r;
+        break;
+      }
+    if (!playable.empty() && !rock) {
+      // Out of the hand's window: scroll towards it with the arrows.
+      const bool right = Human().mainPlayerRightArrow->gameObject().activeInHierarchy();
+      Tap((right ? Human().mainPlayerRightArrow : Human().mainPlayerLeftArrow)->transform().position().xy());
+      Seconds(0.4f);
+    } else if (rock) {
       Vector2 to(0, layout::FromTopLeft(621, layout::kTableCentreY).y);
       if (!table.rocksOnTable.empty()) {
         const bool top = rock->HasNumber(table.TopNumber());
