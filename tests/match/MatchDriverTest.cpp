@@ -244,7 +244,7 @@ TEST_F(MatchDriver, QuittingFromPauseMakesTheComputerWinAndStopsTheTurns) {
   EXPECT_FALSE(human->isRoundWinner);
 }
 
-TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThemOn) {
+TEST_F(MatchDriver, ResumingTurnsTouchesOnOnlyInTheHumansOwnTurn) {
   BuildGame(true);
   ASSERT_TRUE(m.driver->isStartGame);
   m.driver->OnPauseButtonClick();
@@ -252,13 +252,21 @@ TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThe
   EXPECT_FALSE(m.driver->gameIsOnPause);
   EXPECT_FALSE(m.machine->touchInput->enabled()) << "the deal is still under way";
 
+  // In the computer's turn touches stay off after the resume: the human never plays out of turn.
   ASSERT_TRUE(RunUntil([&] { return !m.driver->isStartGame && m.machine->currentPlayer.get() == computer; }, 20));
   EXPECT_FALSE(m.machine->touchInput->enabled());
   m.driver->OnPauseButtonClick();
-  Seconds(2);
+  Frames(3);
+  m.driver->OnCloseHandler.Invoke(std::any(false));
+  EXPECT_FALSE(m.machine->touchInput->enabled());
+  EXPECT_FALSE(m.machine->onPause);
+
+  // In the human's own turn, with nothing moving, they come back on.
+  ASSERT_TRUE(RunUntil([&] { return HumanWaits(); }, 20));
+  m.driver->OnPauseButtonClick();
+  Frames(3);
   m.driver->OnCloseHandler.Invoke(std::any(false));
   EXPECT_TRUE(m.machine->touchInput->enabled());
-  EXPECT_FALSE(m.machine->onPause);
 
   // The game goes on after the pause, to its end.
   EXPECT_TRUE(RunUntil([&] { return m.driver->GameHasWinner(); }, 300));
@@ -285,6 +293,80 @@ TEST_F(MatchDriver, ATileThatFitsBothEndsJoinsTheEndItWasDroppedOn) {
     EXPECT_EQ(m.table->TopNumber(), c.top);
     EXPECT_EQ(m.table->BottomNumber(), c.bottom);
   }
+}
+
+// Pause and resume at every frame of a tile's flight, then grab the tile again and play it.
+class PauseInFlight : public MatchDriver {
+ protected:
+  // The pause button's own handler, then the pause screen's resume.
+  void PauseAndResume() {
+    m.driver->OnPauseButtonClick();
+    Frames(3);
+    m.driver->PauseGameSceneOnCloseHandler(std::any(false));
+  }
+  void GrabAndPlay(RockView* r) {
+    Frames(2);
+    Drag(At(r), {0, 100}, 0.1f);
+    Seconds(1.5f);
+  }
+  int Count(const std::vector<Ref<RockView>>& list, RockView* r) const {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Ref<RockView>& x) { return x.get() == r; }));
+  }
+};
+
+TEST_F(PauseInFlight, ADrawnTileLandsInTheHandOnce) {
+  for (int frame = 0; frame <= 20; ++frame) {
+    SCOPED_TRACE("paused at frame " + std::to_string(frame));
+    BuildTable({{0, 1}, {0, 2}}, {{3, 4}}, {{1, 5}, {2, 3}, {6, 6}}, DominoTile(5, 5));
+    RockView* drawn = m.board->rocksList.front().get();
+    Drag(At(drawn), At(HandTile({0, 1})), 0.1f);
+    Frames(frame);
+    PauseAndResume();
+    GrabAndPlay(drawn);
+    EXPECT_EQ(Count(human->playerRocks, drawn) + Count(m.table->rocksOnTable, drawn), 1);
+    EXPECT_EQ(Count(m.board->rocksList, drawn), 0);
+    EXPECT_EQ(human->RocksCount() + computer->RocksCount() + static_cast<int>(m.table->rocksOnTable.size()) +
+                  m.board->Count(),
+              7);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(PauseInFlight, APlayedTileLiesOnTheLineOnceAndTheTurnHasOnePlay) {
+  for (int frame = 0; frame <= 20; ++frame) {
+    SCOPED_TRACE("paused at frame " + std::to_string(frame));
+    BuildTable({{5, 1}, {5, 2}, {0, 0}}, {{3, 4}, {6, 6}}, {{2, 3}}, DominoTile(5, 5));
+    RockView* played = HandTile({5, 1});
+    const int turns = m.rules->gameMoveCount;
+    Drag(At(played), {0, 100}, 0.1f);
+    Frames(frame);
+    PauseAndResume();
+    GrabAndPlay(played);
+    GrabAndPlay(HandTile({5, 2}));  // a second tile in the same turn
+    EXPECT_EQ(Count(m.table->rocksOnTable, played), 1);
+    EXPECT_EQ(Count(human->playerRocks, played), 0);
+    EXPECT_EQ(m.table->rocksOnTable.size(), 2u) << "one play in the human's turn; the computer cannot play";
+    EXPECT_TRUE(HandTile({5, 2})) << "the second tile stays in the hand";
+    EXPECT_GT(m.rules->gameMoveCount, turns);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(MatchDriver, AfterAPassNothingInTheHandCanBePlayedEvenAfterAPause) {
+  // Nothing fits and nothing is left to draw: the human passes.
+  BuildTable({{0, 1}, {0, 2}}, {{5, 4}, {4, 4}, {6, 6}}, {{2, 3}}, DominoTile(5, 5));
+  Drag(At(m.board->rocksList.front().get()), At(HandTile({0, 1})), 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return human->pass && m.machine->currentPlayer.get() == computer; }, 5));
+  for (const auto& r : human->playerRocks) EXPECT_FALSE(r->IsPickable()) << "the hand after the pass";
+  m.driver->OnPauseButtonClick();
+  Frames(1);
+  m.driver->PauseGameSceneOnCloseHandler(std::any(false));
+  EXPECT_FALSE(m.machine->touchInput->enabled()) << "the computer's turn";
+  const std::size_t line = m.table->rocksOnTable.size();
+  Drag(At(HandTile({2, 3})), {0, 100}, 0.1f);
+  Frames(2);
+  EXPECT_TRUE(HandTile({2, 3})) << "no play out of turn";
+  EXPECT_EQ(m.table->rocksOnTable.size(), line + (m.machine->currentPlayer.get() == computer ? 0 : 1));
 }
 
 TEST_F(MatchDriver, DebugKeysEndTheGameOnlyWhenTurnedOn) {
