@@ -369,6 +369,22 @@ TEST_F(MatchDriver, AfterAPassNothingInTheHandCanBePlayedEvenAfterAPause) {
   EXPECT_EQ(m.table->rocksOnTable.size(), line + (m.machine->currentPlayer.get() == computer ? 0 : 1));
 }
 
+TEST_F(MatchDriver, DrawingFromTheTopRowLightensItsShadowAndFromTheBottomRowNot) {
+  BuildTable({{0, 1}}, {{3, 4}}, {{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {6, 6}, {0, 0}},
+             DominoTile(5, 5));
+  Seconds(1.5f);  // the shadow has followed the top row
+  const float before = m.board->rockShadow->color.a;
+  ASSERT_NEAR(before, 0.2f, 1e-4);
+  Drag(At(m.board->rocksList.back().get()), At(HandTile({0, 1})), 0.1f);
+  Seconds(1);
+  EXPECT_NEAR(m.board->rockShadow->color.a, before - 0.125f, 1e-4) << "a top-row tile drawn";
+  ASSERT_TRUE(RunUntil([&] { return HumanWaits(); }, 5));
+  Seconds(0.5f);
+  Drag(At(m.board->rocksList.front().get()), At(HandTile({0, 1})), 0.1f);
+  Seconds(1);
+  EXPECT_NEAR(m.board->rockShadow->color.a, before - 0.125f, 1e-4) << "a bottom-row tile drawn";
+}
+
 TEST_F(MatchDriver, DebugKeysEndTheGameOnlyWhenTurnedOn) {
   struct Case {
     KeyCode key;
