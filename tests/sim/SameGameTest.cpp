@@ -68,4 +68,37 @@ TEST_P(SameGame, ComponentsAndRulesMakeTheSameMovesForManySeeds) {
   EXPECT_GT(blocked, 0);
 }
 
+// The human's seat played through the touch handlers with the computer's choice makes the
+// same game, and the games form a match: each opens with the previous winner, whose
+// opening turn counts once. (A tile fitting both ends of a first double joins the bottom
+// end when the human drops it, as the ends lie at one point; the rules put it on top, so
+// those games differ and are left out.)
+TEST(SameMatch, TheHumansTouchesPlayTheRulesGameAndTurnsCountFromTheOpeningSeat) {
+  testing_support::EngineHarness harness;
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+  HeadlessMatchOptions o;
+  o.humanSeat = o.humanBot = true;
+  HeadlessGameRunner runner(o);
+  Random::InitState(33);
+  int lastWinner = -1, compared = 0, openedByTheComputer = 0;
+  for (int g = 0; g < 40; ++g) {
+    SCOPED_TRACE("game " + std::to_string(g));
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "");
+    std::vector<RulesMove> moves;
+    const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), 2, lastWinner, &moves);
+    if (TakeSnapshot(runner.match()).line == Replay(r.deal, 2, moves).line) {
+      ++compared;
+      EXPECT_EQ(r.winner, expected.winner);
+      EXPECT_EQ(r.turns, expected.turns);
+      openedByTheComputer += lastWinner == 1;
+    }
+    lastWinner = r.winner;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(compared, 30);
+  EXPECT_GT(openedByTheComputer, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seats, SameGame, ::testing::Values(2, 4));
