@@ -74,7 +74,8 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
   if (options.humanSeat) {
     driver.mainPlayer = bottom.seat;
     driver.PlayerName = bottom.name;
-    driver.PlayerAvatar = bottom.avatar;
+    // Without art there is no picture for the avatar to show.
+    if (art) driver.PlayerAvatar = bottom.avatar;
   }
 
   if (seats == 2) {
