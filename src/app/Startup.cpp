@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "scenes/SceneTable.h"
 #include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
@@ -40,7 +41,7 @@ class FirstSceneLoader : public engine::Component {
       const PlayFabDataManager* record = PlayFabDataManager::Current.get();
       return !record || Time::unscaledTime() >= until;
     });
-    SceneManager::LoadScene(path);
+    scenes::OpenScene(path);
     Object::Destroy(&gameObject());
   }
 };

@@ -4,6 +4,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "match/GameSetting.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
@@ -74,5 +75,10 @@ void RegisterGameScenes() {
 // A brand-new player's first launch goes straight to a game, until the splash and the
 // main menu exist.
 const char* FirstScene() { return Scenes::GameModule_TwoPlayerPortrait; }
+
+void OpenScene(const std::string& path) {
+  if (path == Scenes::GameModule_TwoPlayerPortrait) GameSetting::Instance()->SetUpSoloGame(true);
+  SceneManager::LoadScene(path);
+}
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/RulesOnlyGame.h"
+#include "sim/RulesOnlyGame.h"
 
 struct SimSummary {
   explicit SimSummary(int seats) : winsPerSeat(seats, 0) {}

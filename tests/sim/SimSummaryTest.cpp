@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/SimSummary.h"
+#include "sim/SimSummary.h"
 
 TEST(SimSummary, TheJsonSummaryHasItsMembersInOrder) {
   SimSummary s(2);

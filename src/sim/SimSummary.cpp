@@ -1,4 +1,4 @@
-#include "match/SimSummary.h"
+#include "sim/SimSummary.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/DominoRules.h"
-#include "match/RulesOnlyGame.h"
+#include "sim/RulesOnlyGame.h"
 
 using namespace DominoRules;
 using Kind = RulesMove::Kind;

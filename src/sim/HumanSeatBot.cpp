@@ -1,4 +1,4 @@
-#include "match/HumanSeatBot.h"
+#include "sim/HumanSeatBot.h"
 
 #include "match/BoardRocksController.h"
 #include "match/GameModuleController.h"
@@ -26,15 +26,10 @@ void HumanSeatBot::Update() {
     if (!rock->IsPickable()) return;
     RectTransform& t = rock->transform();
     driver->RockSelected(t);
-    // Dropped on the top end's place (the line's own turn and scale applied), which the
-    // table takes as the end to join when the tile fits both.
+    // Dropped on the top end's place on the screen, which the table takes as the end to
+    // join when the tile fits both.
     Vector2 drop = table->topTableRock.position.xy();
-    if (table->lineRoot) {
-      Matrix2D m = table->lineRoot->localToWorld();
-      m.tx = 0;
-      m.ty = 0;
-      drop = m.MultiplyPoint(drop);
-    }
+    if (table->lineRoot) drop = table->lineRoot->TransformPoint(drop);
     if (drop.y <= driver->mainPlayerBondary.y) drop.y = driver->mainPlayerBondary.y + 1;
     t.SetPosition(Vector3(drop.x, drop.y, t.position().z));
     driver->OnMoveEnded(drop - t.position().xy(), t);

@@ -1,4 +1,4 @@
-#include "match/RulesOnlyGame.h"
+#include "sim/RulesOnlyGame.h"
 
 #include <random>
 

@@ -2,9 +2,11 @@
 //
 //   dominoes-sim --games N [--seed S] [--json] [--rules-only] [--seats 2|4] [--human-bot]
 //
-// The default mode builds the match from the real components, headless, and runs every game
-// through the turn state machine at a very high time scale, checking after each game that
-// all 28 tiles are accounted for and that the line's open numbers match its end tiles.
+// The default mode plays every game on the game screen's own table (its builder, without
+// art), headless, through the turn state machine at a very high time scale, and checks after
+// each game that all 28 tiles are accounted for, that the line's open numbers match its end
+// tiles, that every tile of the line lies inside the table's field and that every computer
+// play followed the choice rule for the seat count.
 // --rules-only plays the same games with the rule functions alone. --human-bot makes seat 0
 // the human's seat, set up by the match driver as the game screen is, and plays it through
 // the driver's touch handlers with the computer's choice; the games form one match.
@@ -21,17 +23,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/OptionChecks.h"
-#include "kit/Scenes.h"
 #include "match/App.h"
 #include "match/DominoRules.h"
-#include "match/HeadlessMatch.h"
-#include "match/RoundController.h"
+#include "sim/HeadlessMatch.h"
 #include "match/RoundOneFlag.h"
-#include "match/RulesOnlyGame.h"
-#include "match/SimSummary.h"
+#include "sim/RulesOnlyGame.h"
+#include "sim/SimSummary.h"
 #include "platform/engine.h"
-#include "progression/OpponentGenericData.h"
-#include "progression/PlayerRecordLink.h"
 
 namespace {
 
@@ -78,25 +76,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   return o;
 }
 
-// The human's seat is set up from the match series and the roster, as in the game. Without
-// the game's assets at hand the roster is made of plain records.
-void PrepareHumanSeat() {
-  App::Instance();
-  OpponentGenericData* roster = OpponentGenericData::Instance();
-  if (roster->genericOpponentsList.empty())
-    for (int i = 1; i <= 4; ++i) {
-      auto p = std::make_shared<Player>();
-      p->id = std::to_string(i);
-      p->avatarNameEn = p->avatarNameAr = "Computer " + p->id;
-      p->avatarSex = i % 2 ? "male" : "female";
-      roster->genericOpponentsList.push_back(std::move(p));
-    }
-  RoundController::Instance()->RestartGame();
-  PlayerRecordLink::SetAvatarIndexReader([] { return std::optional<int>(0); });
-  // The end of every game opens the win screen on top; the simulator has none to show.
-  engine::SceneRegistry::Register(ZelboHelpers::Scenes::AdditiveMenus_05Game_WinScreen, [](engine::Scene&) {});
-}
-
 SimSummary RunRulesOnly(const Options& o) {
   SimSummary summary(o.seats);
   SimRandom random = o.seed ? SimRandom(*o.seed) : SimRandom::Unseeded();
@@ -121,7 +100,6 @@ int RunComponents(const Options& o, SimSummary& summary) {
   // The application object wakes before the sink: its start-up notes (a missing asset
   // folder, a first-launch migration without the achievements) are no news here.
   App::Instance();
-  if (o.humanBot) PrepareHumanSeat();
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
   });
@@ -132,8 +110,7 @@ int RunComponents(const Options& o, SimSummary& summary) {
 
   HeadlessMatchOptions options;
   options.seats = o.seats;
-  options.lean = true;
-  options.humanSeat = options.driverSetup = options.humanBot = o.humanBot;
+  options.humanSeat = options.humanBot = o.humanBot;
   HeadlessGameRunner runner(options);
 
   const auto start = std::chrono::steady_clock::now();
