@@ -54,6 +54,7 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_flag("--dump-prefs", o.dumpPrefs,
                "print the stored settings and progress (prefs.db of the data\n"
                "folder) as one JSON object, and exit");
+  cli.add_flag("--verbose", o.verbose, "also print the debug notes a player does not need");
   cli.footer("Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.");
 }
 

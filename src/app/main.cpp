@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     return kBadUsage;
   }
   const app::Options& options = parsed.options;
+  engine::Debug::SetVerbose(options.verbose);
   if (options.help) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
