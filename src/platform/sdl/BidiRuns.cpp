@@ -65,8 +65,6 @@ std::string EncodeUtf8(const std::u32string& text) {
   return out;
 }
 
-bool IsArabic(char32_t c) {
-  return hb_unicode_script(hb_unicode_funcs_get_default(), c) == HB_SCRIPT_ARABIC;
-}
+bool IsArabic(char32_t c) { return hb_unicode_script(hb_unicode_funcs_get_default(), c) == HB_SCRIPT_ARABIC; }
 
 }  // namespace engine::sdl
