@@ -25,6 +25,8 @@ void Define(CLI::App& cli, Options& o) {
                  "drive the game from a script, one command a line:\n"
                  "  wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
                  "  key NAME, shot NAME, timescale X, quit\n"
+                 "key names: a-z, 0-9, escape (esc, back), return (enter), space,\n"
+                 "  backspace, tab, left, right, up, down, f1, f2\n"
                  "coordinates in reference units (1242 x 2208) from the top left")
       ->type_name("FILE")
       ->check(NonEmptyPath());
