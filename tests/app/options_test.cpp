@@ -63,6 +63,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
+      {"--data-dir", "--headless"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
