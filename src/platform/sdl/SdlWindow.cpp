@@ -10,14 +10,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const
   if (!(scale > 0.05f) || scale > 4) scale = 1.f / 3.f;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->reference_ = reference;
-  // With no display SDL falls back to a window nobody can see; say so instead, unless the
-  // driver was asked for by name.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    Debug::LogError("There is no display to open the game's window on. Start it from a desktop session, or run "
-                    "it without a window: --headless with --script FILE and --screenshots DIR (see --help).");
-    return nullptr;
-  }
   const int width = static_cast<int>(std::lround(reference.x * scale));
   const int height = static_cast<int>(std::lround(reference.y * scale));
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
