@@ -1,0 +1,98 @@
+#include "menus/SplashModule.h"
+
+#include <algorithm>
+
+#include "kit/NavigationController.h"
+#include "kit/NavigationManager.h"
+#include "kit/Scenes.h"
+#include "match/GameSetting.h"
+#include "menus/MenuAnimation.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
+#include "progression/ResultFlow.h"
+#include "state/PrefsKeys.h"
+
+using namespace engine;
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::NavigationManager;
+using ZelboHelpers::Scenes;
+
+void SplashModule::Awake() {
+  Screen::orientation = ScreenOrientation::Portrait;
+  Time::SetTimeScale(1);
+  Application::targetFrameRate = 144;
+}
+
+void SplashModule::Start() {
+  Screen::orientation = ScreenOrientation::Portrait;
+  menuAnimation = &gameObject().AddComponent<MenuAnimation>();
+
+  PlayFabDataManager* records = ResultFlow::Records("Splash");
+  if (records && records->playFabData.FirstLaunch) {
+    SetLanguageBasedOnPlatform();
+  } else if (records) {
+    SelectLocale(records->playFabData.SelectedLocale);
+  }
+  if (records) records->UploadPlayFabData();
+
+  wait_ = DOTween::Sequence();
+  wait_.AppendInterval(kFirstWait).AppendInterval(kSecondWait);
+  Ref<SplashModule> self(this);
+  wait_.AppendCallback([self] {
+    if (self) self->Leave();
+  });
+  wait_.SetTarget(*this);
+}
+
+void SplashModule::OnDestroy() { wait_.Kill(); }
+
+std::string SplashModule::ReportedCountry() {
+  const PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m || !m->location) return "";
+  return m->location->CountryCode;
+}
+
+void SplashModule::SetLanguageBasedOnPlatform() {
+  const std::string country = ReportedCountry();
+  const bool arabic = std::find(arabicCountryCodes.begin(), arabicCountryCodes.end(), country) != arabicCountryCodes.end();
+  if (arabic) SetArabicLanguage();
+  else SetEnglishLanguage();
+}
+
+void SplashModule::SetEnglishLanguage() { Choose(GameSetting::English, "English", 1); }
+void SplashModule::SetArabicLanguage() { Choose(GameSetting::Arabic, "عربي", 0); }
+
+void SplashModule::Choose(int language, const char* recordName, int localeIndex) {
+  GameSetting::Instance()->CurrentLanguage = static_cast<GameSetting::Languages>(language);
+  SelectLocale(localeIndex);
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) {
+    m->playFabData.Language = recordName;
+    m->playFabData.SelectedLocale = localeIndex;
+  }
+}
+
+void SplashModule::SelectLocale(int index) {
+  // TODO: the localization service's selected locale.
+  Debug::Log("Splash: interface locale " + std::to_string(index));
+}
+
+void SplashModule::Leave() {
+  GameSetting* settings = GameSetting::Instance();
+  settings->animationType = GameSetting::Splash;
+  const PlayFabDataManager* records = PlayFabDataManager::Current.get();
+  if (records && records->playFabData.FirstGame) {
+    ResultFlow::LogEvent("Start", "Start", "ProgressStart");
+    settings->IsTwoPlayerGame = true;
+    settings->IsPortraitOrientation = true;
+    settings->currentGameMode = GameSetting::GameMode::Solo;
+    KeyValueStore::Current().SetString(PrefsKeys::NewGame, "true");
+    KeyValueStore::Current().Save();
+    SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
+    return;
+  }
+  NavigationController* nav = navigationController.get();
+  if (!nav) nav = NavigationController::Current();
+  if (nav) nav->NavigateForward(Scenes::MainModule_MainMenu, false);
+  const auto history = NavigationManager::GetHistory();
+  if (!history.empty()) NavigationManager::RemoveFromHistory(history.front());
+}
