@@ -71,7 +71,7 @@ void MainMainController::Start() {
 }
 
 void MainMainController::OnEnable() {
-  PlayFabDataManager::OnAvatarChanged.Subscribe(*this, [this](int index) { UpdateAvatar(index); });
+  PlayFabDataManager::OnAvatarChanged.Subscribe(*this, &MainMainController::UpdateAvatar);
 }
 
 void MainMainController::OnDisable() { PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this); }
@@ -102,10 +102,8 @@ void MainMainController::OnPlayerProfileButtonClick() {
   TabsCanvas::Cover();
   NavigationController* nav = Navigation();
   if (!nav) return;
-  Ref<MainMainController> self(this);
-  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, true, std::any{}, [self](const SceneResult& result) {
-    if (self) self->CheckIfEligibleToExtraCoins(result);
-  });
+  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, true, std::any{},
+                       Bind(this, &MainMainController::CheckIfEligibleToExtraCoins));
 }
 
 void MainMainController::CheckIfEligibleToExtraCoins(const SceneResult& result) {

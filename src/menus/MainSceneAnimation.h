@@ -21,5 +21,8 @@ class MainSceneAnimation : public engine::Component {
   engine::Ref<engine::RectTransform> coinsFinishPosition;        // no behaviour
   engine::Ref<engine::RectTransform> leaderboardFinishPosition;  // no behaviour
 
+  // Runs by itself when the menu starts.
+  void Start() override { StartAnim(); }
+
   engine::Sequence StartAnim();
 };

@@ -40,10 +40,7 @@ void MenuTabsController::SwitchPanel(UIPanel* newPanel, bool unlock) {
     const float target = w * static_cast<float>(static_cast<int>(i) - k);
     slide_.Join(DOLocalMoveX(*rect, target, slideDuration).SetEase(easing));
   }
-  Ref<MenuTabsController> self(this);
-  slide_.OnComplete([self, k] {
-    if (self) self->currentPanelIndex = k;
-  });
+  slide_.OnComplete(Bind(this, [k](MenuTabsController& self) { self.currentPanelIndex = k; }));
   slide_.SetTarget(*this);
   currentActivePanel = newPanel;
 }

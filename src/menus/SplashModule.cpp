@@ -5,6 +5,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
 #include "kit/Scenes.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "menus/MenuAnimation.h"
 #include "online/PlayFabDataManager.h"
@@ -31,16 +32,13 @@ void SplashModule::Start() {
   if (records && records->playFabData.FirstLaunch) {
     SetLanguageBasedOnPlatform();
   } else if (records) {
-    SelectLocale(records->playFabData.SelectedLocale);
+    LanguageSwitch::RestoreSavedLocale();
   }
   if (records) records->UploadPlayFabData();
 
   wait_ = DOTween::Sequence();
   wait_.AppendInterval(kFirstWait).AppendInterval(kSecondWait);
-  Ref<SplashModule> self(this);
-  wait_.AppendCallback([self] {
-    if (self) self->Leave();
-  });
+  wait_.AppendCallback(Bind(this, &SplashModule::Leave));
   wait_.SetTarget(*this);
 }
 
@@ -59,22 +57,8 @@ void SplashModule::SetLanguageBasedOnPlatform() {
   else SetEnglishLanguage();
 }
 
-void SplashModule::SetEnglishLanguage() { Choose(GameSetting::English, "English", 1); }
-void SplashModule::SetArabicLanguage() { Choose(GameSetting::Arabic, "عربي", 0); }
-
-void SplashModule::Choose(int language, const char* recordName, int localeIndex) {
-  GameSetting::Instance()->CurrentLanguage = static_cast<GameSetting::Languages>(language);
-  SelectLocale(localeIndex);
-  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) {
-    m->playFabData.Language = recordName;
-    m->playFabData.SelectedLocale = localeIndex;
-  }
-}
-
-void SplashModule::SelectLocale(int index) {
-  // TODO: the localization service's selected locale.
-  Debug::Log("Splash: interface locale " + std::to_string(index));
-}
+void SplashModule::SetEnglishLanguage() { LanguageSwitch::ChooseEnglish(); }
+void SplashModule::SetArabicLanguage() { LanguageSwitch::ChooseArabic(); }
 
 void SplashModule::Leave() {
   GameSetting* settings = GameSetting::Instance();

@@ -37,7 +37,5 @@ class SplashModule : public engine::Component {
   void Leave();
   // The country of the player's location as the backend reported it at login; empty when none.
   static std::string ReportedCountry();
-  static void Choose(int language, const char* recordName, int localeIndex);
-  static void SelectLocale(int index);
   engine::Sequence wait_;
 };

@@ -28,22 +28,16 @@ void TabsCanvas::ShowCoinsRewardScene(int amount) {
   ShowCanvas(false);
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<TabsCanvas> self(this);
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, std::any(BonusInput{amount, ""}),
-                       [self](const SceneResult& result) {
-                         if (self) self->ShowHideCanvas(result);
-                       });
+                       Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
 void TabsCanvas::ShowHeartsRewardScene(int amount) {
   ShowCanvas(false);
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<TabsCanvas> self(this);
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, true,
-                       std::any(BonusHearts(amount, "")), [self](const SceneResult& result) {
-                         if (self) self->ShowHideCanvas(result);
-                       });
+                       std::any(BonusHearts(amount, "")), Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
 void TabsCanvas::ShowHideCanvas(const SceneResult& result) {

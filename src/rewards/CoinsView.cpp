@@ -33,10 +33,8 @@ void CoinsView::OnCoinsButtonClick() {
   ResultFlow::LogEvent("ButtonClick", "Store", "OpenStore");
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<CoinsView> self(this);
-  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, std::any{}, [self](const SceneResult& result) {
-    if (self) self->OnGetCoinsMenuClosed.Invoke(result);
-  });
+  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, std::any{},
+                       Bind(this, [](CoinsView& self, const SceneResult& result) { self.OnGetCoinsMenuClosed.Invoke(result); }));
 }
 
 void CoinsView::SetCoinsCountText(int count) {

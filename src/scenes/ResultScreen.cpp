@@ -69,30 +69,6 @@ LabelStyle Counter() {
   return s;
 }
 
-// Ten segments over their empty slots; the bar fills them to the streak.
-StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, Vector2 position) {
-  const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
-  GameObject& root = Place(scene, "Gifts bar", parent, position, {width, 60});
-  root.AddComponent<CanvasGroup>();
-  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
-  for (int i = 0; i < 10; ++i) {
-    const float x = -width / 2 + kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap);
-    GameObject& slot = Place(scene, "Slot " + std::to_string(i), &root.transform(), {x, 0}, {kSegmentWidth, 44});
-    Picture(slot, "segment_empty");
-    GameObject& fill = Place(scene, "Fill", &slot.transform(), {0, 0}, {kSegmentWidth, 44});
-    Image& img = Picture(fill, "segment_full");
-    img.preserveAspect = false;
-    img.type = Image::Type::Filled;
-    img.fillMethod = Image::FillMethod::Horizontal;
-    img.fillAmount = 0;
-    bar.fillImages.push_back(img);
-  }
-  // The mega gift waits at the end of the bar.
-  GameObject& gift = Place(scene, "Mega gift", &root.transform(), {width / 2 + 62, 4}, {90, 98});
-  Picture(gift, "trophy");
-  return bar;
-}
-
 GameObject& Card(Scene& scene, RectTransform* parent) {
   GameObject& card = Place(scene, "Card", parent, {0, 20}, {1040, 1500});
   Picture(card, "card", true).preserveAspect = false;
@@ -295,6 +271,30 @@ void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& con
 }
 
 }  // namespace
+
+// Ten segments over their empty slots; the bar fills them to the streak.
+StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, Vector2 position) {
+  const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
+  GameObject& root = Place(scene, "Gifts bar", parent, position, {width, 60});
+  root.AddComponent<CanvasGroup>();
+  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
+  for (int i = 0; i < 10; ++i) {
+    const float x = -width / 2 + kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap);
+    GameObject& slot = Place(scene, "Slot " + std::to_string(i), &root.transform(), {x, 0}, {kSegmentWidth, 44});
+    Picture(slot, "segment_empty");
+    GameObject& fill = Place(scene, "Fill", &slot.transform(), {0, 0}, {kSegmentWidth, 44});
+    Image& img = Picture(fill, "segment_full");
+    img.preserveAspect = false;
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Horizontal;
+    img.fillAmount = 0;
+    bar.fillImages.push_back(img);
+  }
+  // The mega gift waits at the end of the bar.
+  GameObject& gift = Place(scene, "Mega gift", &root.transform(), {width / 2 + 62, 4}, {90, 98});
+  Picture(gift, "trophy");
+  return bar;
+}
 
 void BuildResultScreen(Scene& scene) {
   GameObject& root = Stretch(scene, "Result screen", nullptr);

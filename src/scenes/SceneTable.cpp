@@ -6,6 +6,8 @@
 #include "kit/Scenes.h"
 #include "platform/engine.h"
 #include "scenes/GameScreen.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/MenuStandIns.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
 
@@ -41,12 +43,13 @@ void RegisterGameScenes() {
   SceneRegistry::Register(Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn);
   SceneRegistry::Register(kShowcaseScene, BuildShowcase);
   RegisterResultScenes();
+  RegisterMenuScenes();
+  // Real screens above this line; the menus' overlays still to come close at once.
+  RegisterMenuStandIns();
   // Every other screen of the game opens as a logged stand-in until it is built.
   Scenes::RegisterPlaceholders();
 }
 
-// A brand-new player's first launch goes straight to a game, until the splash and the
-// main menu exist.
-const char* FirstScene() { return Scenes::GameModule_TwoPlayerPortrait; }
+const char* FirstScene() { return Scenes::SplashModule_Splash; }
 
 }  // namespace scenes

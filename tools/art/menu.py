@@ -155,14 +155,14 @@ def ribbon(w=860, h=190, color="#D7263D", rim=GOLD, tail=90):
     return document(w, h, body, defs)
 
 
-def logo(w=900, h=560):
+def logo(w=900, h=620):
     """Two tiles crossed over a golden medallion, crowned with stars; the banner goes below."""
-    cx, cy = w / 2, h * 0.47
+    cx, cy = w / 2, h * 0.56
     defs = tile_defs(120)
-    defs += radial("halo", [(0, "#FFF2B8", 0.85), (0.45, "#FFD34D", 0.35), (1, "#FFD34D", 0)], cx, cy, w * 0.5)
+    defs += radial("halo", [(0, "#FFF2B8", 0.85), (0.45, "#FFD34D", 0.35), (1, "#FFD34D", 0)], cx, cy, h - cy)
     defs += linear("medal", [(0, GOLD_LIGHT, 1), (0.5, GOLD, 1), (1, GOLD_DARK, 1)], 0, cy - 200, 0, cy + 200)
     defs += linear("medalIn", [(0, "#3E4FA0", 1), (1, "#18205A", 1)], 0, cy - 170, 0, cy + 170)
-    body = [f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(w * 0.5)}" ry="{f(h * 0.5)}" fill="url(#halo)"/>',
+    body = [f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(w * 0.5)}" ry="{f(h - cy)}" fill="url(#halo)"/>',
             f'<circle cx="{f(cx)}" cy="{f(cy + 10)}" r="200" fill="#000000" fill-opacity="0.3"/>',
             f'<circle cx="{f(cx)}" cy="{f(cy)}" r="200" fill="url(#medal)"/>',
             f'<circle cx="{f(cx)}" cy="{f(cy)}" r="172" fill="url(#medalIn)"/>',
