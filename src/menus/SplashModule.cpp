@@ -69,14 +69,18 @@ void SplashModule::Leave() {
     settings->IsTwoPlayerGame = true;
     settings->IsPortraitOrientation = true;
     settings->currentGameMode = GameSetting::GameMode::Solo;
-    KeyValueStore::Current().SetString(PrefsKeys::NewGame, "true");
-    KeyValueStore::Current().Save();
+    PlayerPrefs::SetString(PrefsKeys::NewGame, "true");
+    PlayerPrefs::Save();
     SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
-    return;
+  } else {
+    NavigationController* nav = navigationController.get();
+    if (!nav) nav = NavigationController::Current();
+    if (nav) nav->NavigateForward(Scenes::MainModule_MainMenu, false);
   }
-  NavigationController* nav = navigationController.get();
-  if (!nav) nav = NavigationController::Current();
-  if (nav) nav->NavigateForward(Scenes::MainModule_MainMenu, false);
+  // The splash is shown once a run: on either way out its entry leaves the history, so no
+  // later pop can land on it.
   const auto history = NavigationManager::GetHistory();
-  if (!history.empty()) NavigationManager::RemoveFromHistory(history.front());
+  const Scene* own = gameObject().scene();
+  if (!history.empty() && own && (history.front()->name == own->name() || history.front()->name == own->path()))
+    NavigationManager::RemoveFromHistory(history.front());
 }

@@ -31,7 +31,7 @@ class GameScreenTest : public testing_support::EngineTest {
     KeyValueStore::SetCurrent(KeyValueStore::InMemory());
     RoundOneFlag::Set(0);  // a first game: one of the fixed deals, [6|6] in the human's hand
     scenes::RegisterGameScenes();
-    SceneManager::LoadScene(scenes::FirstScene());
+    SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
     Frames(3);
     driver = GameModuleController::Instance.get();
     ASSERT_NE(driver, nullptr);
@@ -58,8 +58,8 @@ class GameScreenTest : public testing_support::EngineTest {
   GameModuleController* driver = nullptr;
 };
 
-TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
-  EXPECT_STREQ(scenes::FirstScene(), Scenes::GameModule_TwoPlayerPortrait);
+TEST_F(GameScreenTest, TheSplashOpensFirstAndEveryScreenHasABuilder) {
+  EXPECT_STREQ(scenes::FirstScene(), Scenes::SplashModule_Splash);
   for (const char* path : Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
 }
 
