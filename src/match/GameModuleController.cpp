@@ -275,8 +275,17 @@ void GameModuleController::MoveRockToTheirPosition() {
   d.OnComplete([self] {
     if (!self) return;
     if (self->boardRocksController) self->boardRocksController->HideBoard();
-    if (auto* onboarding = GameplayOnboardingLogic::Current.get()) onboarding->RocksFinishedDistributing();
-    else self->ReadyToStartGame();  // a screen without a tutorial starts at once
+    if (auto* onboarding = GameplayOnboardingLogic::Current.get()) {
+      onboarding->RocksFinishedDistributing();
+    } else {
+      // A screen without a tutorial starts at once; the first game then counts as begun, as
+      // the tutorial's welcome marks it, so the next launch opens the menu.
+      if (PlayFabData* r = Record(); r && r->FirstGame) {
+        r->FirstGame = false;
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
+      }
+      self->ReadyToStartGame();
+    }
   });
   d.SetTarget(*this);
   rocks.clear();

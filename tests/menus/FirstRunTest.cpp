@@ -56,6 +56,7 @@ TEST_F(FirstRunTest, ABrandNewPlayerPlaysFirstAndReachesTheMenuThroughTheResults
   RegisterScreens(true);
   ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 2, [] { SceneManager::LoadScene(Scenes::SplashModule_Splash); });
   EXPECT_EQ(LoadsOf(Scenes::MainModule_MainMenu), 0);
+  ASSERT_TRUE(RunUntil([] { return !Record().FirstGame; }, 8));  // the next launch opens the menu
 
   ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::W); });
   ASSERT_TRUE(RunUntil([] { return ResultController::Current && ResultController::Current->winScreen->interactable; }, 5));
