@@ -1,5 +1,6 @@
 #include "menus/MenuTabsController.h"
 
+#include "menus/MenuRequests.h"
 #include "menus/UIPanel.h"
 
 using namespace engine;
@@ -10,6 +11,15 @@ void MenuTabsController::Awake() {
     if (UIPanel* panel = p.get()) panel->Init(*this);
   if (panels.size() > kHomePanel) SwitchPanel(panels[kHomePanel].get());
 }
+
+void MenuTabsController::OnEnable() {
+  // Screens outside the menu (the arenas) ask for a panel this way.
+  MenuRequests::SwitchPanel.Subscribe(*this, [this](int index, bool unlock) {
+    if (index >= 0 && index < static_cast<int>(panels.size())) SwitchPanel(panels[index].get(), unlock);
+  });
+}
+
+void MenuTabsController::OnDisable() { MenuRequests::SwitchPanel.Unsubscribe(*this); }
 
 void MenuTabsController::OnDestroy() { slide_.Kill(); }
 

@@ -30,6 +30,8 @@ class MenuTabsController : public engine::Component {
   std::function<void(bool unlock)> scrollArenaList;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void SwitchPanel(UIPanel* newPanel);

@@ -2,6 +2,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "menus/MenuRequests.h"
 #include "platform/tween.h"
 #include "rewards/BonusHearts.h"
 #include "rewards/BonusInput.h"
@@ -13,6 +14,17 @@ using ZelboHelpers::Scenes;
 
 void TabsCanvas::Awake() {
   if (!Current) Current = this;
+}
+
+void TabsCanvas::OnEnable() {
+  // The profile and its editor cover the menu and give it back this way.
+  MenuRequests::ShowTabs.Subscribe(*this, &TabsCanvas::ShowCanvas);
+  MenuRequests::MarkTabsInMainMenu.Subscribe(*this, [this](bool value) { isInMainMenu = value; });
+}
+
+void TabsCanvas::OnDisable() {
+  MenuRequests::ShowTabs.Unsubscribe(*this);
+  MenuRequests::MarkTabsInMainMenu.Unsubscribe(*this);
 }
 
 void TabsCanvas::ShowCanvas(bool value) {

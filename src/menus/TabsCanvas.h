@@ -16,6 +16,8 @@ class TabsCanvas : public engine::Component {
   static constexpr float kFadeDuration = 0.1f;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void ShowCanvas(bool value);
   void ShowCoinsRewardScene(int amount);

@@ -84,5 +84,35 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
   }
 }
 
+// The counters follow the record on the next frame and open their stores; the stores are
+// still to come, so each closes at once and the menu is as it was.
+TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
+  Record().FirstLaunch = false;
+  OpenMenu();
+  Seconds(1);
+  Text* coins = GameObject::FindWithName("Coins")->Find("Count")->GetComponent<Text>();
+  Text* hearts = GameObject::FindWithName("Hearts")->Find("Count")->GetComponent<Text>();
+  EXPECT_EQ(coins->text, "500");
+  EXPECT_EQ(hearts->text, "3");
+  Record().PlayerCoins = 750;
+  Record().PlayerHearts = 5;
+  Frames(1);
+  EXPECT_EQ(coins->text, "750");
+  EXPECT_EQ(hearts->text, "5");
+
+  TapAt(layout::kCoinsX, layout::kCountersY);
+  Seconds(0.5f);
+  EXPECT_TRUE(Logged("Store = OpenStore"));
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Store_Store), 1);
+  TapAt(layout::kHeartsPlusX, layout::kCountersY + 40);
+  EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
+  Seconds(0.5f);
+  EXPECT_TRUE(Logged("Store = OpenHeartsStore"));
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Hearts_Store), 1);
+  EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
+  EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
+  EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
+}
+
 }  // namespace
 }  // namespace menu_test
