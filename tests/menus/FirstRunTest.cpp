@@ -7,7 +7,6 @@
 #include "match/MatchDebugKeys.h"
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
-#include "menus/TabsCanvas.h"
 #include "progression/ResultController.h"
 
 namespace menu_test {
@@ -65,17 +64,6 @@ TEST_F(FirstRunTest, ABrandNewPlayerPlaysFirstAndReachesTheMenuThroughTheResults
   EXPECT_EQ(LastLoad(), Scenes::MainModule_MainMenu);
   EXPECT_EQ(Record().CurrentWinsNumber, 1);
   EXPECT_TRUE(Logged("menu tutorial"));  // still the first launch
-
-  // The avatar opens the profile; while that screen is still to come it closes at once and
-  // the tab bar comes back.
-  Seconds(1);
-  Tap(FromTopLeft(layout::kAvatarX, layout::kAvatarY));
-  EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
-  Seconds(0.5f);
-  EXPECT_TRUE(Logged("Player Profile is not built yet"));
-  EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
-  EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
-  EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
 }
 
 // A lost game at streak 0 with no hearts, no chances and no coins: giving up is free and the

@@ -2,6 +2,7 @@
 
 #include "menu_test_support.h"
 
+#include "menus/MenuRequests.h"
 #include "menus/MenuTabsController.h"
 #include "menus/TabsCanvas.h"
 #include "menus/UIPanel.h"
@@ -80,6 +81,29 @@ TEST_F(MenuStripTest, ASwitchDuringASlideStartsFromWhereThePanelsAre) {
   Seconds(strip->slideDuration + 0.05f);
   EXPECT_EQ(strip->currentPanelIndex, 4);  // the interrupted slide never set 0
   ExpectInView(4);
+}
+
+// Screens outside the menu ask for a panel and for the tab bar.
+TEST_F(MenuStripTest, RequestsFromOtherScreensReachTheStripAndTheTabBar) {
+  Seconds(strip->slideDuration + 0.05f);
+  MenuRequests::SwitchPanel.Invoke(MenuRequests::kArenasPanel, false);
+  Seconds(strip->slideDuration + 0.05f);
+  ExpectInView(0);
+  MenuRequests::SwitchPanel.Invoke(7, false);  // no such panel
+  EXPECT_FALSE(strip->sliding());
+
+  MenuRequests::MarkTabsInMainMenu.Invoke(false);
+  MenuRequests::ShowTabs.Invoke(false);
+  Seconds(0.2f);
+  EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
+  EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 0);
+  TapTab(2);  // a hidden bar takes no taps
+  EXPECT_FALSE(strip->sliding());
+  MenuRequests::ShowTabs.Invoke(true);
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
+  TapTab(2);
+  EXPECT_TRUE(strip->sliding());
 }
 
 }  // namespace
