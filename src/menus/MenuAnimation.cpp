@@ -60,6 +60,7 @@ Sequence MenuAnimation::PopUpShowAnimation(RectTransform& t, float d, float dela
   s.Append(DOScale(t, 0.95f, 0.027f * d));
   s.Append(DOScale(t, 1.02f, 0.018f * d));
   s.Append(DOScale(t, Vector3::one(), 0.018f * d).SetEase(Ease::OutSine));
+  s.SetTarget(t);
   return s;
 }
 
@@ -67,6 +68,7 @@ Sequence MenuAnimation::PopUpHideAnimation(RectTransform& t) {
   Sequence s = DOTween::Sequence();
   s.Append(DOScale(t, Vector3(1.2f, 1.2f, 0), 0.2f));
   s.Append(DOScale(t, 0.0f, 0.2f));
+  s.SetTarget(t);
   return s;
 }
 

@@ -39,7 +39,7 @@ void BuildName(Scene& scene, RectTransform* panel) {
 }
 
 // A dark pill with an icon on its left and the number across it.
-Text& Counter(Scene& scene, GameObject& pill, Vector2 size, const std::string& icon, float iconSize) {
+Text& CounterPill(Scene& scene, GameObject& pill, Vector2 size, const std::string& icon, float iconSize) {
   kit::Picture(pill, "Menu/counter_pill", kit::Fit::Fill, true);
   RectTransform* p = &pill.transform();
   kit::Picture(scene, "Icon", p, {size.y / 2 - 6, size.y / 2}, {iconSize, iconSize}, icon, kit::Fit::KeepAspect);
@@ -52,7 +52,7 @@ RectTransform& BuildCoins(Scene& scene, RectTransform* panel) {
   const Vector2 size{270, 92};
   GameObject& pill = kit::Place(scene, "Coins", panel, {kCoinsX, kCountersY}, size);
   CoinsView& view = pill.AddComponent<CoinsView>();
-  view.coinsCountText = Counter(scene, pill, size, "Menu/coin", 104);
+  view.coinsCountText = CounterPill(scene, pill, size, "Menu/coin", 104);
   Button& open = pill.AddComponent<Button>();
   open.onClick.Subscribe(view, &CoinsView::OnCoinsButtonClick);
   return pill.transform();
@@ -63,7 +63,7 @@ void BuildHearts(Scene& scene, RectTransform* panel) {
   const Vector2 size{230, 92};
   GameObject& pill = kit::Place(scene, "Hearts", panel, {kHeartsX, kCountersY}, size);
   HeartsView& view = pill.AddComponent<HeartsView>();
-  view.heartsCountText = Counter(scene, pill, size, "Results/heart_full", 84);
+  view.heartsCountText = CounterPill(scene, pill, size, "Results/heart_full", 84);
   view.moreheartsButton = kit::IconButton(scene, "More hearts", panel, {kHeartsPlusX, kCountersY + 40}, {64, 64},
                                           "Results/plus");
 }
