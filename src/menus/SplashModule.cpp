@@ -29,10 +29,13 @@ void SplashModule::Start() {
   menuAnimation = &gameObject().AddComponent<MenuAnimation>();
 
   PlayFabDataManager* records = ResultFlow::Records("Splash");
-  if (records && records->playFabData.FirstLaunch) {
-    SetLanguageBasedOnPlatform();
-  } else if (records) {
-    LanguageSwitch::RestoreSavedLocale();
+  if (records) {
+    const PlayFabData& r = records->playFabData;
+    // Until the profile clears FirstLaunch the country decides again at each launch, but a
+    // launch that learns no country keeps the language already chosen rather than falling
+    // back to English.
+    if (r.FirstLaunch && (r.Language.empty() || !ReportedCountry().empty())) SetLanguageBasedOnPlatform();
+    else LanguageSwitch::RestoreSavedLocale();
   }
   if (records) records->UploadPlayFabData();
 

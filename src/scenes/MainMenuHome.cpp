@@ -97,7 +97,7 @@ void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu
   kit::Picture(gifts, "Menu/gifts_plate");
   RectTransform* g = &gifts.transform();
   kit::Label(scene, "Line", g, {530, 62}, {960, 70}, {kTable, "GiftsBarLine"}, kit::Body().Size(46));
-  BuildGiftsBar(scene, g, kit::ToAnchored(g, {490, 150}));
+  BuildGiftsBar(scene, g, {490, 150});
 
   // Entrance: Play springs up from below the screen, the coins drop in from above.
   MainSceneAnimation& entrance = panel->gameObject().AddComponent<MainSceneAnimation>();

@@ -1,5 +1,4 @@
 #include "kit/NavigationController.h"
-#include "kit/Scenes.h"
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
 #include "menus/UIPanel.h"
@@ -13,7 +12,6 @@ namespace scenes {
 
 using namespace engine;
 namespace kit = scenes::kit;
-using ZelboHelpers::Scenes;
 
 namespace {
 
@@ -60,11 +58,6 @@ void BuildMainMenu(Scene& scene) {
   }
 
   BuildTabBar(scene, r, strip);
-}
-
-void RegisterMenuScenes() {
-  SceneRegistry::Register(Scenes::SplashModule_Splash, BuildSplash);
-  SceneRegistry::Register(Scenes::MainModule_MainMenu, BuildMainMenu);
 }
 
 }  // namespace scenes

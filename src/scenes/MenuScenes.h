@@ -6,9 +6,6 @@
 
 namespace scenes {
 
-// Registers the splash and the main menu with the scene registry.
-void RegisterMenuScenes();
-
 void BuildSplash(engine::Scene& scene);
 void BuildMainMenu(engine::Scene& scene);
 

@@ -50,13 +50,6 @@ struct StandInBuilder {
 
 }  // namespace
 
-void RegisterMenuStandIns() {
-  for (const char* path : {Scenes::AdditiveMenus_00Shared_Store_Store, Scenes::AdditiveMenus_00Shared_Hearts_Store,
-                           Scenes::AdditiveMenus_00Shared_Bonus_Portrait,
-                           Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, Scenes::AdditiveMenus_05RewardingCoin,
-                           Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, Scenes::AdditiveMenus_01MainMenu_PlayerProfile}) {
-    if (!SceneRegistry::Has(path)) SceneRegistry::Register(path, StandInBuilder{path});
-  }
-}
+SceneRegistry::Builder OverlayStandIn(const char* path) { return StandInBuilder{path}; }
 
 }  // namespace scenes

@@ -3,10 +3,11 @@
 // built yet and closes at once, as a cancelled screen would, handing the tab bar back when it
 // covered the main menu, so every path that leads to it stays usable.
 
+#include "platform/engine.h"
+
 namespace scenes {
 
-// Registers a stand-in for each such overlay that has no builder yet. Call after the real
-// builders are registered.
-void RegisterMenuStandIns();
+// The builder of such a stand-in for the overlay at `path`.
+engine::SceneRegistry::Builder OverlayStandIn(const char* path);
 
 }  // namespace scenes

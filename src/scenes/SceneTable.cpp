@@ -4,7 +4,6 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
-#include "platform/engine.h"
 #include "scenes/GameScreen.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuStandIns.h"
@@ -38,16 +37,40 @@ void BuildPauseStandIn(Scene& scene) {
 
 }  // namespace
 
+const std::vector<SceneEntry>& GameSceneTable() {
+  static const std::vector<SceneEntry> table{
+      {kShowcaseScene, BuildShowcase},
+      {Scenes::SplashModule_Splash, BuildSplash},
+      {Scenes::MainModule_MainMenu, BuildMainMenu},
+      {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
+      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Bonus_Portrait)},
+      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait)},
+      {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, nullptr},
+      {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, nullptr},
+      {Scenes::AdditiveMenus_00Shared_Store_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Store_Store)},
+      {Scenes::AdditiveMenus_00Shared_Hearts_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Hearts_Store)},
+      {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_AboutUs, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, OverlayStandIn(Scenes::AdditiveMenus_01MainMenu_PlayerProfile)},
+      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, nullptr},
+      {Scenes::AdditiveMenus_05RewardingCoin, OverlayStandIn(Scenes::AdditiveMenus_05RewardingCoin)},
+      {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn},
+      {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
+      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, OverlayStandIn(Scenes::AdditiveMenus_05GamePlay_SpinTheWheel)},
+      {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
+      {Scenes::AdditiveMenus_05Game_roads, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_Settings, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_leaderBoard, nullptr},
+      {Scenes::AdditiveMenus_05Game_Score_Portrait, nullptr},
+      {Scenes::AdditiveMenus_05Game_Score_Landscape, nullptr},
+      {Scenes::AdditiveMenus_05Game_ExitGame, nullptr},
+  };
+  return table;
+}
+
 void RegisterGameScenes() {
-  SceneRegistry::Register(Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen);
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn);
-  SceneRegistry::Register(kShowcaseScene, BuildShowcase);
-  RegisterResultScenes();
-  RegisterMenuScenes();
-  // Real screens above this line; the menus' overlays still to come close at once.
-  RegisterMenuStandIns();
-  // Every other screen of the game opens as a logged stand-in until it is built.
-  Scenes::RegisterPlaceholders();
+  for (const SceneEntry& entry : GameSceneTable())
+    SceneRegistry::Register(entry.path, entry.builder ? entry.builder : Scenes::Placeholder(entry.path));
 }
 
 const char* FirstScene() { return Scenes::SplashModule_Splash; }

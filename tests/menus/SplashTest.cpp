@@ -33,7 +33,7 @@ TEST_F(SplashTest, AFirstLaunchSpeaksTheLanguageOfTheReportedCountry) {
     SCOPED_TRACE(std::string("country \"") + c.country + "\"");
     Localization::SelectLocale(c.locale == 0 ? 1 : 0);  // the other one, so a choice shows
     GameSetting::Instance()->CurrentLanguage = c.language == GameSetting::Arabic ? GameSetting::English : GameSetting::Arabic;
-    Record().FirstLaunch = true;
+    Record() = PlayFabData{};  // a brand-new record: first launch, no language yet
     ReportCountry(c.country);
     OpenSplash();
     EXPECT_EQ(Localization::SelectedLocaleIndex(), c.locale);
@@ -47,15 +47,28 @@ TEST_F(SplashTest, AFirstLaunchSpeaksTheLanguageOfTheReportedCountry) {
   }
 }
 
-TEST_F(SplashTest, ALaterLaunchRestoresTheStoredLocaleWhateverTheCountry) {
-  Record().FirstLaunch = false;
-  Record().SelectedLocale = 0;
-  Record().Language = "عربي";
-  ReportCountry("FR");
-  OpenSplash();
-  EXPECT_EQ(Localization::SelectedLocaleIndex(), 0);
-  EXPECT_EQ(Record().SelectedLocale, 0);
-  EXPECT_EQ(Record().Language, "عربي");
+// A later launch keeps the stored language: after the first launch whatever the country, and
+// while the first launch is not over yet when no country is reported.
+TEST_F(SplashTest, ALaterLaunchRestoresTheStoredLocale) {
+  struct Case {
+    const char* what;
+    bool firstLaunch;
+    const char* country;
+  };
+  for (const Case& c : {Case{"first launch over, another country", false, "FR"},
+                        Case{"first launch not over, no country reported", true, ""}}) {
+    SCOPED_TRACE(c.what);
+    Localization::SelectLocale(1);
+    Record().FirstLaunch = c.firstLaunch;
+    Record().SelectedLocale = 0;
+    Record().Language = "عربي";
+    ReportCountry(c.country);
+    OpenSplash();
+    EXPECT_EQ(Localization::SelectedLocaleIndex(), 0);
+    EXPECT_EQ(GameSetting::Instance()->CurrentLanguage, GameSetting::Arabic);
+    EXPECT_EQ(Record().SelectedLocale, 0);
+    EXPECT_EQ(Record().Language, "عربي");
+  }
 }
 
 TEST_F(SplashTest, LeavesAfterOnePointSevenSecondsAndNothingGoesBackToIt) {

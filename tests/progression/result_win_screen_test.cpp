@@ -138,7 +138,8 @@ TEST_F(ResultFlowTest, ADueMegaGiftTakesEveryGameToTheMenu) {
                         Case{"a due gift after a lost streak", 4, true, Outcome::ComputerWon}}) {
     SCOPED_TRACE(c.what);
     SceneRegistry::Clear();
-    scenes::RegisterResultScenes();
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_WinScreen, scenes::BuildWinScreen);
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_Result, scenes::BuildResultScreen);
     RegisterEmpty(Scenes::MainModule_MainMenu);
     loads_.clear();
     Record().CurrentWinsNumber = c.streak;

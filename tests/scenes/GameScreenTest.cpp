@@ -13,6 +13,8 @@
 #include "match/RockView.h"
 #include "match/RoundOneFlag.h"
 #include "match/TableController.h"
+#include "onboarding/GameplayOnboardingLogic.h"
+#include "onboarding/OnboardingManager.h"
 #include "platform/kvstore.h"
 #include "scenes/GameScreen.h"
 #include "scenes/SceneTable.h"
@@ -58,9 +60,22 @@ class GameScreenTest : public testing_support::EngineTest {
   GameModuleController* driver = nullptr;
 };
 
-TEST_F(GameScreenTest, TheSplashOpensFirstAndEveryScreenHasABuilder) {
+TEST_F(GameScreenTest, TheSplashOpensFirstAndEveryScreenWithoutABuilderIsAStandIn) {
   EXPECT_STREQ(scenes::FirstScene(), Scenes::SplashModule_Splash);
-  for (const char* path : Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
+  for (const scenes::SceneEntry& entry : scenes::GameSceneTable()) {
+    EXPECT_TRUE(SceneRegistry::Has(entry.path)) << entry.path;
+    EXPECT_EQ(Scenes::IsPlaceholder(entry.path), !entry.builder) << entry.path;
+  }
+}
+
+TEST_F(GameScreenTest, WithAGameplayTutorialTheDealsEndStillReleasesTheFirstTurn) {
+  GameObject& tutorial = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait)->CreateObject("Tutorial");
+  tutorial.AddComponent<OnboardingManager>();
+  GameplayOnboardingLogic& logic = tutorial.AddComponent<GameplayOnboardingLogic>();
+  Frames(1);
+  EXPECT_EQ(logic.gameModuleController.get(), driver);
+  EXPECT_FALSE(driver->OnRocksFinishedDistributing.Empty());
+  WaitForHumansTurn();
 }
 
 TEST_F(GameScreenTest, DealsSevenEachAndFourteenToTheBoneyard) {
