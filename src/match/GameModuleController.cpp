@@ -271,8 +271,17 @@ void GameModuleController::MoveRockToTheirPosition() {
   d.OnComplete(Bind(this, [](GameModuleController& self) {
     if (self.boardRocksController) self.boardRocksController->HideBoard();
     // The gameplay tutorial releases the first turn; a screen without one starts at once.
-    if (self.OnRocksFinishedDistributing.Empty()) self.ReadyToStartGame();
-    else self.OnRocksFinishedDistributing.Invoke();
+    if (self.OnRocksFinishedDistributing.Empty()) {
+      // The first game then counts as begun, as the tutorial's welcome marks it, so the next
+      // launch opens the menu.
+      if (PlayFabData* r = Record(); r && r->FirstGame) {
+        r->FirstGame = false;
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
+      }
+      self.ReadyToStartGame();
+    } else {
+      self.OnRocksFinishedDistributing.Invoke();
+    }
   }));
   d.SetTarget(*this);
   rocks.clear();

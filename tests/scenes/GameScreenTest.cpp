@@ -39,10 +39,10 @@ class GameScreenTest : public testing_support::EngineTest {
     scenes::RegisterGameScenes();
     Open();
   }
-  // Opens the game screen as the start-up does, on a fresh launch's settings.
+  // Opens the game screen as the screens that lead to it do, on a fresh launch's settings.
   void Open() {
     GameSetting::Instance()->IsTwoPlayerGame = false;
-    scenes::OpenScene(scenes::FirstScene());
+    scenes::OpenScene(Scenes::GameModule_TwoPlayerPortrait);
     Frames(3);
     driver = GameModuleController::Instance.get();
     ASSERT_NE(driver, nullptr);
@@ -119,8 +119,8 @@ class GameScreenTest : public testing_support::EngineTest {
   GameModuleController* driver = nullptr;
 };
 
-TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
-  EXPECT_STREQ(scenes::FirstScene(), Scenes::GameModule_TwoPlayerPortrait);
+TEST_F(GameScreenTest, TheSplashOpensFirstAndEveryScreenWithoutABuilderIsAStandIn) {
+  EXPECT_STREQ(scenes::FirstScene(), Scenes::SplashModule_Splash);
   for (const scenes::SceneEntry& entry : scenes::GameSceneTable()) {
     EXPECT_TRUE(SceneRegistry::Has(entry.path)) << entry.path;
     EXPECT_EQ(Scenes::IsPlaceholder(entry.path), !entry.builder) << entry.path;
@@ -128,7 +128,7 @@ TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
 }
 
 TEST_F(GameScreenTest, WithAGameplayTutorialTheDealsEndStillReleasesTheFirstTurn) {
-  GameObject& tutorial = SceneManager::GetSceneByPath(scenes::FirstScene())->CreateObject("Tutorial");
+  GameObject& tutorial = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait)->CreateObject("Tutorial");
   tutorial.AddComponent<OnboardingManager>();
   GameplayOnboardingLogic& logic = tutorial.AddComponent<GameplayOnboardingLogic>();
   Frames(1);
