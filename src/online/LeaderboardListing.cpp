@@ -1,0 +1,21 @@
+#include "online/LeaderboardListing.h"
+
+#include "online/OnlineTexts.h"
+
+using namespace engine;
+
+std::string LeaderboardListing::NamelessPlayer(int playerScore) {
+  return OnlineTexts::Render(OnlineTexts::kNamelessPlayer, playerScore);
+}
+
+void LeaderboardListing::SetPlayerData(int playerRank, const std::string& playerName, int playerScore) {
+  if (Text* t = playerRankText.get()) t->text = "#" + std::to_string(playerRank);
+  if (Text* t = playerNameText.get()) t->text = playerName.empty() ? NamelessPlayer(playerScore) : playerName;
+  if (Text* t = playerScoreText.get()) t->text = std::to_string(playerScore);
+  const bool badged = playerRank >= 1 && playerRank <= 3 && static_cast<int>(Badges.size()) >= playerRank;
+  if (Image* img = image.get()) {
+    img->gameObject().SetActive(badged);
+    if (badged) img->sprite = Badges[playerRank - 1];
+  }
+  if (Text* t = playerRankText.get()) t->gameObject().SetActive(!badged);
+}

@@ -1,0 +1,96 @@
+#include "online/profile.h"
+
+#include "kit/NavigationController.h"
+#include "kit/Scenes.h"
+#include "menus/MenuRequests.h"
+#include "online/OnlineTexts.h"
+#include "online/PlayFabDataManager.h"
+#include "progression/AvatarDataContainer.h"
+#include "state/PrefsManager.h"
+
+using namespace engine;
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::NavigationManager;
+using ZelboHelpers::SceneInfoPtr;
+
+namespace {
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+  if (Text* t = label.get()) t->text = text;
+}
+
+}  // namespace
+
+void profile::OnEnable() {
+  PlayFabDataManager::OnAvatarChanged.Subscribe(*this, [this](int index) { UpdateAvatar(index); });
+  NavigationManager::OnPopScene.Subscribe(
+      *this, [this](const SceneInfoPtr& from, const SceneInfoPtr& to) { OnScenePopped(from, to); });
+}
+
+void profile::OnDisable() {
+  PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this);
+  NavigationManager::OnPopScene.Unsubscribe(*this);
+}
+
+void profile::Start() {
+  if (NavigationController* nav = gameObject().GetComponentInParent<NavigationController>())
+    ownScene_ = nav->CurrentScene;
+  else if (NavigationController* current = NavigationController::Current())
+    ownScene_ = current->CurrentScene;
+  ShowRecord();
+}
+
+void profile::ShowRecord() {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return;
+  const PlayFabData& r = m->playFabData;
+  SetText(playerId, "id :" + r.PlayfabID);
+  SetText(playerScore, OnlineTexts::Render(OnlineTexts::kScore, r.Score));
+  SetText(playerUlvaro, OnlineTexts::Render(OnlineTexts::kUlvaro, r.UlvaroStreaks));
+  SetText(playerRank, OnlineTexts::Render(OnlineTexts::kRank, r.Rank));
+  SetText(playerSkins, std::to_string(PrefsManager::skinunlocked()));
+  SetText(playerWins, std::to_string(PrefsManager::WinsNumber()));
+  SetText(playerStreak, std::to_string(r.UlvaroStreaks));
+  SetText(playerMatches, std::to_string(PrefsManager::playedmatches()));
+  ShowNameAndAvatar();
+}
+
+void profile::ShowNameAndAvatar() {
+  SetText(playerName, PrefsManager::PlayerName());
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) UpdateAvatar(m->playFabData.AvatarIndex);
+}
+
+void profile::UpdateAvatar(int index) {
+  if (Image* img = PlayerAvatar.get()) img->sprite = AvatarDataContainer::GetAvatarByID(index);
+}
+
+void profile::OnScenePopped(const SceneInfoPtr&, const SceneInfoPtr& to) {
+  if (ownScene_ && to == ownScene_) ShowNameAndAvatar();
+}
+
+void profile::CopyTo() {
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) Application::SetClipboard(m->playFabData.PlayfabID);
+}
+
+void profile::OnEditProfileButtonClick() {
+  if (NavigationController* nav = NavigationController::Current())
+    nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, true);
+  MenuRequests::MarkTabsInMainMenu.Invoke(false);
+}
+
+void profile::OnExitButtonClicked() {
+  // A second tap while the screen is on its way out would close the screen below it.
+  if (closing_) return;
+  closing_ = true;
+  MenuRequests::MarkTabsInMainMenu.Invoke(true);
+  MenuRequests::ShowTabs.Invoke(true);
+  NavigationController* nav = NavigationController::Current();
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m || !m->playFabData.FirstLaunch) {
+    if (nav) nav->NavigateBack();
+    return;
+  }
+  m->playFabData.FirstLaunch = false;
+  m->UploadPlayFabData();
+  if (nav) nav->NavigateBack(nullptr, -1, ZelboHelpers::SceneResult(true));
+}
