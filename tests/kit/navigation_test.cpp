@@ -32,7 +32,6 @@ struct Parts {
 class NavigationTest : public testing_support::EngineTest {
  protected:
   NavigationTest() {
-    for (const SceneInfoPtr& e : NavigationManager::GetHistory()) NavigationManager::RemoveFromHistory(e);
     loadedToken_ = SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
       events_.push_back((mode == LoadSceneMode::Single ? "alone " : "on top ") + s.name());
     });
@@ -44,9 +43,6 @@ class NavigationTest : public testing_support::EngineTest {
     SceneManager::sceneLoaded().Unsubscribe(loadedToken_);
     SceneManager::sceneUnloaded().Unsubscribe(unloadedToken_);
     SceneRegistry::Clear();  // the builders point at this fixture
-    NavigationController::defaultTransitionType = Transition::None;
-    NavigationController::defaultTransitionDuration = 0.3f;
-    for (const SceneInfoPtr& e : NavigationManager::GetHistory()) NavigationManager::RemoveFromHistory(e);
   }
 
   // Scenes live at "Test/<name>"; the history names them by path.

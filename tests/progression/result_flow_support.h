@@ -30,7 +30,6 @@ enum class Outcome { HumanWon, ComputerWon, NobodyMarked };
 class ResultFlowTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    for (const auto& e : ZelboHelpers::NavigationManager::GetHistory()) ZelboHelpers::NavigationManager::RemoveFromHistory(e);
     SceneRegistry::Clear();
     store_ = KeyValueStore::InMemory();
     KeyValueStore::SetCurrent(store_);
