@@ -2,6 +2,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
+#include "menus/MenuRequests.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
 
@@ -13,6 +14,9 @@ void ResetProcessState() {
   PlayFabDataManager::OnLeaderboardReceived.Clear();
   PlayFabDataManager::OnPlayerLeaderboardReceived.Clear();
   PlayFabDataManager::OnAvatarChanged.Clear();
+  MenuRequests::SwitchPanel.Clear();
+  MenuRequests::ShowTabs.Clear();
+  MenuRequests::MarkTabsInMainMenu.Clear();
   engine::Localization::Reset();
 }
 

@@ -17,11 +17,10 @@ void ScrollEdgeFade::LateUpdate() {
     row->GetWorldCorners(corners);
     const float top = view->InverseTransformPoint(corners[1]).y;
     const float bottom = view->InverseTransformPoint(corners[0]).y;
-    // Whole inside: opaque; gone when its middle reaches an edge.
-    const float half = std::max(1.f, (top - bottom) / 2);
-    const float middle = (top + bottom) / 2;
-    const float inside = std::min(middle - v.min().y, v.max().y - middle);
-    const float alpha = std::clamp(inside / half, 0.f, 1.f);
+    // Whole inside: opaque; gone once a third of it is past an edge.
+    const float height = std::max(1.f, top - bottom);
+    const float over = std::max(top - v.max().y, v.min().y - bottom);
+    const float alpha = std::clamp(1.f - std::max(0.f, over) / (height * 0.3f), 0.f, 1.f);
     CanvasGroup* group = row->gameObject().GetComponent<CanvasGroup>();
     if (!group) group = &row->gameObject().AddComponent<CanvasGroup>();
     group->alpha = alpha;

@@ -1,15 +1,16 @@
 #include "online/LeaderboardListing.h"
 
-#include "online/OnlineTexts.h"
+#include "platform/localization.h"
 
 using namespace engine;
 
 std::string LeaderboardListing::NamelessPlayer(int playerScore) {
-  return OnlineTexts::Render(OnlineTexts::kNamelessPlayer, playerScore);
+  return Localization::Render("Profile", "Nameless Player", {{"0", playerScore}});
 }
 
 void LeaderboardListing::SetPlayerData(int playerRank, const std::string& playerName, int playerScore) {
-  if (Text* t = playerRankText.get()) t->text = "#" + std::to_string(playerRank);
+  // 0 is a player the board has not placed yet (never online).
+  if (Text* t = playerRankText.get()) t->text = playerRank > 0 ? "#" + std::to_string(playerRank) : "#-";
   if (Text* t = playerNameText.get()) t->text = playerName.empty() ? NamelessPlayer(playerScore) : playerName;
   if (Text* t = playerScoreText.get()) t->text = std::to_string(playerScore);
   const bool badged = playerRank >= 1 && playerRank <= 3 && static_cast<int>(Badges.size()) >= playerRank;

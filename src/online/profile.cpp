@@ -3,8 +3,8 @@
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
 #include "menus/MenuRequests.h"
-#include "online/OnlineTexts.h"
 #include "online/PlayFabDataManager.h"
+#include "platform/localization.h"
 #include "progression/AvatarDataContainer.h"
 #include "state/PrefsManager.h"
 
@@ -17,6 +17,11 @@ namespace {
 
 void SetText(const Ref<Text>& label, const std::string& text) {
   if (Text* t = label.get()) t->text = text;
+}
+
+// The entry of "Menus" with the value as its argument "0", kept in the selected locale.
+void ShowLocalized(const Ref<Text>& label, const char* entry, int value) {
+  if (Text* t = label.get()) BindText(*t, LocalizedString("Menus", entry).Arg("0", value));
 }
 
 }  // namespace
@@ -45,9 +50,9 @@ void profile::ShowRecord() {
   if (!m) return;
   const PlayFabData& r = m->playFabData;
   SetText(playerId, "id :" + r.PlayfabID);
-  SetText(playerScore, OnlineTexts::Render(OnlineTexts::kScore, r.Score));
-  SetText(playerUlvaro, OnlineTexts::Render(OnlineTexts::kUlvaro, r.UlvaroStreaks));
-  SetText(playerRank, OnlineTexts::Render(OnlineTexts::kRank, r.Rank));
+  ShowLocalized(playerScore, "Score", r.Score);
+  ShowLocalized(playerUlvaro, "Ulvaro", r.UlvaroStreaks);
+  ShowLocalized(playerRank, "Rank", r.Rank);
   SetText(playerSkins, std::to_string(PrefsManager::skinunlocked()));
   SetText(playerWins, std::to_string(PrefsManager::WinsNumber()));
   SetText(playerStreak, std::to_string(r.UlvaroStreaks));
@@ -56,7 +61,10 @@ void profile::ShowRecord() {
 }
 
 void profile::ShowNameAndAvatar() {
-  SetText(playerName, PrefsManager::PlayerName());
+  // Before the first login there is no name yet.
+  const std::string name = PrefsManager::PlayerName();
+  SetText(playerName, name.empty() ? Localization::Render("Profile", "NoName") : name);
+  if (Text* t = playerName.get()) t->rightToLeft = Localization::SelectedLocale().rightToLeft;
   if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) UpdateAvatar(m->playFabData.AvatarIndex);
 }
 

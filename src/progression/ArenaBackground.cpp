@@ -1,6 +1,5 @@
 #include "progression/ArenaBackground.h"
 
-#include "online/PlayFabDataManager.h"
 #include "progression/ArenasManager.h"
 
 using namespace engine;
@@ -15,17 +14,9 @@ void ArenaBackground::OnDestroy() {
   if (isCurrent_ && Current == this) Current.reset();
 }
 
-void ArenaBackground::Start() {
-  ArenasManager* arenas = ArenasManager::Current.get();
-  PlayFabDataManager* data = PlayFabDataManager::Current.get();
-  Image* image = arenaBackground.get();
-  if (!image) return;
-  bool matches = false;
-  if (arenas && data)
-    for (const ArenaData& a : arenas->arenasData.Arenas)
-      if (a.StreaksToUnlock == data->playFabData.UlvaroStreaks) matches = true;
-  if (!matches) image->sprite = defaultSprite;
-}
+// The arena in play, or the default picture when there is none. (Comparing the streak count
+// with the arenas' requirements instead would drop a chosen arena's picture for most counts.)
+void ArenaBackground::Start() { UpdateArenaImage(false); }
 
 void ArenaBackground::UpdateArenaImage(bool isLocked) {
   Image* image = arenaBackground.get();

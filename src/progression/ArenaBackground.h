@@ -9,6 +9,8 @@ class ArenaBackground : public engine::Component {
   engine::Ref<engine::Image> arenaBackground;
   engine::SpriteRef defaultSprite;
 
+  static constexpr const char* kDefaultPicture = "ArenasSprites/default";
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

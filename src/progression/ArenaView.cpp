@@ -26,6 +26,7 @@ void ArenaView::BuildRows() {
     }
     arenaListings.emplace_back(listing);
     listing->Init(arena);
+    listing->MarkCurrent(arenas->currentArenaData.Id);
   }
   if (auto* layout = container->gameObject().GetComponent<ZelboHelpers::VerticalListLayout>()) layout->Arrange();
 }
@@ -47,6 +48,9 @@ void ArenaView::ScrollToArena(const std::string& arenaId, bool unlock) {
 
 Routine ArenaView::ScrollToArenaRoutine(std::string arenaId, bool unlock) {
   co_await WaitForEndOfFrame{};
+  if (ArenasManager* arenas = ArenasManager::Current.get())
+    for (Ref<ArenaListing>& row : arenaListings)
+      if (ArenaListing* l = row.get()) l->MarkCurrent(arenas->currentArenaData.Id);
   const int n = static_cast<int>(arenaListings.size());
   for (int k = 0; k < n; ++k) {
     ArenaListing* row = arenaListings[k].get();

@@ -6,6 +6,8 @@
 #include "kit/Scenes.h"
 #include "platform/engine.h"
 #include "scenes/GameScreen.h"
+#include "scenes/PanelsShowcase.h"
+#include "scenes/ProfileScenes.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
 
@@ -40,6 +42,9 @@ void RegisterGameScenes() {
   SceneRegistry::Register(Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen);
   SceneRegistry::Register(Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn);
   SceneRegistry::Register(kShowcaseScene, BuildShowcase);
+  SceneRegistry::Register(kPanelsShowcaseScene, BuildPanelsShowcase);
+  SceneRegistry::Register(kArenaPicturesScene, BuildArenaPictures);
+  RegisterProfileScenes();
   RegisterResultScenes();
   // Every other screen of the game opens as a logged stand-in until it is built.
   Scenes::RegisterPlaceholders();

@@ -267,22 +267,25 @@ def compose(*parts):
 
 def cafe():
     lanterns = [lantern(x, y, c, f"lan{i}") for i, (x, y, c) in enumerate(
-        [(120, 260, "#FFB347"), (300, 330, "#FF7F50"), (520, 280, "#FFD166"), (700, 350, "#FFB347")])]
-    floor = floor_tiles(1080, "#7A3E22", "#3A1A0E", "floor")
+        [(120, 560, "#FFB347"), (300, 640, "#FF7F50"), (520, 590, "#FFD166"), (700, 660, "#FFB347")])]
+    floor = floor_tiles(960, "#7A3E22", "#3A1A0E", "floor")
     return compose(
-        sky("#2B1433", "#6B2A3A", "#C8614A", 1080),
-        stars(5, 40, 500, "#FFE9C4"),
-        arch_row(1080, 3, 760, "#4A2418", "#1E0C10"),
+        sky("#2B1433", "#6B2A3A", "#C8614A", 960),
+        stars(5, 40, 420, "#FFE9C4"),
+        arch_row(960, 3, 700, "#4A2418", "#1E0C10"),
         # the café's glow through the arches
-        (f'<ellipse cx="{W / 2}" cy="900" rx="460" ry="220" fill="url(#warm)"/>',
-         radial("warm", [(0, "#FFB35C", 0.55), (1, "#FFB35C", 0)], W / 2, 900, 460)),
+        (f'<ellipse cx="{W / 2}" cy="820" rx="460" ry="220" fill="url(#warm)"/>',
+         radial("warm", [(0, "#FFB35C", 0.55), (1, "#FFB35C", 0)], W / 2, 820, 460)),
         floor,
         # a low table with a domino game laid out
-        f'<ellipse cx="{W / 2}" cy="1190" rx="250" ry="60" fill="#2A140A" fill-opacity="0.6"/>',
-        f'<ellipse cx="{W / 2}" cy="1160" rx="240" ry="58" fill="#8B5A2B"/>',
-        f'<ellipse cx="{W / 2}" cy="1150" rx="220" ry="48" fill="#A8743E"/>',
-        "".join(f'<rect x="{f(W / 2 - 120 + i * 44)}" y="{f(1134 + (i % 2) * 6)}" width="38" height="20" rx="5" fill="#FFF8E8" '
+        f'<ellipse cx="{W / 2}" cy="1080" rx="290" ry="70" fill="#2A140A" fill-opacity="0.6"/>',
+        f'<ellipse cx="{W / 2}" cy="1046" rx="280" ry="66" fill="#8B5A2B"/>',
+        f'<ellipse cx="{W / 2}" cy="1034" rx="256" ry="54" fill="#A8743E"/>',
+        "".join(f'<rect x="{f(W / 2 - 140 + i * 48)}" y="{f(1016 + (i % 2) * 6)}" width="42" height="22" rx="5" fill="#FFF8E8" '
                 f'stroke="#8F7A5A" stroke-width="2"/>' for i in range(6)),
+        # two cups of tea beside the game
+        "".join(f'<path d="M{f(x - 16)} 1000 L{f(x + 16)} 1000 L{f(x + 11)} 1030 L{f(x - 11)} 1030 Z" fill="#F6E7C8" fill-opacity="0.9"/>'
+                f'<rect x="{f(x - 14)}" y="1004" width="28" height="10" fill="#A0401A"/>' for x in (W / 2 - 210, W / 2 + 210)),
         *lanterns,
     )
 
@@ -501,7 +504,7 @@ def palace():
 
 
 def starlight():
-    m, m_defs = moon(W * 0.5, 360, 80, "#101A3A")
+    m, m_defs = moon(W * 0.22, 230, 70, "#0A1230")
     milky = (f'<path d="M-60 700 C 200 400, 600 300, {W + 60} 80" fill="none" stroke="url(#milk)" stroke-width="180" stroke-opacity="0.5"/>',
              linear("milk", [(0, "#8FA8FF", 0), (0.5, "#C9D6FF", 0.45), (1, "#8FA8FF", 0)], 0, 700, W, 80))
     fire = (f'<circle cx="560" cy="1130" r="160" fill="url(#fire)"/>'

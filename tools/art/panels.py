@@ -28,7 +28,7 @@ def rounded(x, y, w, h, r, fill, extra=""):
             f'fill="{fill}" {extra}/>')
 
 
-def row_frame(w=1100, h=470):
+def row_frame(w=1100, h=460):
     """Drawn over an arena's picture: a gold edge and a dark foot for the name."""
     defs = (linear("edge", [(0, GOLD_LIGHT, 1), (0.5, GOLD, 1), (1, GOLD_DARK, 1)], 0, 0, 0, h)
             + linear("foot", [(0, "#000000", 0), (1, "#000000", 0.75)], 0, h * 0.5, 0, h))
@@ -38,7 +38,7 @@ def row_frame(w=1100, h=470):
     return document(w, h, "".join(body), defs)
 
 
-def row_shadow(w=1100, h=470):
+def row_shadow(w=1100, h=460):
     return document(w + 40, h + 40, rounded(20, 28, w, h, 30, "#000000", 'fill-opacity="0.4"'))
 
 
@@ -202,7 +202,7 @@ def main():
         "avatar_highlight": avatar_highlight(),
         "avatar_ring": avatar_ring(),
         "streak": streak_icon(),
-        "notice": pill(1000, 200, "#0B1030", "#5C6BB0", 0.85),
+        "notice": document(1000, 340, rounded(3, 3, 994, 334, 64, "#0B1030", 'fill-opacity="0.85" stroke="#5C6BB0" stroke-width="5"')),
     }
     for name, text in files.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
