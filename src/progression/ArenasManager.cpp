@@ -43,9 +43,10 @@ void ArenasManager::Init() {
     Debug::LogWarning("ArenasManager: no player record to read the arenas from");
     return;
   }
-  if (record->UnlockedArenas.empty())
-    SeralizeToPlayfabData();
-  else
+  if (record->UnlockedArenas.empty()) {
+    // With no arena open from the start there is nothing to store yet.
+    if (!unlockedArenas.Arenas.empty()) SeralizeToPlayfabData();
+  } else
     DeSeralizeFromPlayfaData();
   UpdateCurrentArena();
 }
