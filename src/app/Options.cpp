@@ -42,7 +42,7 @@ std::string HelpText() {
          "                      to the dummy driver\n"
          "  --script FILE       drive the game from a script, one command a line:\n"
          "                        wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
-         "                        key NAME, shot NAME, timescale X, quit\n"
+         "                        key NAME, type TEXT, shot NAME, timescale X, quit\n"
          "                      coordinates in reference units (1242 x 2208) from the top left\n"
          "  --screenshots DIR   where `shot NAME` writes NAME.png (default: the current folder)\n"
          "  --time-scale X      run the game clock X times as fast (default 1)\n"

@@ -4,6 +4,8 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "localization/LanguageSwitch.h"
+#include "online/PlayFabDataManager.h"
 #include "menus/MenuRequests.h"
 #include "progression/ArenaView.h"
 #include "progression/ArenasManager.h"
@@ -83,6 +85,12 @@ void BuildPanelsShowcase(Scene& scene) {
       .button.onClick.Subscribe(host, &PanelsHost::OpenProfile);
   kit::Button(scene, "Leaderboard", t, {kLeaderboardX, kTabsY}, {380, 140}, "Results/button_blue", {kTable, "Leaderboard"})
       .button.onClick.Subscribe(host, [&host] { host.Show(3, false); });
+  kit::Button(scene, "Language", t, {kLanguageX, kLanguageY}, {150, 84}, "Results/button_green", {kTable, "Language"},
+              kit::ButtonText().Size(34))
+      .button.onClick.Subscribe(host, [] {
+        LanguageSwitch::Toggle();
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
+      });
   host.tabs = tabs;
 }
 

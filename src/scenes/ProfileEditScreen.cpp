@@ -36,8 +36,8 @@ void BuildProfileEdit(Scene& scene) {
 
   kit::Label(scene, "Title", r, {621, kTop + 100}, {800, 110}, {kTable, "EditTitle"},
              kit::Title().Size(80).Colors(Color::FromHex(0xFFE27A), Color::FromHex(0x6B3A08)));
-  Image& preview = kit::Picture(scene, "Chosen", r, {621, 540}, {190, 190}, "Avatars/0", kit::Fit::KeepAspect);
-  kit::Picture(scene, "Ring", r, {621, 540}, {215, 215}, "Panels/avatar_ring");
+  Image& preview = kit::Picture(scene, "Chosen", r, {621, 598}, {170, 170}, "Avatars/0", kit::Fit::KeepAspect);
+  kit::Picture(scene, "Ring", r, {621, 598}, {195, 195}, "Panels/avatar_ring");
 
   // The name: a field that takes the typed text; confirming it stores the name.
   kit::Label(scene, "Name Caption", r, {621, kNameY - 112}, {860, 60}, {kTable, "NameCaption"},
