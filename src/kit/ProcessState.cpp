@@ -3,6 +3,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
 #include "menus/MenuRequests.h"
+#include "progression/ArenasManager.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
 
@@ -17,6 +18,7 @@ void ResetProcessState() {
   MenuRequests::SwitchPanel.Clear();
   MenuRequests::ShowTabs.Clear();
   MenuRequests::MarkTabsInMainMenu.Clear();
+  ArenasManager::OnArenasReloaded.Clear();
   engine::Localization::Reset();
 }
 

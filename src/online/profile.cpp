@@ -15,6 +15,12 @@ using ZelboHelpers::SceneInfoPtr;
 
 namespace {
 
+// The controller of this screen's own scene; another one only when the scene has none.
+ZelboHelpers::NavigationController* OwnNavigation(const Component& screen) {
+  if (auto* own = screen.GetComponentInParent<ZelboHelpers::NavigationController>()) return own;
+  return ZelboHelpers::NavigationController::Current();
+}
+
 void SetText(const Ref<Text>& label, const std::string& text) {
   if (Text* t = label.get()) t->text = text;
 }
@@ -38,10 +44,7 @@ void profile::OnDisable() {
 }
 
 void profile::Start() {
-  if (NavigationController* nav = gameObject().GetComponentInParent<NavigationController>())
-    ownScene_ = nav->CurrentScene;
-  else if (NavigationController* current = NavigationController::Current())
-    ownScene_ = current->CurrentScene;
+  if (NavigationController* nav = OwnNavigation(*this)) ownScene_ = nav->CurrentScene;
   ShowRecord();
 }
 
@@ -81,7 +84,7 @@ void profile::CopyTo() {
 }
 
 void profile::OnEditProfileButtonClick() {
-  if (NavigationController* nav = NavigationController::Current())
+  if (NavigationController* nav = OwnNavigation(*this))
     nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, true);
   MenuRequests::MarkTabsInMainMenu.Invoke(false);
 }
@@ -92,7 +95,7 @@ void profile::OnExitButtonClicked() {
   closing_ = true;
   MenuRequests::MarkTabsInMainMenu.Invoke(true);
   MenuRequests::ShowTabs.Invoke(true);
-  NavigationController* nav = NavigationController::Current();
+  NavigationController* nav = OwnNavigation(*this);
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m || !m->playFabData.FirstLaunch) {
     if (nav) nav->NavigateBack();

@@ -5,6 +5,7 @@
 using namespace engine;
 
 void ArenaBackground::Awake() {
+  ArenasManager::OnArenasReloaded.Subscribe(*this, [this] { UpdateArenaImage(false); });
   if (Current) return;
   Current = this;
   isCurrent_ = true;

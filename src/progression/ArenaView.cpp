@@ -7,6 +7,14 @@
 
 using namespace engine;
 
+void ArenaView::OnEnable() {
+  ArenasManager::OnArenasReloaded.Subscribe(*this, [this] {
+    if (built_) RefreshArenas();
+  });
+}
+
+void ArenaView::OnDisable() { ArenasManager::OnArenasReloaded.Unsubscribe(*this); }
+
 void ArenaView::Start() { BuildRows(); }
 
 void ArenaView::BuildRows() {
@@ -15,6 +23,7 @@ void ArenaView::BuildRows() {
   if (!container || !arenaListingTemplate || !arenas) return;
   Scene* scene = gameObject().scene();
   if (!scene) return;
+  built_ = true;
   const std::vector<ArenaData>& all = arenas->arenasData.Arenas;
   for (const ArenaData& arena : all) {
     GameObject& row = arenaListingTemplate.Instantiate(*scene, container);

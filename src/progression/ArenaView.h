@@ -15,7 +15,9 @@ class ArenaView : public engine::Component {
   engine::Ref<engine::RectTransform> listingsContainer;
   engine::Ref<engine::ScrollRect> scrollRect;
 
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
   void RefreshArenas();
   // Scrolls at the end of the frame, so the rows have their places; `unlock` plays the
@@ -25,4 +27,5 @@ class ArenaView : public engine::Component {
 
  private:
   void BuildRows();
+  bool built_ = false;
 };

@@ -49,6 +49,7 @@ void ArenasManager::Init() {
   } else
     DeSeralizeFromPlayfaData();
   UpdateCurrentArena();
+  OnArenasReloaded.Invoke();
 }
 
 void ArenasManager::SeralizeToPlayfabData() {

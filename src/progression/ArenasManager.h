@@ -17,6 +17,9 @@ class ArenasManager : public engine::Component {
   ArenasDataScriptible unlockedArenas;  // open on a new account, then the record's list
   ArenaData currentArenaData;           // all empty when no open arena matches
   ArenaJsonHandler arenaJsonHandler;
+  // Raised after the record was taken in again (a login brought the account's own record),
+  // so lists and backgrounds on screen show its arenas.
+  inline static engine::Event<> OnArenasReloaded;
 
   // Asset paths of the two lists that come with the game.
   static constexpr const char* kArenasAsset = "arenasData";

@@ -91,6 +91,16 @@ void BuildPanelsShowcase(Scene& scene) {
         LanguageSwitch::Toggle();
         if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
       });
+  // A completed streak, as the mega gift books it, to see an arena open.
+  kit::Button(scene, "Streak", t, {kStreakX, kLanguageY}, {150, 84}, "Results/button_gold", {kTable, "Streak"},
+              kit::ButtonText().Size(34))
+      .button.onClick.Subscribe(host, [] {
+        PlayFabDataManager* m = PlayFabDataManager::Current.get();
+        ArenasManager* arenas = ArenasManager::Current.get();
+        if (!m || !arenas) return;
+        m->UpdatePlayerStreak(m->playFabData.UlvaroStreaks + 1);
+        arenas->AdvanceInArena();
+      });
   host.tabs = tabs;
 }
 

@@ -16,7 +16,7 @@ void BuildArenaPictures(engine::Scene& scene);
 namespace PanelsShowcaseLayout {
 inline constexpr float kTabsY = 2090;
 inline constexpr float kArenasX = 230, kProfileX = 621, kLeaderboardX = 1012;
-inline constexpr float kLanguageX = 1160, kLanguageY = 56;
+inline constexpr float kLanguageX = 1160, kLanguageY = 56, kStreakX = 82;
 }  // namespace PanelsShowcaseLayout
 
 }  // namespace scenes

@@ -153,5 +153,30 @@ TEST_F(ArenasPanelTest, TheRecordsOpenListIsTakenAndAStaleArenaShowsTheDefaultBa
   EXPECT_EQ(ArenaBackground::Current->arenaBackground->sprite, ArenaBackground::Current->defaultSprite);
 }
 
+// The account's own record, arriving with a login while the list is on screen, shows at once.
+TEST_F(ArenasPanelTest, ALoginThatBringsTheAccountsArenasRefreshesTheList) {
+  PlayFabData remote;
+  ArenasDataContainer open;
+  const auto all = ArenasDataScriptible::Load(ArenasManager::kArenasAsset);
+  ASSERT_TRUE(all);
+  for (const ArenaData& a : all->Arenas)
+    if (a.StreaksToUnlock <= 1) open.Arenas.push_back(a);
+  remote.UnlockedArenas = ArenaJsonHandler{}.SerializeToJson(open);
+  remote.CurrentArenaID = "oasis";
+  remote.UlvaroStreaks = 1;
+  auto login = backend_.service().Login({Application::deviceUniqueIdentifier(), true});
+  backend_.service().UpdateUserData(std::get<backend::LoginResult>(login).PlayFabId, {{"GameData", remote.ToJsonText()}});
+
+  StartServices(false);
+  OpenPanel();
+  EXPECT_TRUE(Row("oasis").lockedObject->activeSelf());
+  Application::SetReachable(true);
+  ASSERT_TRUE(RunUntil([] { return Arenas().currentArenaData.Id == "oasis"; }, 5));
+  Frames(2);
+  EXPECT_FALSE(Row("oasis").lockedObject->activeSelf());
+  EXPECT_TRUE(Row("oasis").currentMark->activeSelf());
+  EXPECT_TRUE(Shows(*ArenaBackground::Current->arenaBackground, Row("oasis").arenaData.ArenaLargeBackground(false)));
+}
+
 }  // namespace
 }  // namespace panels_test
