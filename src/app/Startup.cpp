@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "localization/LanguageSwitch.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
@@ -85,6 +86,8 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+  // Until the splash screen exists, start-up chooses the language as it will.
+  LanguageSwitch::ChooseOnLaunch(options_.country);
 }
 
 void StartupServices::LoadFirstScene(const char* path) {

@@ -3,9 +3,9 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
 #include "menus/MenuRequests.h"
-#include "progression/ArenasManager.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
+#include "progression/ArenasManager.h"
 
 namespace ZelboHelpers {
 

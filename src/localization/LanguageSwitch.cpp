@@ -66,3 +66,20 @@ void LanguageSwitch::RestoreSavedLocale() {
   Localization::SelectLocale(index);
   GameSetting::Instance()->CurrentLanguage = index == kArabicLocale ? GameSetting::Arabic : GameSetting::English;
 }
+
+const Locale& LanguageSwitch::CurrentLanguageLocale() {
+  const bool arabic = GameSetting::Instance()->CurrentLanguage == GameSetting::Arabic;
+  return Localization::AvailableLocales()[arabic ? kArabicLocale : kEnglishLocale];
+}
+
+bool LanguageSwitch::ChooseOnLaunch(const std::string& countryCode) {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return false;
+  if (!m->playFabData.FirstLaunch || !m->playFabData.Language.empty()) {
+    RestoreSavedLocale();
+    return false;
+  }
+  ChooseByCountry(countryCode);
+  m->UploadPlayFabData();
+  return true;
+}

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "platform/localization.h"
+
 class LanguageSwitch {
  public:
   static constexpr int kArabicLocale = 0;
@@ -30,4 +32,14 @@ class LanguageSwitch {
   // A later launch: the locale stored in the record, and CurrentLanguage with it, so a
   // player who chose Arabic also keeps Arabic voices and names. The record is not changed.
   static void RestoreSavedLocale();
+
+  // At start-up: a first launch (a record that never had a language chosen) chooses by the
+  // country and saves the record; any later launch restores the stored locale, so the choice
+  // holds even while the first-launch path is unfinished. Returns whether it chose anew.
+  static bool ChooseOnLaunch(const std::string& countryCode);
+
+  // The locale of the game settings' CurrentLanguage, for the content chosen by it rather than
+  // by the selected locale (opponent names, the reward title):
+  //   Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Menus", "YourReward")
+  static const engine::Locale& CurrentLanguageLocale();
 };

@@ -55,6 +55,9 @@ class Localization {
   // one warning per key) when the text is missing.
   static std::string Render(const std::string& table, const std::string& entry,
                             const std::map<std::string, int>& arguments = {});
+  // The same in a given locale, for content chosen by another language setting.
+  static std::string RenderIn(const Locale& locale, const std::string& table, const std::string& entry,
+                              const std::map<std::string, int>& arguments = {});
 
   // Back to English with no cached tables, warnings or handlers (tests).
   static void Reset();

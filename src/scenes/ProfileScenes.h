@@ -6,8 +6,6 @@
 
 namespace scenes {
 
-void RegisterProfileScenes();
-
 void BuildPlayerProfile(engine::Scene& scene);
 void BuildProfileEdit(engine::Scene& scene);
 

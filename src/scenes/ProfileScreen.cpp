@@ -2,7 +2,6 @@
 // the editor.
 
 #include "kit/NavigationController.h"
-#include "kit/Scenes.h"
 #include "online/profile.h"
 #include "scenes/ProfileScenes.h"
 #include "scenes/kit/ScreenKit.h"
@@ -91,12 +90,6 @@ void BuildPlayerProfile(Scene& scene) {
   screen.playerWins = wins;
   screen.playerSkins = skins;
   screen.playerMatches = matches;
-}
-
-void RegisterProfileScenes() {
-  using ZelboHelpers::Scenes;
-  SceneRegistry::Register(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, BuildPlayerProfile);
-  SceneRegistry::Register(Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, BuildProfileEdit);
 }
 
 }  // namespace scenes

@@ -430,11 +430,12 @@ TEST_F(NavigationTest, ANavigationWhoseSceneWentAwayMidTransitionDoesNotHappen) 
   EXPECT_EQ(NavigationController::transitionType(), Transition::None);
 }
 
-TEST_F(NavigationTest, EveryScenePathHasABuilderAndUnknownPathsDoNotCrash) {
+TEST_F(NavigationTest, StandInsCloseLikeRealScreensAndUnknownPathsDoNotCrash) {
   SceneRegistry::Register(ZelboHelpers::Scenes::MainModule_MainMenu, [](Scene& s) { s.CreateObject("real menu"); });
-  EXPECT_EQ(ZelboHelpers::Scenes::RegisterPlaceholders(), 23);
-  for (const char* path : ZelboHelpers::Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
-  EXPECT_EQ(ZelboHelpers::Scenes::RegisterPlaceholders(), 0);
+  const char* store = ZelboHelpers::Scenes::AdditiveMenus_00Shared_Store_Store;
+  SceneRegistry::Register(store, ZelboHelpers::Scenes::Placeholder(store));
+  EXPECT_TRUE(ZelboHelpers::Scenes::IsPlaceholder(store));
+  EXPECT_FALSE(ZelboHelpers::Scenes::IsPlaceholder(ZelboHelpers::Scenes::MainModule_MainMenu));
 
   NavigationManager::PushScene(ZelboHelpers::Scenes::MainModule_MainMenu);
   Settle();

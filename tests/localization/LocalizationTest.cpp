@@ -73,6 +73,21 @@ TEST_F(LocalizationTest, TheCountryOfAFirstLaunchPicksTheLanguage) {
   }
 }
 
+TEST_F(LocalizationTest, OnlyTheFirstLaunchChoosesByCountryAndTheChoiceIsKept) {
+  EXPECT_TRUE(LanguageSwitch::ChooseOnLaunch("JO"));
+  EXPECT_EQ(Localization::SelectedLocaleIndex(), 0);
+  const auto saved = PlayFabData::FromJsonText(store_->GetString("playFabData"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->SelectedLocale, 0);
+  EXPECT_EQ(saved->Language, "عربي");
+
+  // The next run: English as a fresh process starts, no country given.
+  Localization::SelectLocale(1);
+  GameSetting::Instance()->CurrentLanguage = GameSetting::English;
+  EXPECT_FALSE(LanguageSwitch::ChooseOnLaunch(""));
+  EXPECT_EQ(Now(), (Holders{0, GameSetting::Arabic, 0, "عربي"}));
+}
+
 TEST_F(LocalizationTest, ALaterLaunchRestoresTheStoredLocaleAndTheLanguageFollowsIt) {
   Record().SelectedLocale = 0;
   LanguageSwitch::RestoreSavedLocale();

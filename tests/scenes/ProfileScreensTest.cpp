@@ -12,6 +12,7 @@
 #include "online/profile.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/ProfileScenes.h"
+#include "scenes/SceneTable.h"
 #include "state/PrefsManager.h"
 
 namespace panels_test {
@@ -24,7 +25,7 @@ class ProfileScreensTest : public PanelsTest {
  protected:
   void SetUp() override {
     PanelsTest::SetUp();
-    scenes::RegisterProfileScenes();
+    scenes::RegisterGameScenes();
   }
   // Players already on the board: (name, completed streaks).
   void SeedBoard(const std::vector<std::pair<std::string, int>>& players) {

@@ -106,7 +106,12 @@ std::optional<std::string> Localization::Find(const std::string& table, const st
 
 std::string Localization::Render(const std::string& table, const std::string& entry,
                                  const std::map<std::string, int>& arguments) {
-  const std::string& code = SelectedLocale().code;
+  return RenderIn(SelectedLocale(), table, entry, arguments);
+}
+
+std::string Localization::RenderIn(const Locale& locale, const std::string& table, const std::string& entry,
+                                   const std::map<std::string, int>& arguments) {
+  const std::string& code = locale.code;
   if (auto text = Find(table, entry, code)) return Fill(*text, arguments);
   const std::string key = table + "/" + entry;
   if (!LoadTable(table))

@@ -23,8 +23,8 @@ LabelStyle Counter() { return Outlined(56, 4); }
 LabelStyle ButtonText() { return Outlined(60, 4); }
 
 LabelStyle Body() {
-  LabelStyle s;
-  s.size = 48;
+  LabelStyle s = Outlined(48, 4);
+  s.bold = false;
   s.color = Color::FromHex(0xD9DEF5);
   return s;
 }

@@ -25,6 +25,11 @@ struct At {
 // The centre of a parent of this size, in the convention above.
 constexpr At Middle(engine::Vector2 parentSize) { return {parentSize.x / 2, parentSize.y / 2}; }
 At Middle(const engine::RectTransform* parent);
+// A point of the grandparent's space (the screen, say) inside a child placed at `childAt`
+// with `childSize`: builders keep screen-wide constants and still place within a group.
+constexpr At Within(At point, At childAt, engine::Vector2 childSize) {
+  return {point.x - childAt.x + childSize.x / 2, point.y - childAt.y + childSize.y / 2};
+}
 
 // The anchored position (from the parent's centre, y up) of a place; for code that moves
 // things in the engine's own units.
