@@ -84,7 +84,7 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
   // Closed: a dark veil, the lock and the streaks the arena needs.
   GameObject& locked = kit::Stretch(scene, "Locked", r);
   Image& veil = kit::Stretch(scene, "Veil", &locked.transform(), -8).AddComponent<Image>();
-  veil.color = Color(0.03f, 0.04f, 0.1f, 0.45f);
+  veil.color = Color(0.03f, 0.04f, 0.1f, 0.3f);
   veil.raycastTarget = false;
   GameObject& lock = kit::Place(scene, "Lock", &locked.transform(), {190, 190}, {150, 176});
   kit::Picture(lock, "Panels/lock", kit::Fit::KeepAspect);
