@@ -80,7 +80,7 @@ void StartupServices::ConnectEngine() {
   using engine::SceneManager;
   engine::Scene& persistent = SceneManager::PersistentScene();
   // The arenas before the player record: the record's sync reads them.
-  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
+  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>().LoadAssets();
   persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
   // Before the application object: its first-launch migration writes into this record.
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();

@@ -10,6 +10,8 @@
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
+#include "progression/ArenaBackground.h"
+#include "progression/ArenasManager.h"
 #include "progression/AvatarDataContainer.h"
 #include "progression/GiftsBar.h"
 #include "progression/ResultFlow.h"
@@ -46,6 +48,7 @@ void MainMainController::Start() {
   for (const char* key : {PrefsKeys::Count_Player_Win, PrefsKeys::Count_Player_lose, PrefsKeys::ResultBank,
                           PrefsKeys::LastScene})
     PlayerPrefs::SetInt(key, 0);
+  if (ArenaBackground* background = ArenaBackground::Current.get()) background->UpdateArenaImage(false);
   if (!PlayerPrefs::HasKey(PrefsKeys::RateUs_New)) {
     PlayerPrefs::SetInt(PrefsKeys::RateUs_New, 4);
     PlayerPrefs::SetString(PrefsKeys::RateUs_Show, "true");
@@ -87,6 +90,7 @@ void MainMainController::OpenMegaGift() {
 }
 
 void MainMainController::OnPlayButtonClick() {
+  if (ArenasManager* arenas = ArenasManager::Current.get(); arenas && !arenas->CanPlay()) return;
   ResultFlow::LogEvent("Start", "Start", "ProgressStart");
   GameSetting* settings = GameSetting::Instance();
   settings->IsTwoPlayerGame = true;

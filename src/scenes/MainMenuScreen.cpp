@@ -2,6 +2,8 @@
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
 #include "menus/UIPanel.h"
+#include "progression/ArenaView.h"
+#include "progression/ArenasManager.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuCards.h"
@@ -55,6 +57,13 @@ void BuildMainMenu(Scene& scene) {
       case 3: BuildLeaderboardPanel(scene, p); break;
       default: BuildGiftsPanel(scene, p); break;
     }
+  }
+
+  // A switch to the arenas panel scrolls its list to the arena in play.
+  if (ArenaView* arenas = strip.panels.front()->gameObject().GetComponentInChildren<ArenaView>(true)) {
+    strip.scrollArenaList = Bind(arenas, [](ArenaView& view, bool unlock) {
+      if (ArenasManager* manager = ArenasManager::Current.get()) view.ScrollToArena(manager->currentArenaData.Id, unlock);
+    });
   }
 
   BuildTabBar(scene, r, strip);

@@ -8,6 +8,8 @@
 #include "scenes/GameScreen.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuStandIns.h"
+#include "scenes/PanelsShowcase.h"
+#include "scenes/ProfileScenes.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
 
@@ -41,6 +43,8 @@ void BuildPauseStandIn(Scene& scene) {
 const std::vector<SceneEntry>& GameSceneTable() {
   static const std::vector<SceneEntry> table{
       {kShowcaseScene, BuildShowcase},
+      {kPanelsShowcaseScene, BuildPanelsShowcase},
+      {kArenaPicturesScene, BuildArenaPictures},
       {Scenes::SplashModule_Splash, BuildSplash},
       {Scenes::MainModule_MainMenu, BuildMainMenu},
       {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
@@ -52,8 +56,8 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_00Shared_Hearts_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Hearts_Store)},
       {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_AboutUs, nullptr},
-      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, OverlayStandIn(Scenes::AdditiveMenus_01MainMenu_PlayerProfile)},
-      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, BuildPlayerProfile},
+      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, BuildProfileEdit},
       {Scenes::AdditiveMenus_05RewardingCoin, OverlayStandIn(Scenes::AdditiveMenus_05RewardingCoin)},
       {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn},
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
