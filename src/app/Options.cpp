@@ -49,6 +49,8 @@ std::string HelpText() {
          "  --offline           the network reads as unreachable\n"
          "  --country CC        the country the device reports (two letters)\n"
          "  --window-scale S    start the window at S times the reference size (default 0.333)\n"
+         "  --renderer R        draw the window with software, opengl or auto (default: software\n"
+         "                      when the machine has no GPU, else the GPU)\n"
          "  --seed N            seed the game's random source, so a scripted run deals and\n"
          "                      plays the same way every time (default: unseeded)\n"
          "  --debug-keys        W: the player wins the game, L: the computer wins it,\n"
@@ -112,6 +114,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnv
         if (*n < 0.05f || *n > 4) return fail("between 0.05 and 4");
         o.windowScale = *n;
       }
+    } else if (flag == "--renderer") {
+      auto v = value();
+      if (!v || (*v != "software" && *v != "opengl" && *v != "auto")) return fail("needs software, opengl or auto");
+      o.renderer = *v;
     } else if (flag == "--seed") {
       auto v = value();
       if (!v || v->empty() || v->size() > 18 || v->find_first_not_of("0123456789") != std::string::npos ||

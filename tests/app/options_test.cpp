@@ -55,6 +55,9 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"--dump-prefs"}).options.dumpPrefs);
   EXPECT_EQ(Parse({"--scene", "00 Showcase/Showcase"}).options.scene, "00 Showcase/Showcase");
+  EXPECT_EQ(Parse({}).options.renderer, "auto");
+  EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, "software");
+  EXPECT_EQ(Parse({"--renderer=opengl"}).options.renderer, "opengl");
 }
 
 TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
@@ -62,6 +65,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
+      {"--renderer", "vulkan"},   {"--renderer"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
@@ -73,7 +77,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--help"})
+                           "--country", "--window-scale", "--renderer", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

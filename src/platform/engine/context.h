@@ -1,6 +1,7 @@
 #pragma once
 // The state of one engine context, shared by the engine's own files. Not for game code.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -80,13 +81,21 @@ struct EngineCore::Impl {
   std::unique_ptr<TweenManager> tweens;
 
   InputState input;
-  std::vector<Component*> frameComponents, fixedComponents;  // reused each frame
+  // The live components in hierarchy order, rebuilt only when the tree changed (objects or
+  // components added or removed, activation, parents, sibling order, scenes).
+  std::vector<Component*> frameComponents, startComponents, fixedComponents, updateComponents, lateComponents;
+  std::uint64_t collectedStructure = 0;
 };
 
 namespace detail {
 EngineCore::Impl* Ctx();  // the current context, or nullptr
 void ApplyPendingInput(InputState& in);
 void ResetDeviceState(const EngineConfig& config);
+// The hierarchy changed (objects, components, activation, parents, order, scenes): the
+// frame's component list and cached activity are worked out again. The version only grows,
+// across engine contexts too.
+void StructureChanged();
+std::uint64_t StructureVersion();
 }  // namespace detail
 
 // The engine's own reach into objects' private state.

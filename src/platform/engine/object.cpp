@@ -226,15 +226,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const RectTransform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  const std::uint64_t version = detail::StructureVersion();
+  if (activeStamp_ == version) return activeCached_;
+  bool active = true;
+  for (const RectTransform* t = transform_; t && active; t = t->parent()) active = t->gameObject().activeSelf_;
+  activeStamp_ = version;
+  activeCached_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  detail::StructureChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
 }
@@ -265,6 +270,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
   c->name = name;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  detail::StructureChanged();
   EngineAccess::Wake(ref);
   return ref;
 }
@@ -316,6 +322,7 @@ GameObject* GameObject::FindWithName(const std::string& name) {
 
 void EngineAccess::DestroyNow(GameObject& obj) {
   if (obj.IsDestroyed()) return;
+  detail::StructureChanged();
   // End of life for the subtree, parents first, then free it all at once.
   std::vector<GameObject*> order{&obj};
   for (std::size_t i = 0; i < order.size(); ++i)
@@ -353,6 +360,7 @@ void EngineAccess::DestroyNow(GameObject& obj) {
 
 void EngineAccess::DestroyComponentNow(Component& c) {
   if (c.IsDestroyed()) return;
+  detail::StructureChanged();
   c.routines_.clear();
   c.invocations_.clear();
   if (c.enabledCalled_) {

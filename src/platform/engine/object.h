@@ -180,6 +180,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
+  // activeInHierarchy() as last walked, valid while the hierarchy's version is unchanged.
+  mutable std::uint64_t activeStamp_ = 0;
+  mutable bool activeCached_ = false;
 };
 
 // Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.

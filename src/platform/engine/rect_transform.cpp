@@ -139,9 +139,13 @@ int RectTransform::GetSiblingIndex() const {
 void RectTransform::SetSiblingIndex(int index) {
   if (parent_) {
     auto& s = parent_->children_;
+    const auto at = std::find(s.begin(), s.end(), this);
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (at != s.end() && at - s.begin() == index) return;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    detail::StructureChanged();
     return;
   }
   Scene* scene = gameObject().scene();
@@ -182,6 +186,7 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
     return;
   }
   GameObject& me = gameObject();
+  detail::StructureChanged();
   const Vector3 worldPos = position();
   const float worldRot = worldRotationZ();
   const Vector3 worldScale = lossyScale();

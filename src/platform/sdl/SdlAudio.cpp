@@ -13,6 +13,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kDeviceChunk = 1024;
+// SDL lets its audio thread drain two buffers' worth before closing; on the dummy driver
+// that is silent waiting at every exit, so its buffer is small.
+constexpr int kDummyChunk = 128;
 
 void PutLE(std::vector<Uint8>& out, Uint32 v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Uint8>((v >> (8 * i)) & 0xFF));
@@ -64,7 +68,8 @@ bool SdlAudio::OpenDevice(const char* driver) {
   if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  const bool dummy = driver && std::strcmp(driver, "dummy") == 0;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? kDummyChunk : kDeviceChunk) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

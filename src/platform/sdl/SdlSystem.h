@@ -14,7 +14,7 @@ class SdlSystem {
   bool ok() const { return ok_; }
   bool video() const { return video_; }
 
-  // Resources reads picture sizes through SDL_image (PNG and SVG alike).
+  // Resources asks SDL_image for the sizes of pictures whose headers do not give them.
   static void InstallImageSizer();
 
  private:
