@@ -90,12 +90,14 @@ int main(int argc, char** argv) {
     }
     long long differing = 0, unexplained = 0;
     int worst = 0;
+    int minX = a.w, minY = a.h, maxX = -1, maxY = -1;
     for (int y = 0; y < a.h; ++y)
       for (int x = 0; x < a.w; ++x) {
         const int d = ChannelDiff(a.At(x, y), b.At(x, y));
         if (d == 0) continue;
         ++differing;
         worst = std::max(worst, d);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
         if (d > kTolerance && (!NearbyInOther(a, b, x, y, kTolerance) || !NearbyInOther(b, a, x, y, kTolerance)))
           ++unexplained;
       }
@@ -104,8 +106,9 @@ int main(int argc, char** argv) {
     if (differing == 0)
       std::printf("%-28s identical\n", name.c_str());
     else
-      std::printf("%-28s %s: %lld pixels differ (largest channel step %d), %lld not within a pixel's shift\n",
-                  name.c_str(), pass ? "same picture" : "DIFFERENT", differing, worst, unexplained);
+      std::printf("%-28s %s: %lld pixels differ (largest channel step %d) in x %d-%d, y %d-%d; %lld not within a "
+                  "pixel's shift\n",
+                  name.c_str(), pass ? "same picture" : "DIFFERENT", differing, worst, minX, maxX, minY, maxY, unexplained);
   }
   return allPass ? 0 : 1;
 }

@@ -47,13 +47,34 @@ void TextureCache::Clear() {
   white_ = nullptr;
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Surface* surface) {
+namespace {
+
+bool AllOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
   if (!surface) return nullptr;
+  SDL_Surface* converted = nullptr;
+  if (surface->format->format != kTextureFormat) {
+    converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    if (!converted) return nullptr;
+    surface = converted;
+  }
+  if (opaque) *opaque = AllOpaque(surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
+  if (converted) SDL_FreeSurface(converted);
   return t;
 }
 
@@ -66,7 +87,7 @@ CachedTexture TextureCache::White() {
       SDL_FreeSurface(s);
     }
   }
-  return {white_, 4, 4, 1};
+  return {white_, 4, 4, 1, true};
 }
 
 CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
@@ -96,12 +117,14 @@ CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
     case Texture::Source::RenderTarget: {
       const std::size_t need = static_cast<std::size_t>(std::max(0, tex.width)) * std::max(0, tex.height);
       if (need == 0 || tex.pixels.size() < need) return out;  // nothing captured yet
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(tex.pixels.data()), tex.width,
+                                                             tex.height, 32, tex.width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (!view) return out;
+      bool opaque = false;
+      SDL_Texture* t = Upload(view, &opaque);
+      SDL_FreeSurface(view);
       if (!t) return out;
-      SDL_UpdateTexture(t, nullptr, tex.pixels.data(), tex.width * 4);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      return {t, tex.width, tex.height, 1};
+      return {t, tex.width, tex.height, 1, opaque};
     }
   }
   if (!surface) {
@@ -112,7 +135,7 @@ CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
     }
     return out;
   }
-  out.texture = Upload(surface);
+  out.texture = Upload(surface, &out.opaque);
   out.width = surface->w;
   out.height = surface->h;
   out.texelScale = tex.width > 0 ? static_cast<float>(surface->w) / static_cast<float>(tex.width) : 1.f;

@@ -15,10 +15,15 @@
 
 namespace engine::sdl {
 
+// Textures are kept in ARGB8888, the format of window surfaces and of the software frame,
+// so SDL blends them with its fast same-format blitters.
+inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels of the GPU texture
   float texelScale = 1;       // GPU pixels per engine texture pixel
+  bool opaque = false;        // every pixel fully opaque: may be copied without blending
 };
 
 class TextureCache {
@@ -44,7 +49,8 @@ class TextureCache {
     CachedTexture tex;
     long long lastUsed = 0;
   };
-  SDL_Texture* Upload(SDL_Surface* surface);
+  // Uploads in kTextureFormat; `opaque` tells whether every pixel has full alpha.
+  SDL_Texture* Upload(SDL_Surface* surface, bool* opaque = nullptr);
   CachedTexture Make(const Texture& tex, int bucket);
 
   SDL_Renderer* renderer_;
