@@ -52,8 +52,11 @@ Vector2 CanvasMapping::ToCanvas(float px, float py) const {
   return {(px - offsetX) / scale - reference.x * 0.5f, reference.y * 0.5f - (py - offsetY) / scale};
 }
 
-Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text)
-    : renderer_(renderer), text_(text), textures_(renderer), layer_(renderer), rotated_(renderer) {}
+Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes)
+    : renderer_(renderer), text_(text), textures_(renderer, exactSizes), layer_(renderer), rotated_(renderer) {
+  // A texture address may be reused by the next one made: its rotated pieces go with it.
+  textures_.SetOnRelease([this](SDL_Texture* t) { rotated_.Forget(t); });
+}
 
 Drawer::~Drawer() { ClearCaches(); }
 
@@ -260,8 +263,11 @@ const Drawer::Label* Drawer::LabelFor(const LabelStyle& s, float pxPerUnit, floa
 void Drawer::EvictLabels() {
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (frame_ - it->second.lastUsed > kKeepLabelFrames) {
-      if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      for (SDL_Texture* t : {it->second.fill, it->second.outline}) {
+        if (!t) continue;
+        rotated_.Forget(t);
+        SDL_DestroyTexture(t);
+      }
       it = labels_.erase(it);
     } else {
       ++it;

@@ -36,7 +36,8 @@ struct CanvasMapping {
 
 class Drawer {
  public:
-  Drawer(SDL_Renderer* renderer, TextRenderer& text);
+  // `exactSizes`: see TextureCache (windows: crisp pictures copied unscaled).
+  Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes = false);
   ~Drawer();
   Drawer(const Drawer&) = delete;
   Drawer& operator=(const Drawer&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/sdl/TextureCache.h"
@@ -26,6 +27,17 @@ void RotatedPieces::Clear() {
   for (auto& [key, p] : pieces_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   pieces_.clear();
+}
+
+void RotatedPieces::Forget(SDL_Texture* tex) {
+  // Keys start with the texture, so its pieces lie together.
+  constexpr int kLeast = std::numeric_limits<int>::lowest();
+  constexpr float kLeastF = std::numeric_limits<float>::lowest();
+  auto it = pieces_.lower_bound(Key{tex, kLeast, kLeast, kLeast, kLeast, kLeastF, kLeastF, kLeastF, false});
+  while (it != pieces_.end() && std::get<0>(it->first) == tex) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = pieces_.erase(it);
+  }
 }
 
 void RotatedPieces::EndFrame() {

@@ -23,6 +23,8 @@ class RotatedPieces {
   bool Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, float angle, bool mirrored);
   void EndFrame();
   void Clear();
+  // `tex` is about to be destroyed.
+  void Forget(SDL_Texture* tex);
 
  private:
   struct Piece {

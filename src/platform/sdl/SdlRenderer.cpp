@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 SdlRenderer::SdlRenderer(SdlWindow* window, Vector2 reference) : window_(window), reference_(reference) {
-  if (window_ && window_->renderer()) windowDrawer_ = std::make_unique<Drawer>(window_->renderer(), text_);
+  if (window_ && window_->renderer()) windowDrawer_ = std::make_unique<Drawer>(window_->renderer(), text_, true);
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -16,6 +16,7 @@ constexpr int kExactBucket = 0;          // SVG drawn at its own size
 constexpr int kStepsPerOctave = 8;
 constexpr long long kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
+constexpr int kExactKeys = -1000;  // exact sizes are kept under kExactKeys - width
 
 bool IsSvgPath(const std::string& path) {
   return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
@@ -35,7 +36,7 @@ float ScaleOf(int bucket) { return bucket == kExactBucket ? 1.f : std::exp2(stat
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exact_(exactSizes) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -90,10 +91,9 @@ CachedTexture TextureCache::White() {
   return {white_, 4, 4, 1, true};
 }
 
-CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
+CachedTexture TextureCache::Make(const Texture& tex, float scale) {
   CachedTexture out;
   SDL_Surface* surface = nullptr;
-  const float scale = ScaleOf(bucket);
   const int w = std::clamp(static_cast<int>(std::ceil(tex.width * scale - 1e-3f)), 1, kMaxSide);
   const int h = std::clamp(static_cast<int>(std::ceil(tex.height * scale - 1e-3f)), 1, kMaxSide);
   switch (tex.source) {
@@ -147,7 +147,20 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
   if (!tex) return {};
   const bool sized = tex->source == Texture::Source::SvgText ||
                      (tex->source == Texture::Source::File && IsSvgPath(tex->path));
-  const int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
+  int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
+  float made = sized ? ScaleOf(bucket) : 1.f;
+  if (sized && exact_ && scale > 0) {
+    // The exact size once it has held for a frame, so a scale tween does not rasterise anew
+    // each frame: it draws from the step above meanwhile.
+    const int width = std::clamp(static_cast<int>(std::lround(tex->width * scale)), 1, kMaxSide);
+    const int exactKey = kExactKeys - width;
+    long long& seen = lastAsked_[std::make_pair(tex.get(), exactKey)];
+    if (seen >= frame_ - 1 || entries_.count(std::make_pair(tex.get(), exactKey))) {
+      bucket = exactKey;
+      made = static_cast<float>(width) / static_cast<float>(std::max(1, tex->width));
+    }
+    seen = frame_;
+  }
   const auto key = std::make_pair(tex.get(), bucket);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -156,23 +169,30 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
       e.lastUsed = frame_;
       return e.tex;
     }
-    if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    Release(e.tex.texture);
     entries_.erase(it);
   }
   Entry e;
   e.source = tex;
   e.version = tex->version;
-  e.tex = Make(*tex, bucket);
+  e.tex = Make(*tex, made);
   e.lastUsed = frame_;
   entries_[key] = e;
   return e.tex;
 }
 
+void TextureCache::Release(SDL_Texture* texture) {
+  if (!texture) return;
+  if (onRelease_) onRelease_(texture);
+  SDL_DestroyTexture(texture);
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
+  std::erase_if(lastAsked_, [this](const auto& asked) { return asked.second < frame_ - 2; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      Release(it->second.tex.texture);
       it = entries_.erase(it);
     } else {
       ++it;

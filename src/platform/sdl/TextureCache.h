@@ -4,6 +4,7 @@
 // steps), so they stay crisp at any window size.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +29,9 @@ struct CachedTexture {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (once
+  // that size has held for a frame), not at the step of sizes above it.
+  explicit TextureCache(SDL_Renderer* renderer, bool exactSizes = false);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -41,6 +44,8 @@ class TextureCache {
   // Drops textures not used for a while and those of engine textures that are gone.
   void EndFrame();
   void Clear();
+  // Told of each texture before it goes, while the cache runs (not on Clear).
+  void SetOnRelease(std::function<void(SDL_Texture*)> fn) { onRelease_ = std::move(fn); }
 
  private:
   struct Entry {
@@ -51,12 +56,16 @@ class TextureCache {
   };
   // Uploads in kTextureFormat; `opaque` tells whether every pixel has full alpha.
   SDL_Texture* Upload(SDL_Surface* surface, bool* opaque = nullptr);
-  CachedTexture Make(const Texture& tex, int bucket);
+  CachedTexture Make(const Texture& tex, float scale);
+  void Release(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, int>, Entry> entries_;
   std::map<std::string, bool> failedLogged_;
   SDL_Texture* white_ = nullptr;
+  bool exact_ = false;
+  std::function<void(SDL_Texture*)> onRelease_;
+  std::map<std::pair<const Texture*, int>, long long> lastAsked_;  // exact sizes: last frame asked
   long long frame_ = 0;
 };
 
