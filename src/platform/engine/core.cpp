@@ -16,6 +16,29 @@ std::uint64_t g_structure = 1;
 // Fixed steps per frame are capped, as the engines we know cap them, so a huge time scale
 // cannot stall a frame in physics steps.
 constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+// Visits, in the frame list's order, its components that have routines or invocations. One
+// that gains its first while the pass runs joins it if it comes later in the order, as a walk
+// of the whole list would have found it.
+template <class Visit>
+void ForTicking(EngineCore::Impl& ctx, Visit visit) {
+  std::vector<Component*>& list = ctx.tickingInFrame;
+  EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+  std::size_t known = ctx.ticking.size();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    visit(c);
+    if (ctx.ticking.size() == known) continue;
+    const std::uint32_t at = EngineAccess::FrameIndex(*c);
+    EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+    known = ctx.ticking.size();
+    i = static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), at,
+                                                  [](const Component* x, std::uint32_t v) {
+                                                    return EngineAccess::FrameIndex(*x) < v;
+                                                  }) -
+                                 list.begin());
+  }
+}
+
 }  // namespace
 
 namespace detail {
@@ -109,6 +132,7 @@ void EngineCore::Step(float unscaledDelta) {
     comps.clear();
     EngineAccess::CollectComponents(comps);
     ctx.collectedStructure = detail::StructureVersion();
+    EngineAccess::NumberFrame(comps, ctx.collectedStructure);
     auto keep = [&comps](std::vector<Component*>& list, auto pred) {
       list.clear();
       for (Component* c : comps)
@@ -141,18 +165,22 @@ void EngineCore::Step(float unscaledDelta) {
   for (Component* c : ctx.updateComponents)
     if (EngineAccess::WantsUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
   std::erase_if(ctx.updateComponents, [](Component* c) { return !EngineAccess::WantsUpdate(*c); });
-  for (Component* c : comps)
+  EngineAccess::PruneTicking(ctx.ticking);
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasInvokes(*c) && !c->IsDestroyed() && c->gameObject().activeInHierarchy()) EngineAccess::TickInvokes(*c);
+  });
 
   // Tweens, routines, LateUpdate, end of frame.
   ctx.tweens->Update(ctx.delta, ctx.unscaledDelta);
-  for (Component* c : comps)
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, false);
+  });
   for (Component* c : ctx.lateComponents)
     if (EngineAccess::WantsLateUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
   std::erase_if(ctx.lateComponents, [](Component* c) { return !EngineAccess::WantsLateUpdate(*c); });
-  for (Component* c : comps)
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);
+  });
 
   // Deferred destruction, then scene changes.
   if (!ctx.delayedDestroy.empty()) {

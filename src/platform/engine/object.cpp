@@ -90,7 +90,18 @@ void EngineAccess::FlushPendingWake() {
 
 // ---------------------------------------------------------------- Component
 
-Component::~Component() = default;
+Component::~Component() {
+  if (ticking_)
+    if (auto* ctx = Ctx()) std::erase(ctx->ticking, this);
+}
+
+void EngineAccess::MarkTicking(Component& c) {
+  if (c.ticking_) return;
+  if (auto* ctx = Ctx()) {
+    c.ticking_ = true;
+    ctx->ticking.push_back(&c);
+  }
+}
 
 RectTransform& Component::transform() const { return gameObject_->transform(); }
 
@@ -121,6 +132,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
   // Runs at once until its first wait, like the engines we know.
   if (routine.Tick(false)) return {id};
   routines_.push_back({id, std::move(routine)});
+  EngineAccess::MarkTicking(*this);
   return {id};
 }
 
@@ -158,11 +170,13 @@ void EngineAccess::TickRoutines(Component& c, bool endOfFrame) {
 void Component::Invoke(const std::string& method, std::function<void()> fn, float delay) {
   auto* ctx = Ctx();
   invocations_.push_back({method, std::move(fn), (ctx ? ctx->time : 0) + delay, -1});
+  EngineAccess::MarkTicking(*this);
 }
 
 void Component::InvokeRepeating(const std::string& method, std::function<void()> fn, float delay, float rate) {
   auto* ctx = Ctx();
   invocations_.push_back({method, std::move(fn), (ctx ? ctx->time : 0) + delay, rate > 0 ? rate : -1});
+  EngineAccess::MarkTicking(*this);
 }
 
 void Component::CancelInvoke(const std::string& method) {
