@@ -47,7 +47,12 @@ std::vector<Uint8> MonoWav(const std::vector<std::int16_t>& samples) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool silent) {
+SdlAudio::SdlAudio(bool silent) : silent_(silent) {}
+
+void SdlAudio::Open() {
+  if (tried_) return;
+  tried_ = true;
+  const bool silent = silent_;
   if (!silent && OpenDevice(nullptr)) return;
   if (!silent) Debug::LogWarning(std::string("Audio: no sound device (") + Mix_GetError() + "), playing silently");
   if (!OpenDevice("dummy")) Debug::LogError(std::string("Audio: even the dummy driver failed: ") + Mix_GetError());
@@ -60,7 +65,7 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::OpenDevice(const char* driver) {
@@ -103,6 +108,7 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
 
 int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
   // Pitch is not supported by the mixer; clips play at their own speed.
+  Open();
   if (!open_) return -1;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;

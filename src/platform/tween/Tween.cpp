@@ -581,10 +581,11 @@ struct ValuePlugin final : detail::TweenPlugin {
 template <class T>
 Tween MakeTo(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
   auto core = detail::NewCore();
-  auto& plugin = core->MakePlugin<ValuePlugin<T>>();
-  plugin.getter = std::move(getter);
-  plugin.setter = std::move(setter);
-  plugin.end = end;
+  auto plugin = std::make_unique<ValuePlugin<T>>();
+  plugin->getter = std::move(getter);
+  plugin->setter = std::move(setter);
+  plugin->end = end;
+  core->plugin = std::move(plugin);
   core->duration = std::max(0.f, duration);
   return Tween(std::move(core));
 }

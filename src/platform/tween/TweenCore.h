@@ -1,10 +1,8 @@
 #pragma once
 // The shared state behind a Tween handle, and the seams between the tween library's files.
 
-#include <cstddef>
 #include <functional>
 #include <limits>
-#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,22 +27,7 @@ struct SequenceEntry {
   double full = 0;                    // the tween's whole length (loops included)
 };
 
-// Ends a plugin living inside its tween, or one of its own.
-struct PluginDeleter {
-  bool inside = false;
-  void operator()(TweenPlugin* p) const {
-    if (inside)
-      p->~TweenPlugin();
-    else
-      delete p;
-  }
-};
-
 struct TweenCore {
-  TweenCore() = default;
-  TweenCore(const TweenCore&) = delete;  // its plugin may live inside it
-  TweenCore& operator=(const TweenCore&) = delete;
-
   // Settings.
   float duration = 0;  // one loop; a sequence's grows with its entries
   int loops = 1;       // -1: endless
@@ -77,22 +60,7 @@ struct TweenCore {
   bool completeRequested = false;  // Complete() or Kill(true) from one of its own callbacks
   bool killRequested = false;
 
-  // The plugin lives inside the tween when it fits, so a tween is one allocation, made and
-  // dropped as one; tweens come and go by the thousand.
-  static constexpr std::size_t kPluginSpace = 144;
-  alignas(std::max_align_t) unsigned char pluginSpace[kPluginSpace];
-  std::unique_ptr<TweenPlugin, PluginDeleter> plugin;
-  template <class P>
-  P& MakePlugin() {
-    if constexpr (sizeof(P) <= kPluginSpace && alignof(P) <= alignof(std::max_align_t))
-      plugin = std::unique_ptr<TweenPlugin, PluginDeleter>(new (pluginSpace) P(), PluginDeleter{true});
-    else
-      plugin = std::unique_ptr<TweenPlugin, PluginDeleter>(new P(), PluginDeleter{false});
-    return static_cast<P&>(*plugin);
-  }
-  void AdoptPlugin(std::unique_ptr<TweenPlugin> p) {
-    plugin = std::unique_ptr<TweenPlugin, PluginDeleter>(p.release(), PluginDeleter{false});
-  }
+  std::unique_ptr<TweenPlugin> plugin;
 
   // Sequences: entries sorted by start time (insertion order among equal times).
   std::vector<SequenceEntry> entries;
