@@ -16,9 +16,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  const Rect p = ParentRect();
-  const Vector2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                     p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  // With its anchors together a rectangle keeps its own size, whatever its parent's: most
+  // do, and the parents' chain need not be walked for them.
+  Vector2 size = sizeDelta;
+  if (anchorMax.x != anchorMin.x || anchorMax.y != anchorMin.y) {
+    const Rect p = ParentRect();
+    size = {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  }
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
