@@ -89,6 +89,7 @@ struct EngineCore::Impl {
   // Components that have had routines or invocations since the frame began, unordered; each
   // pass ticks those of the frame's list among them, in the list's order.
   std::vector<Component*> ticking, tickingInFrame;
+  std::vector<GameObject*> walkStack;  // reused by the walk that lists the components
 };
 
 namespace detail {

@@ -393,8 +393,9 @@ void EngineAccess::DestroyComponentNow(Component& c) {
 void EngineAccess::CollectComponents(std::vector<Component*>& out) {
   auto* ctx = Ctx();
   if (!ctx) return;
+  std::vector<GameObject*>& stack = ctx->walkStack;
   auto walk = [&](Scene& s) {
-    std::vector<GameObject*> stack;
+    stack.clear();
     for (auto it = s.roots_.rbegin(); it != s.roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
       GameObject* g = stack.back();
