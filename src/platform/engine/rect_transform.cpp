@@ -190,7 +190,6 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
     return;
   }
   GameObject& me = gameObject();
-  detail::StructureChanged();
   const Vector3 worldPos = position();
   const float worldRot = worldRotationZ();
   const Vector3 worldScale = lossyScale();
@@ -217,6 +216,8 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   } else {
     me.scene()->AdoptRoot(std::move(owned));
   }
+  // After the move: activity read before it must not be taken for the new place's.
+  detail::StructureChanged();
 
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -27,7 +27,6 @@ GameObject& Scene::CreateObject(const std::string& name, RectTransform* parent) 
   Scene* home = parent ? parent->gameObject().scene() : this;
   std::unique_ptr<GameObject> obj(new GameObject(home, name));
   GameObject& ref = *obj;
-  detail::StructureChanged();
   if (parent) {
     parent->children_.push_back(&ref.transform());
     ref.transform().parent_ = parent;
@@ -35,6 +34,7 @@ GameObject& Scene::CreateObject(const std::string& name, RectTransform* parent) 
   } else {
     roots_.push_back(std::move(obj));
   }
+  detail::StructureChanged();
   return ref;
 }
 
@@ -59,9 +59,9 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj, int index) {
-  detail::StructureChanged();
   if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(obj));
   else roots_.insert(roots_.begin() + index, std::move(obj));
+  detail::StructureChanged();
 }
 
 void EngineAccess::DestroyScene(Scene& s) {
