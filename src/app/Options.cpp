@@ -43,6 +43,10 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--window-scale", o.windowScale, "start the window at S times the reference size (default 0.333)")
       ->type_name("S")
       ->check(NumberIn(0.05f, 4, true));
+  cli.add_option("--renderer", o.renderer,
+                 "draw the window with software, opengl or auto (default: software\nwhen the machine has no GPU, else the GPU)")
+      ->type_name("R")
+      ->check(CLI::IsMember({"software", "opengl", "auto"}));
   cli.add_option("--seed", o.seed,
                  "seed the game's random source, so a scripted run deals and\n"
                  "plays the same way every time (default: unseeded)")

@@ -16,8 +16,11 @@ namespace engine::sdl {
 
 class SdlAudio : public AudioBackend {
  public:
-  // `silent`: go straight to the dummy driver (headless runs).
+  // `silent`: go straight to the dummy driver (headless runs). The device opens with the
+  // first clip played: finding out that a machine has no sound device takes a tenth of a
+  // second, which the first frame need not wait for.
   explicit SdlAudio(bool silent);
+  void Open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -34,6 +37,8 @@ class SdlAudio : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   int ChannelOf(int voice) const;  // -1 when the voice is over
 
+  bool silent_ = false;
+  bool tried_ = false;
   bool open_ = false;
   int nextVoice_ = 1;
   std::vector<int> voiceOnChannel_;  // channel -> voice id
