@@ -88,6 +88,39 @@ bool ScriptRunner::BeforeFrame() {
         }
         Next();
         continue;
+      case Kind::Press:
+        if (phase_ == 1) {
+          Next();
+          continue;
+        }
+        pointer_ = c.from;
+        Input::InjectPointerDown(Canvas(pointer_));
+        phase_ = 1;
+        return true;
+      case Kind::Move: {
+        if (phase_ == 0) {
+          moveFrom_ = pointer_;
+          elapsed_ = 0;
+          phase_ = 1;
+        }
+        if (phase_ == 2) {
+          Next();
+          continue;
+        }
+        const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
+        pointer_ = engine::Vector2::Lerp(moveFrom_, c.to, t);
+        Input::InjectPointerMove(Canvas(pointer_));
+        if (t >= 1.f - 1e-4f) phase_ = 2;
+        return true;
+      }
+      case Kind::Release:
+        if (phase_ == 1) {
+          Next();
+          continue;
+        }
+        Input::InjectPointerUp(Canvas(pointer_));
+        phase_ = 1;
+        return true;
     }
   }
   return false;

@@ -42,6 +42,8 @@ class ScriptRunner {
   float elapsed_ = 0;
   int frames_ = 0;
   bool failed_ = false;
+  engine::Vector2 pointer_;    // where the held pointer is, reference units
+  engine::Vector2 moveFrom_;
 };
 
 }  // namespace app
