@@ -15,8 +15,11 @@ void BoneyardStackView::Start() {
 void BoneyardStackView::LateUpdate() {
   if (!board) return;
   const int n = board->Count();
-  // Before the deal the boneyard is empty only because nothing is in it yet.
-  const bool dealt = n > 0 || (driver && !driver->isStartGame);
+  // Until the deal is over the count means nothing yet: the tray stays where the deal fills
+  // it, and slides away once the deal has ended.
+  const bool trayHome = board->board && board->shownAnchor &&
+                        Vector3::Distance(board->board->position(), board->shownAnchor->position()) < 1;
+  const bool dealt = (driver && !driver->isStartGame) || (n > 0 && !trayHome);
   if (group) {
     const float target = dealt ? 1.f : 0.f;
     const float step = Time::deltaTime() / 0.25f;

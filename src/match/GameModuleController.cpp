@@ -307,7 +307,7 @@ Sequence GameModuleController::RocksStartMoving(PlayerView* player, RockView* ro
   } else {
     Sequence shrink = DOTween::Sequence();
     shrink.AppendInterval(0.6f);
-    shrink.Append(DOScale(t, 0.8f, 0.2f).SetEase(Ease::Linear));
+    shrink.Append(DOScale(t, AppConfig::COMPUTER_ROCK_SCALE, 0.2f).SetEase(Ease::Linear));
   }
   Ref<PlayerView> seat(player);
   Ref<BoardRocksController> board = boardRocksController;

@@ -25,7 +25,7 @@ namespace {
 // held by the finger.
 constexpr int kMarkersOrder = 16;
 // Over everything on the table, under the win screen.
-constexpr int kRevealOrder = 40;
+constexpr int kRevealOrder = 35;
 
 GameObject& Layer(Scene& scene, const std::string& name, RectTransform* root, int order) {
   GameObject& layer = kit::Stretch(scene, name, root);
