@@ -93,13 +93,13 @@ bool ScriptRunner::BeforeFrame() {
           Next();
           continue;
         }
-        pointer_ = c.from;
-        Input::InjectPointerDown(Canvas(pointer_));
+        Input::InjectPointerDown(Canvas(c.from));
         phase_ = 1;
         return true;
       case Kind::Move: {
+        // From wherever the pointer is, in canvas units.
         if (phase_ == 0) {
-          moveFrom_ = pointer_;
+          moveFrom_ = Input::mousePosition();
           elapsed_ = 0;
           phase_ = 1;
         }
@@ -108,8 +108,7 @@ bool ScriptRunner::BeforeFrame() {
           continue;
         }
         const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
-        pointer_ = engine::Vector2::Lerp(moveFrom_, c.to, t);
-        Input::InjectPointerMove(Canvas(pointer_));
+        Input::InjectPointerMove(engine::Vector2::Lerp(moveFrom_, Canvas(c.to), t));
         if (t >= 1.f - 1e-4f) phase_ = 2;
         return true;
       }
@@ -118,7 +117,7 @@ bool ScriptRunner::BeforeFrame() {
           Next();
           continue;
         }
-        Input::InjectPointerUp(Canvas(pointer_));
+        Input::InjectPointerUp(Input::mousePosition());
         phase_ = 1;
         return true;
     }

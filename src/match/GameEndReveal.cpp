@@ -62,6 +62,8 @@ Sequence GameEndReveal::Reveal(PlayerView* winner) {
   }
   if (banner) s.Join(DOFade(*banner, 1, 0.3f));
   s.AppendInterval(holdTime);
+  // The banner makes way for the win screen's own picture; the totals stay by the hands.
+  if (banner) s.Append(DOFade(*banner, 0, 0.25f));
   s.SetTarget(*this);
   return s;
 }

@@ -17,13 +17,27 @@ using namespace engine;
 
 namespace {
 
-// The direction an end grows in, in the line's own space: the last step taken there, or
-// straight up or down from a first tile that was not a double.
-Vector2 Outwards(const TableRock& end, bool top) {
-  const Vector2 step(end.offsetVector.x, end.offsetVector.y);
-  const float length = std::sqrt(step.x * step.x + step.y * step.y);
-  if (length < 1e-3f) return {0, top ? 1.f : -1.f};
-  return {step.x / length, step.y / length};
+// Where the next tile at an end will lie, from the end's last tile, in the line's own space:
+// the step the line's own rules take from the state the end is in.
+Vector2 NextStep(const TableController& table, const TableRock& end, bool top) {
+  const OffsetPosition& o = table.offset;
+  const float h = o.RockHeight(), w = o.RockWidth();
+  const bool up = end.offsetVector.y >= 0;
+  const float side = top ? -1.f : 1.f;  // the top end turns left, the bottom end right
+  switch (end.rockState) {
+    case RockState::Start: return {0, top ? h : -h};
+    case RockState::Double: return {0, up ? h - w / 2 : w / 2 - h};
+    case RockState::Horizontal: return {side * (h / 2 + w / 2), up ? -h / 4 : h / 4};
+    case RockState::Aside: return {side * h / 4, up ? -3 * h / 4 : 3 * h / 4};
+    case RockState::Vertical: {
+      // Straight on while there is room, else the end turns as the line's rules turn it.
+      const bool goingUp = end.offsetVector.y > 0;
+      if (table.IsInTableAreaHight(end.position, goingUp, true)) return {0, up ? h : -h};
+      if (table.IsInTableAreaHight(end.position, goingUp, false)) return {side * h / 4, up ? h / 2 + w / 2 : -h / 2 - w / 2};
+      return {side * (h - w / 2), up ? w / 2 : -w / 2};
+    }
+    default: return {end.offsetVector.x, end.offsetVector.y};
+  }
 }
 
 void SetShown(const Ref<RectTransform>& t, bool shown) {
@@ -51,10 +65,8 @@ Vector2 PlayableHints::EndMarkerPosition(bool top) const {
   const RectTransform& line = *table->lineRoot;
   if (table->rocksOnTable.empty()) return line.TransformPoint(Vector2(0, 0));
   const TableRock& end = top ? table->topTableRock : table->bottomTableRock;
-  const Vector2 out = Outwards(end, top);
-  // A little more than a tile's length ahead of the end's last tile: where the next one lies.
-  const float reach = table->offset.RockHeight() * 0.95f;
-  return line.TransformPoint(Vector2(end.position.x + out.x * reach, end.position.y + out.y * reach));
+  const Vector2 step = NextStep(*table, end, top);
+  return line.TransformPoint(Vector2(end.position.x + step.x, end.position.y + step.y));
 }
 
 int PlayableHints::JoinedEnd(const RockView& rock) const {
