@@ -9,8 +9,6 @@
 
 using namespace engine;
 
-void TapToPlay::Awake() {}
-
 void TapToPlay::Start() {
   if (driver) driver->onRockTapped = Bind(this, &TapToPlay::OnRockTapped);
 }

@@ -14,7 +14,6 @@ class TapToPlay : public engine::Component {
   engine::Ref<GameModuleController> driver;
   engine::Ref<PlayableHints> hints;
 
-  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 
