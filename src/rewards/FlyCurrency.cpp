@@ -10,7 +10,14 @@
 using namespace engine;
 
 void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count) {
-  if (count == 0 || !start || !end) {
+  if (count == 0) {
+    Object::Destroy(&gameObject());
+    return;
+  }
+  if (!start || !end) {
+    // Nothing to fly between; the reward is still the player's.
+    Debug::LogWarning("FlyCurrency: no start or end to fly between; the reward is credited at once");
+    Credit(count);
     Object::Destroy(&gameObject());
     return;
   }

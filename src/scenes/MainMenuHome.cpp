@@ -2,7 +2,7 @@
 #include "menus/MainSceneAnimation.h"
 #include "menus/PlayerNameLabel.h"
 #include "progression/HeartsView.h"
-#include "progression/StreakSegmentsBar.h"
+#include "progression/GiftsBar.h"
 #include "rewards/CoinsView.h"
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuScenes.h"

@@ -20,6 +20,8 @@ inline constexpr float kExtraCoins = 250;                   // the first-play bo
 inline constexpr float kStoreFirstRowY = 760, kStoreRowPitch = 250, kStoreBuyX = 900;
 inline constexpr float StoreRowY(int i) { return kStoreFirstRowY + i * kStoreRowPitch; }
 inline constexpr float kStoreCloseX = 1040, kStoreCloseY = 420;
+// The main menu's mega gift: the chest to tap.
+inline constexpr float kChestX = 621, kChestY = 1060;
 }  // namespace RewardLayout
 
 }  // namespace scenes

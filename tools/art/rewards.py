@@ -114,6 +114,14 @@ def notice(w=800, h=170):
     return document(w, h, rounded(4, 4, w - 8, h - 8, 40, "url(#n)", 'stroke="#5E0E16" stroke-width="6"'), defs)
 
 
+def check(s=80):
+    defs = linear("c", [(0, "#7CF29B", 1), (1, "#1E9E4A", 1)], 0, 0, 0, s)
+    body = [f'<circle cx="{f(s / 2)}" cy="{f(s / 2)}" r="{f(s / 2 - 4)}" fill="url(#c)" stroke="#0F5A2A" stroke-width="5"/>',
+            f'<path d="M{f(s * 0.27)} {f(s * 0.52)} L {f(s * 0.44)} {f(s * 0.68)} L {f(s * 0.74)} {f(s * 0.34)}" '
+            'fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>']
+    return document(s, s, "".join(body), defs)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {
@@ -128,6 +136,7 @@ def main():
         "hearts_6": heart_pile(6),
         "store_row": row(),
         "notice": notice(),
+        "check": check(),
     }
     for name, text in files.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
