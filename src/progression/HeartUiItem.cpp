@@ -43,7 +43,11 @@ void HeartUiItem::Update() {
   if (!isFree) return;
   const FreeHeartsCountdown* countdown = dailyGift.get();
   Button* b = buyButton.get();
-  if (b && countdown && !countdown->IsClaimable()) b->interactable = false;
+  if (!b || !countdown) return;
+  if (!countdown->IsClaimable()) b->interactable = false;
+  // A waiting free pack looks switched off.
+  if (Image* face = b->gameObject().GetComponent<Image>())
+    face->color = b->interactable ? Color::white() : Color(0.55f, 0.55f, 0.6f, 1);
 }
 
 void HeartUiItem::BuyItem() {

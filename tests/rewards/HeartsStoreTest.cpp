@@ -2,6 +2,8 @@
 
 #include "rewards_support.h"
 
+#include "platform/kvstore.h"
+#include "progression/FreeHeartsCountdown.h"
 #include "progression/HeartItem.h"
 #include "scenes/RewardScenes.h"
 
@@ -70,6 +72,28 @@ TEST_F(HeartsStoreTest, ExactlyThePriceBuysThePackOnceAndOneCoinLessShowsTheNoti
     EXPECT_FALSE(Notice()->activeSelf());
     EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait));
   }
+}
+
+// The free pack pays once, then waits for its day; reopening the store does not reset it.
+TEST_F(HeartsStoreTest, TheFreePackPaysOnceADay) {
+  const HeartItem free = StoreHeartsScriptibleObject::Load().heartItems.front();
+  const int hearts = Record().PlayerHearts;
+  const int coins = Record().PlayerCoins;
+  OpenStore();
+  for (int tap = 0; tap < 3; ++tap) {
+    TapAt(layout::kStoreBuyX, layout::StoreRowY(0));
+    Seconds(4.5f);
+  }
+  EXPECT_EQ(Record().PlayerHearts, hearts + free.Amount);
+  EXPECT_EQ(Record().PlayerCoins, coins);
+  EXPECT_FALSE(KeyValueStore::Current().GetString(FreeHeartsCountdown::kLastClaimKey).empty());
+  TapAt(layout::kStoreCloseX, layout::kStoreCloseY);
+  Seconds(1);
+  TapAt(menu::kHeartsPlusX, menu::kCountersY + 40);
+  Seconds(1);
+  TapAt(layout::kStoreBuyX, layout::StoreRowY(0));
+  Seconds(4.5f);
+  EXPECT_EQ(Record().PlayerHearts, hearts + free.Amount);
 }
 
 }  // namespace
