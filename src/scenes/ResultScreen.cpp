@@ -8,7 +8,7 @@
 #include "progression/IntroAnimation.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultController.h"
-#include "progression/StreakSegmentsBar.h"
+#include "progression/GiftsBar.h"
 #include "progression/WinningStreakAnimationCoordinator.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/kit/ScreenKit.h"
@@ -100,7 +100,7 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
     const bool complete = m && m->playFabData.CurrentWinsNumber >= 10;
     BindText(label, Entry(complete ? "StreakCompleteLine" : "MegaGiftLine"));
   });
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kWinGiftsBar);
+  GiftsBar& bar = BuildGiftsBar(scene, c, kWinGiftsBar);
   controller.winningGiftsBar = bar;
 
   kit::BuiltButton next = kit::Button(scene, "Next game", c, kNextGame, {640, 180}, "Results/button_green",
@@ -188,7 +188,9 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   }
 
   Text& line = kit::Label(scene, "Line", c, {520, 972}, {900, 64}, Entry("LoseLine"), kit::Body().Size(40));
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kLoseGiftsBar);
+  GiftsBar& bar = BuildGiftsBar(scene, c, kLoseGiftsBar);
+  // The gift of this streak was given on the win that reached it; a lost game shows it only.
+  bar.visiualOnly = true;
   bar.GetComponent<CanvasGroup>()->alpha = 0.55f;
   controller.loosingGiftsBar = bar;
 
@@ -264,12 +266,13 @@ void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& con
 
 }  // namespace
 
-// Ten segments over their empty slots; the bar fills them to the streak.
-StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
+// Ten segments over their empty slots; the bar fills them to the streak. A gift box sits on
+// every second segment, with a check mark that shows once it is passed.
+GiftsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
   const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
   GameObject& root = kit::Place(scene, "Gifts bar", parent, at, {width, 60});
   root.AddComponent<CanvasGroup>();
-  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
+  GiftsBar& bar = root.AddComponent<GiftsBar>();
   for (int i = 0; i < 10; ++i) {
     const kit::At slotAt{kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap), 30};
     GameObject& slot = kit::Place(scene, "Slot " + std::to_string(i), &root.transform(), slotAt, {kSegmentWidth, 44});
@@ -281,8 +284,16 @@ StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at
     img.fillAmount = 0;
     bar.fillImages.push_back(img);
   }
+  for (int g = 0; g < 4; ++g) {
+    const kit::At giftAt{kSegmentWidth / 2 + (2 * g + 1) * (kSegmentWidth + kSegmentGap), 26};
+    kit::Picture(scene, "Gift " + std::to_string(g), &root.transform(), giftAt, {62, 62}, "Rewards/gift", kit::Fit::KeepAspect);
+    Image& mark = kit::Picture(scene, "Check " + std::to_string(g), &root.transform(), giftAt.Offset(22, 18), {36, 36},
+                               "Rewards/check", kit::Fit::KeepAspect);
+    mark.color.a = 0;
+    bar.checkMark.push_back(mark);
+  }
   // The mega gift waits at the end of the bar.
-  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {90, 98}, "Results/trophy", kit::Fit::KeepAspect);
+  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {100, 90}, "Rewards/chest", kit::Fit::KeepAspect);
   return bar;
 }
 
