@@ -4,7 +4,9 @@
 #include "kit/Scenes.h"
 #include "match/GameModuleController.h"
 #include "match/PlayerView.h"
+#include "online/FirebaseEvents.h"
 #include "online/PlayFabDataManager.h"
+#include "platform/analytics.h"
 
 using namespace engine;
 
@@ -65,9 +67,12 @@ void ResultFlow::PlayEffect(Effect effect) {
 
 void ResultFlow::LogEvent(const std::string& eventName, const std::string& parameterName,
                           const std::string& parameterValue) {
-  // TODO: hand the event to the analytics service's FirebaseEvents::ins when it exists; until
-  // then the event only reaches the log.
-  Debug::LogDebug("Analytics event " + eventName + ": " + parameterName + " = " + parameterValue);
+  if (FirebaseEvents* events = FirebaseEvents::ins.get()) {
+    events->LogEvent(eventName, parameterName, parameterValue);
+    return;
+  }
+  // Before the reporter has started (or in a screen's test) the event still goes out.
+  analytics::AnalyticsService::Current().LogEvent(eventName, {{parameterName, parameterValue}});
 }
 
 bool ResultFlow::ScreenBuilt(const char* path) {
