@@ -49,7 +49,7 @@ struct ServicesApp {
 
 class AnalyticsService {
  public:
-  virtual ~AnalyticsService() = default;
+  virtual ~AnalyticsService() { JoinChecks(); }
   virtual void LogEvent(const std::string& name, std::vector<Parameter> parameters) = 0;
   // Runs the check off the main thread; `answer` may be called on that thread.
   virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer);

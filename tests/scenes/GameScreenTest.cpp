@@ -22,6 +22,7 @@
 #include "platform/kvstore.h"
 #include "scenes/GameScreen.h"
 #include "scenes/SceneTable.h"
+#include "scenes/SettingsScenes.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -165,8 +166,11 @@ TEST_F(GameScreenTest, ADragOverTheLinePlaysAndOneThatStopsShortGoesBack) {
   EXPECT_EQ(Human().RocksCount(), 7);
   EXPECT_TRUE(Table().rocksOnTable.empty());
 
-  // The pause button never leaves the game frozen while the pause screen is a stand-in.
+  // Paused and resumed, the game goes on where it was.
   Tap(testing_support::EngineHarness::FromTopLeft(layout::kPauseX, layout::kPauseY));
+  Seconds(1);
+  EXPECT_TRUE(driver->gameIsOnPause);
+  Tap(testing_support::EngineHarness::FromTopLeft(621, scenes::PauseLayout::kResumeY));
   Seconds(1);
   EXPECT_FALSE(driver->gameIsOnPause);
 

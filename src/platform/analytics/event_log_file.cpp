@@ -106,7 +106,7 @@ void EventLogFile::Flush() {
 }
 
 void EventLogFile::Run() {
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     const std::string message = "Analytics: cannot open " + path_ + ": " + std::strerror(errno) + "; events are not kept";
     Application::PostToMainThread([message] { Debug::LogError(message); });

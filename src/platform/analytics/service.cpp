@@ -13,8 +13,9 @@ class LogOnlyAnalytics : public AnalyticsService {
  public:
   ~LogOnlyAnalytics() override { JoinChecks(); }
   void LogEvent(const std::string& name, std::vector<Parameter> parameters) override {
-    std::string line = "Analytics event " + name;
-    for (const Parameter& p : parameters) line += " " + p.name + "=" + p.value;
+    std::string line = "Analytics event " + name + ":";
+    for (size_t i = 0; i < parameters.size(); ++i)
+      line += (i ? ", " : " ") + parameters[i].name + " = " + parameters[i].value;
     Debug::LogDebug(line);
   }
 };
