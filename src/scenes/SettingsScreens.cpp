@@ -4,6 +4,7 @@
 #include "menus/AboutUsController.h"
 #include "menus/MenuAnimation.h"
 #include "menus/MenuSettingsController.h"
+#include "platform/localization.h"
 #include "scenes/DialogFrame.h"
 #include "scenes/SettingsScenes.h"
 
@@ -61,10 +62,12 @@ void BuildAboutScreen(Scene& scene) {
   Image& logo = kit::Picture(scene, "Logo", c, {size.x / 2, 390}, {560, 430}, "Menu/logo", kit::Fit::KeepAspect);
   kit::Label(scene, "Line", c, {size.x / 2, 680}, {size.x - 160, 160}, {kTable, "AboutLine"},
              kit::Body().Size(46).Outline(Color::clear(), 0));
+  // "Version 1.0.0", read from the right in Arabic.
+  const bool rtl = Localization::SelectedLocale().rightToLeft;
   GameObject& version = kit::Place(scene, "Version", c, {size.x / 2, 800}, {600, 70});
-  kit::Label(scene, "Caption", &version.transform(), {180, 35}, {340, 70}, {kTable, "Version"},
+  kit::Label(scene, "Caption", &version.transform(), {rtl ? 420.f : 180.f, 35}, {340, 70}, {kTable, "Version"},
              kit::Body().Size(40).Fill(Color::FromHex(0xAEB8E0)).Outline(Color::clear(), 0));
-  kit::ValueLabel(scene, "Number", &version.transform(), {440, 35}, {220, 70}, kit::Counter().Size(40),
+  kit::ValueLabel(scene, "Number", &version.transform(), {rtl ? 160.f : 440.f, 35}, {220, 70}, kit::Counter().Size(40),
                   Application::version());
 
   kit::BuiltButton more = kit::Button(scene, "More games", c, kit::Within({621, kMoreGamesY}, {621, kCardY}, size),
