@@ -4,9 +4,11 @@
 #include "kit/Scenes.h"
 #include "match/GameModuleController.h"
 #include "match/PlayerView.h"
+#include "match/RoundController.h"
 #include "online/FirebaseEvents.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/analytics.h"
+#include "state/AchivmentsManager.h"
 
 using namespace engine;
 
@@ -63,6 +65,21 @@ void ResultFlow::PlayEffect(Effect effect) {
     case Effect::StreakAdvance: key = SoundResolver::StreakAdvance; break;
   }
   SoundResolver::Instance()->PlaySFXFromKey(key, 0);
+}
+
+void ResultFlow::ReportToRanks(bool humanWon) {
+  AchivmentsManager* ranks = AchivmentsManager::instance.get();
+  if (!ranks) return;
+  // Solo games carry no points or rounds target (-1): only the goals open to every game count.
+  const RoundController* match = RoundController::Instance();
+  const int pts = match->finishedPointsNumber, rounds = match->finishRoundCount;
+  if (humanWon) {
+    ranks->WinRound(pts, rounds);
+    ranks->WinGame(pts, rounds);
+  } else {
+    ranks->LoseRound(pts, rounds);
+    ranks->LoseGame(pts, rounds);
+  }
 }
 
 void ResultFlow::LogEvent(const std::string& eventName, const std::string& parameterName,
