@@ -15,6 +15,7 @@ const char* Key(MakerLinks::Page page) {
     case MakerLinks::Home: return "home";
     case MakerLinks::MoreGames: return "moreGames";
     case MakerLinks::StorePage: return "storePage";
+    case MakerLinks::GamePage: return "gamePage";
   }
   return "";
 }

@@ -6,7 +6,7 @@
 
 class MakerLinks {
  public:
-  enum Page { Privacy, Support, Home, MoreGames, StorePage };
+  enum Page { Privacy, Support, Home, MoreGames, StorePage, GamePage };
   // The page's address, or "" (with one logged error) when the asset lacks it.
   static std::string Address(Page page);
   // Opens the page; a page without an address opens nothing.

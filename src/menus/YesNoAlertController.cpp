@@ -6,6 +6,7 @@
 #include "kit/Scenes.h"
 #include "menus/MenuAnimation.h"
 #include "menus/OverlayBackKey.h"
+#include "menus/OverlayClose.h"
 #include "platform/localization.h"
 
 using namespace engine;
@@ -34,9 +35,5 @@ void YesNoAlertController::Close(bool answer) {
   if (closing_) return;
   closing_ = true;
   canBack = false;
-  auto back = Bind(this, [answer](YesNoAlertController& self) {
-    if (auto* nav = self.navigationController.get()) nav->NavigateBack(nullptr, -1, std::any(answer));
-  });
-  if (MenuAnimation* anim = menuAnimation.get()) anim->HideMenu(false, 0).OnComplete(back);
-  else back();
+  HideThenNavigateBack(menuAnimation, navigationController, std::any(answer));
 }

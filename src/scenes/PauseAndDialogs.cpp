@@ -4,6 +4,7 @@
 #include "menus/ExitAppController.h"
 #include "menus/MenuAnimation.h"
 #include "menus/PauseController.h"
+#include "menus/RateUsController.h"
 #include "menus/YesNoAlertController.h"
 #include "platform/localization.h"
 #include "scenes/DialogFrame.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kTable = "Settings";
 constexpr int kPauseOrder = 70, kDialogOrder = 90;
 constexpr Vector2 kButtonSize{400, 150};
+namespace dialog = DialogLayout;
 
 kit::At OnCard(const DialogFrame& frame, float x, float y) { return {x - (621 - frame.cardSize.x / 2), y - frame.cardTop}; }
 
@@ -66,6 +68,26 @@ void BuildYesNoAlert(Scene& scene) {
       .button.onClick.Subscribe(alert, &YesNoAlertController::OnYesButtonClick);
   kit::Button(scene, "No", frame.card, OnCard(frame, kNoX, kButtonsY), kButtonSize, "Results/button_green", {kTable, "No"})
       .button.onClick.Subscribe(alert, &YesNoAlertController::OnNoButtonClick);
+}
+
+void BuildRateUs(Scene& scene) {
+  using namespace RateUsLayout;
+  DialogFrame frame = BuildDialogFrame(scene, "RateUs", kDialogOrder, kCardY, {SettingsLayout::kCardWidth, kCardHeight},
+                                       "RateTitle");
+  RateUsController& rate = frame.root.AddComponent<RateUsController>();
+  rate.navigationController = frame.navigation;
+  rate.menuAnimation = frame.animation;
+  kit::Picture(scene, "Stars", frame.card, {frame.cardSize.x / 2, 280}, {620, 150}, "Settings/stars", kit::Fit::KeepAspect);
+  kit::Label(scene, "Line", frame.card, {frame.cardSize.x / 2, 460}, {frame.cardSize.x - 140, 200}, {kTable, "RateLine"},
+             kit::Body().Size(50).Outline(Color::clear(), 0));
+  kit::Button(scene, "Yes", frame.card, OnCard(frame, 621, kYesY), {640, 160}, "Results/button_green", {kTable, "RateYes"})
+      .button.onClick.Subscribe(rate, &RateUsController::OnYesButtonClick);
+  kit::Button(scene, "Later", frame.card, OnCard(frame, dialog::kYesX, kOthersY), kButtonSize, "Results/button_blue",
+              {kTable, "RateLater"})
+      .button.onClick.Subscribe(rate, &RateUsController::OnMaybeLaterButtonClick);
+  kit::Button(scene, "No", frame.card, OnCard(frame, dialog::kNoX, kOthersY), kButtonSize, "Results/button_red",
+              {kTable, "RateNo"})
+      .button.onClick.Subscribe(rate, &RateUsController::OnNoButtonClick);
 }
 
 void BuildExitDialog(Scene& scene) {

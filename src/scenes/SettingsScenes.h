@@ -35,7 +35,13 @@ inline constexpr float kMoreGamesY = 1400, kWebsiteY = 1570;
 inline constexpr float kCloseX = 1050, kCloseY = 510;
 }  // namespace AboutLayout
 
+namespace RateUsLayout {
+inline constexpr float kCardY = 1104, kCardHeight = 1100;
+inline constexpr float kYesY = 1250, kOthersY = 1430;  // maybe later on the left, no on the right
+}  // namespace RateUsLayout
+
 void BuildSettingsScreen(engine::Scene& scene);
+void BuildRateUs(engine::Scene& scene);
 void BuildPauseScreen(engine::Scene& scene);
 void BuildAboutScreen(engine::Scene& scene);
 void BuildYesNoAlert(engine::Scene& scene);

@@ -10,6 +10,7 @@
 #include "match/PlayerView.h"
 #include "match/RoundOneFlag.h"
 #include "menus/ExitOnBackButton.h"
+#include "menus/RateUsManager.h"
 #include "platform/analytics.h"
 #include "platform/localization.h"
 #include "scenes/GameScreen.h"
@@ -151,6 +152,46 @@ TEST_F(SettingsScreensTest, TheBackKeyOnTheMenuAsksBeforeLeaving) {
   Seconds(1);
   TapAt(dialog::kYesX, dialog::kButtonsY);
   EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(SettingsScreensTest, TheRateUsPromptComesAfterWinsAndKeepsTheAnswer) {
+  PlayerPrefs::SetInt("RateCount", 4);
+  OpenMenu();
+  auto promptOpen = [] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_RateUs_RateUs); };
+  ASSERT_TRUE(RunUntil(promptOpen, 3)) << "four wins since the last offer";
+  EXPECT_EQ(PlayerPrefs::GetInt("RateCount"), 0);
+  Key(KeyCode::Escape);  // still sliding in
+  Frames(3);
+  EXPECT_TRUE(promptOpen());
+
+  struct Case {
+    const char* what;
+    float x, y;
+    const char* show;   // "RateUs_Show" afterwards
+    bool storeOpened;
+  };
+  namespace rate = scenes::RateUsLayout;
+  const Case cases[] = {
+      {"maybe later", dialog::kYesX, rate::kOthersY, "true", false},
+      {"back key", -1, -1, "false", false},
+      {"rate now", 621, rate::kYesY, "false", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefs::SetString("RateUs_Show", "true");
+    if (!promptOpen()) {
+      RateUsManager::Instance->RateUsScreenCall();
+      ASSERT_TRUE(RunUntil(promptOpen, 2));
+    }
+    Seconds(1);
+    const size_t urls = Application::openedURLs().size();
+    if (c.x < 0) Key(KeyCode::Escape);
+    else TapAt(c.x, c.y);
+    ASSERT_TRUE(RunUntil([&] { return !promptOpen(); }, 2));
+    EXPECT_EQ(PlayerPrefs::GetString("RateUs_Show"), c.show);
+    EXPECT_EQ(PlayerPrefs::GetInt("RateUs_New"), 4);
+    EXPECT_EQ(Application::openedURLs().size() > urls, c.storeOpened);
+  }
 }
 
 TEST_F(SettingsScreensTest, PauseResumesAndItsQuitEndsTheGameAsALossOnce) {

@@ -4,7 +4,7 @@
     python3 tools/art/settings.py            # from the repository root
 
 The on and off switch, the row plate, the round icons (sound, music, language, about,
-privacy, support, resume, home) and the gear of the main menu. Standard library only;
+privacy, support, resume, home), the gear of the main menu and the rate-us stars. Standard library only;
 deterministic output.
 """
 
@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from svg import document, f, linear, pts  # noqa: E402
+from svg import document, f, linear, pts, star  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "Settings")
 GOLD, GOLD_LIGHT, GOLD_DARK = "#E9B949", "#FFE9A0", "#8C6518"
@@ -115,13 +115,24 @@ def gear(size=120):
     return disc(inner, NAVY, size)
 
 
+def stars(w=620, h=150):
+    """Five gold stars for the rate-us prompt, the middle one largest."""
+    defs = linear("gold", [(0, GOLD_LIGHT, 1), (0.6, GOLD, 1), (1, GOLD_DARK, 1)], 0, 0, 0, h)
+    body = []
+    for i, r in enumerate((48, 58, 70, 58, 48)):
+        cx = 70 + i * 120
+        body.append(star(cx, h / 2 + 4, r, r * 0.45, 5, "#000000", extra=' fill-opacity="0.3"'))
+        body.append(star(cx, h / 2, r, r * 0.45, 5, "url(#gold)", extra=' stroke="#FFF3C4" stroke-width="3"'))
+    return document(w, h, "".join(body), defs)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {
         "switch_on": switch(True), "switch_off": switch(False), "row": row_plate(),
         "sound": disc(speaker()), "music": disc(note()), "language": disc(globe()),
         "about": disc(info()), "privacy": disc(shield()), "support": disc(chat()),
-        "resume": disc(play(), GREEN_DARK), "home": disc(house(), "#9A2F33"), "gear": gear(),
+        "resume": disc(play(), GREEN_DARK), "home": disc(house(), "#9A2F33"), "gear": gear(), "stars": stars(),
     }
     for name, text in files.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
