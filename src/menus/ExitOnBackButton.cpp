@@ -18,7 +18,7 @@ namespace {
 // These close themselves on the back key, and only once they have shown.
 bool HandlesOwnBackKey(const std::string& path) {
   return path == Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert || path == Scenes::AdditiveMenus_01MainMenu_AboutUs ||
-         path == Scenes::AdditiveMenus_00Shared_RateUs_RateUs;
+         path == Scenes::AdditiveMenus_00Shared_RateUs_RateUs || path == Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert;
 }
 
 }  // namespace

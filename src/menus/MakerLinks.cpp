@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menus/InternetAlertController.h"
 #include "platform/engine.h"
 
 using namespace engine;
@@ -32,6 +33,11 @@ std::string MakerLinks::Address(Page page) {
 }
 
 void MakerLinks::Open(Page page) {
+  // Every page is outside the game: offline the player hears why nothing opens.
+  if (Application::internetReachability() == NetworkReachability::NotReachable) {
+    InternetAlertController::Show();
+    return;
+  }
   const std::string url = Address(page);
   if (!url.empty()) Application::OpenURL(url);
 }

@@ -9,6 +9,7 @@ class MakerLinks {
   enum Page { Privacy, Support, Home, MoreGames, StorePage, GamePage };
   // The page's address, or "" (with one logged error) when the asset lacks it.
   static std::string Address(Page page);
-  // Opens the page; a page without an address opens nothing.
+  // Opens the page; a page without an address opens nothing, and offline the internet
+  // notice shows instead.
   static void Open(Page page);
 };

@@ -27,8 +27,11 @@ void RateUsController::OnYesButtonClick() {
   if (closing_) return;
   PlayerPrefs::SetString(PrefsKeys::RateUs_Show, "false");
   PlayerPrefs::Save();
-  if (RateUsManager* manager = RateUsManager::Instance.get()) manager->ViewRateUsScreenInStore();
-  else RateUsManager::OpenStorePage();
+  // Offline the opener shows the internet notice once the prompt has gone.
+  if (Application::internetReachability() != NetworkReachability::NotReachable) {
+    if (RateUsManager* manager = RateUsManager::Instance.get()) manager->ViewRateUsScreenInStore();
+    else RateUsManager::OpenStorePage();
+  }
   Close(true);
 }
 

@@ -3,6 +3,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
 #include "kit/Scenes.h"
+#include "menus/InternetAlertController.h"
 #include "menus/MakerLinks.h"
 #include "menus/TabsCanvas.h"
 #include "platform/kvstore.h"
@@ -41,7 +42,12 @@ void RateUsManager::RateUsScreenCall() {
   if (!nav) return;
   TabsCanvas::Cover();
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_RateUs_RateUs, true, std::any{},
-                       [](const ZelboHelpers::SceneResult&) { TabsCanvas::Uncover(); });
+                       [](const ZelboHelpers::SceneResult& result) {
+                         TabsCanvas::Uncover();
+                         const bool* yes = std::any_cast<bool>(&result);
+                         if (yes && *yes && Application::internetReachability() == NetworkReachability::NotReachable)
+                           InternetAlertController::Show();
+                       });
 }
 
 void RateUsManager::ViewRateUsScreenInStore() { OpenStorePage(); }

@@ -3,6 +3,7 @@
 #include "kit/NavigationController.h"
 #include "menus/ExitAppController.h"
 #include "menus/MenuAnimation.h"
+#include "menus/InternetAlertController.h"
 #include "menus/PauseController.h"
 #include "menus/RateUsController.h"
 #include "menus/YesNoAlertController.h"
@@ -88,6 +89,21 @@ void BuildRateUs(Scene& scene) {
   kit::Button(scene, "No", frame.card, OnCard(frame, dialog::kNoX, kOthersY), kButtonSize, "Results/button_red",
               {kTable, "RateNo"})
       .button.onClick.Subscribe(rate, &RateUsController::OnNoButtonClick);
+}
+
+void BuildInternetAlert(Scene& scene) {
+  using namespace DialogLayout;
+  DialogFrame frame = BuildDialogFrame(scene, "Internet Alert", kDialogOrder + 5, kCardY,
+                                       {SettingsLayout::kCardWidth, kCardHeight}, "NoInternet");
+  InternetAlertController& alert = frame.root.AddComponent<InternetAlertController>();
+  alert.navigationController = frame.navigation;
+  alert.menuAnimation = frame.animation;
+  alert.alertTextText = kit::ValueLabel(scene, "Message", frame.card, {frame.cardSize.x / 2, 390},
+                                        {frame.cardSize.x - 140, 300}, kit::Body().Size(52).Outline(Color::clear(), 0),
+                                        Localization::Render(kTable, "NoInternetLine"));
+  alert.alertTextText->rightToLeft = Localization::SelectedLocale().rightToLeft;
+  kit::Button(scene, "OK", frame.card, OnCard(frame, 621, kButtonsY), {500, 150}, "Results/button_green", {kTable, "OK"})
+      .button.onClick.Subscribe(alert, &InternetAlertController::OnOKButtonClick);
 }
 
 void BuildExitDialog(Scene& scene) {

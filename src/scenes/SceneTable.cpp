@@ -26,7 +26,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
       {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Bonus_Portrait)},
       {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait)},
-      {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, nullptr},
+      {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, BuildInternetAlert},
       {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, BuildRateUs},
       {Scenes::AdditiveMenus_00Shared_Store_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Store_Store)},
       {Scenes::AdditiveMenus_00Shared_Hearts_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Hearts_Store)},

@@ -42,6 +42,7 @@ inline constexpr float kYesY = 1250, kOthersY = 1430;  // maybe later on the lef
 
 void BuildSettingsScreen(engine::Scene& scene);
 void BuildRateUs(engine::Scene& scene);
+void BuildInternetAlert(engine::Scene& scene);
 void BuildPauseScreen(engine::Scene& scene);
 void BuildAboutScreen(engine::Scene& scene);
 void BuildYesNoAlert(engine::Scene& scene);

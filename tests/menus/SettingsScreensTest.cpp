@@ -53,6 +53,14 @@ class SettingsScreensTest : public MenuTest {
                                                      [this](const std::any& r) { answers_.push_back(r); });
     ASSERT_TRUE(RunUntil([] { return DialogOpen(); }, 2));
   }
+  static bool AlertOpen() { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert); }
+  // OK, once the notice has shown; it leaves the history with the screen.
+  void CloseAlert() {
+    Seconds(1);
+    TapAt(621, dialog::kButtonsY);
+    ASSERT_TRUE(RunUntil([] { return !AlertOpen(); }, 2));
+    EXPECT_NE(ZelboHelpers::NavigationManager::LastScene()->name, Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert);
+  }
   static bool DialogOpen() { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert); }
   static PlayFabData Uploaded() {
     return PlayFabData::FromJsonText(KeyValueStore::Current().GetString("playFabData")).value_or(PlayFabData{});
@@ -107,6 +115,25 @@ TEST_F(SettingsScreensTest, TheLanguageRowSwitchesToArabicAndBack) {
   EXPECT_EQ(Localization::SelectedLocaleIndex(), 1);
   EXPECT_EQ(Record().Language, "English");
   EXPECT_EQ(Uploaded().SelectedLocale, 1);
+}
+
+TEST_F(SettingsScreensTest, OfflineTheLinksShowTheInternetNoticeInsteadOfThePage) {
+  OpenMenu();
+  OpenSettings();
+  const size_t urls = Application::openedURLs().size();
+  TapRow(4, false);  // privacy
+  ASSERT_TRUE(RunUntil([] { return AlertOpen(); }, 2));
+  Key(KeyCode::Escape);  // still sliding in
+  Frames(3);
+  EXPECT_TRUE(AlertOpen());
+  CloseAlert();
+  EXPECT_EQ(Application::openedURLs().size(), urls);
+  EXPECT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_Settings));
+  Application::SetReachable(true);
+  TapRow(5, false);  // support
+  Application::SetReachable(false);
+  ASSERT_EQ(Application::openedURLs().size(), urls + 1);
+  EXPECT_NE(Application::openedURLs().back().find("/support"), std::string::npos);
 }
 
 TEST_F(SettingsScreensTest, TheDialogTakesTheBackKeyOnlyOnceShownAndOnlyWhenOnTop) {
@@ -167,13 +194,14 @@ TEST_F(SettingsScreensTest, TheRateUsPromptComesAfterWinsAndKeepsTheAnswer) {
   struct Case {
     const char* what;
     float x, y;
-    const char* show;   // "RateUs_Show" afterwards
-    bool storeOpened;
+    const char* show;  // "RateUs_Show" afterwards
+    bool online;
   };
   namespace rate = scenes::RateUsLayout;
   const Case cases[] = {
       {"maybe later", dialog::kYesX, rate::kOthersY, "true", false},
       {"back key", -1, -1, "false", false},
+      {"rate now, offline: the internet notice instead of the store", 621, rate::kYesY, "false", false},
       {"rate now", 621, rate::kYesY, "false", true},
   };
   for (const Case& c : cases) {
@@ -185,12 +213,18 @@ TEST_F(SettingsScreensTest, TheRateUsPromptComesAfterWinsAndKeepsTheAnswer) {
     }
     Seconds(1);
     const size_t urls = Application::openedURLs().size();
+    Application::SetReachable(c.online);
     if (c.x < 0) Key(KeyCode::Escape);
     else TapAt(c.x, c.y);
     ASSERT_TRUE(RunUntil([&] { return !promptOpen(); }, 2));
+    Frames(3);
+    Application::SetReachable(false);
     EXPECT_EQ(PlayerPrefs::GetString("RateUs_Show"), c.show);
     EXPECT_EQ(PlayerPrefs::GetInt("RateUs_New"), 4);
-    EXPECT_EQ(Application::openedURLs().size() > urls, c.storeOpened);
+    const bool rated = c.x == 621;
+    EXPECT_EQ(Application::openedURLs().size() > urls, rated && c.online);
+    EXPECT_EQ(AlertOpen(), rated && !c.online);
+    if (AlertOpen()) CloseAlert();
   }
 }
 
