@@ -6,6 +6,9 @@
 
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
+#include "menus/ExitOnBackButton.h"
+#include "online/FireBaseManager.h"
+#include "online/FirebaseEvents.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
@@ -63,12 +66,16 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
   prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
   backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
   engine::backend::Backend::SetClient(backend_.get());
+  events_ = std::make_unique<engine::analytics::EventLogFile>(engine::analytics::EventLogFile::FilePath(options.dataDir));
+  engine::analytics::AnalyticsService::SetCurrent(events_.get());
 }
 
 StartupServices::~StartupServices() {
   // Answers still queued die with the engine before this; the client goes before the store.
   if (backend_) engine::backend::Backend::SetClient(nullptr);
   backend_.reset();
+  if (events_) engine::analytics::AnalyticsService::SetCurrent(nullptr);
+  events_.reset();  // writes what is still queued
   prefs_.reset();
 }
 
@@ -86,6 +93,9 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+  ExitOnBackButton::Ensure();
+  persistent.CreateObject("FirebaseEvents").AddComponent<FirebaseEvents>();
+  persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {

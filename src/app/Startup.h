@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "platform/analytics.h"
 
 namespace engine {
 class PrefsSession;
@@ -44,6 +45,7 @@ class StartupServices {
   std::string error_;
   std::unique_ptr<engine::PrefsSession> prefs_;
   std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
+  std::unique_ptr<engine::analytics::EventLogFile> events_;
 };
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.

@@ -111,6 +111,14 @@ void MainMainController::OnPlayerProfileButtonClick() {
                        Bind(this, &MainMainController::CheckIfEligibleToExtraCoins));
 }
 
+void MainMainController::OnSettingsButtonClick() {
+  NavigationController* nav = Navigation();
+  if (!nav) return;
+  TabsCanvas::Cover();
+  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_Settings, true, std::any{},
+                       [](const SceneResult&) { TabsCanvas::Uncover(); });
+}
+
 void MainMainController::CheckIfEligibleToExtraCoins(const SceneResult& result) {
   if (IsTrue(result)) GiveExtraCoinsForPlayingFirstTime();
   TabsCanvas::Uncover();

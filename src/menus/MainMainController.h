@@ -25,6 +25,7 @@ class MainMainController : public engine::Component {
 
   void OnPlayButtonClick();
   void OnPlayerProfileButtonClick();
+  void OnSettingsButtonClick();
   void CheckIfEligibleToExtraCoins(const ZelboHelpers::SceneResult& result);
   void GiveExtraCoinsForPlayingFirstTime();
   void UpdatePlayerAvatar();

@@ -4,7 +4,11 @@
 #include "kit/Scenes.h"
 #include "match/GameModuleController.h"
 #include "match/PlayerView.h"
+#include "match/RoundController.h"
+#include "online/FirebaseEvents.h"
 #include "online/PlayFabDataManager.h"
+#include "platform/analytics.h"
+#include "state/AchivmentsManager.h"
 
 using namespace engine;
 
@@ -63,11 +67,29 @@ void ResultFlow::PlayEffect(Effect effect) {
   SoundResolver::Instance()->PlaySFXFromKey(key, 0);
 }
 
+void ResultFlow::ReportToRanks(bool humanWon) {
+  AchivmentsManager* ranks = AchivmentsManager::instance.get();
+  if (!ranks) return;
+  // Solo games carry no points or rounds target (-1): only the goals open to every game count.
+  const RoundController* match = RoundController::Instance();
+  const int pts = match->finishedPointsNumber, rounds = match->finishRoundCount;
+  if (humanWon) {
+    ranks->WinRound(pts, rounds);
+    ranks->WinGame(pts, rounds);
+  } else {
+    ranks->LoseRound(pts, rounds);
+    ranks->LoseGame(pts, rounds);
+  }
+}
+
 void ResultFlow::LogEvent(const std::string& eventName, const std::string& parameterName,
                           const std::string& parameterValue) {
-  // TODO: hand the event to the analytics service's FirebaseEvents::ins when it exists; until
-  // then the event only reaches the log.
-  Debug::LogDebug("Analytics event " + eventName + ": " + parameterName + " = " + parameterValue);
+  if (FirebaseEvents* events = FirebaseEvents::ins.get()) {
+    events->LogEvent(eventName, parameterName, parameterValue);
+    return;
+  }
+  // Before the reporter has started (or in a screen's test) the event still goes out.
+  analytics::AnalyticsService::Current().LogEvent(eventName, {{parameterName, parameterValue}});
 }
 
 bool ResultFlow::ScreenBuilt(const char* path) {

@@ -29,6 +29,9 @@ struct ResultFlow {
   enum class Effect { Win, StreakWin, Lose, StreakAdvance };
   static void PlayEffect(Effect effect);
 
+  // A finished game for the rank ladder, as one game and one round of the match's targets.
+  static void ReportToRanks(bool humanWon);
+
   // One analytics event with one text parameter.
   static void LogEvent(const std::string& eventName, const std::string& parameterName,
                        const std::string& parameterValue);

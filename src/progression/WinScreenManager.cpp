@@ -24,6 +24,7 @@ void WinScreenManager::BookWin() {
   PrefsManager::WinsNumber(PrefsManager::WinsNumber() + 1);
   PrefsManager::DefeatsNumber(0);
   ResultFlow::LogEvent("Win", "Win", "ProgressComplete");
+  ResultFlow::ReportToRanks(true);
 
   if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
     PlayFabData& record = m->playFabData;
@@ -52,6 +53,7 @@ void WinScreenManager::BookLoss() {
   ResultFlow::PlayEffect(ResultFlow::Effect::Lose);
   PrefsManager::DefeatsNumber(PrefsManager::DefeatsNumber() + 1);
   ResultFlow::LogEvent("Lose", "Lose", "ProgressFailed");
+  ResultFlow::ReportToRanks(false);
 }
 
 void WinScreenManager::LoadNextScenes() {

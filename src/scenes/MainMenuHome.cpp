@@ -7,6 +7,7 @@
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ResultScenes.h"
+#include "scenes/SettingsScenes.h"
 #include "scenes/kit/ScreenKit.h"
 
 namespace scenes {
@@ -27,6 +28,9 @@ Image& BuildAvatar(Scene& scene, RectTransform* panel, MainMainController& menu)
   Image& picture = kit::Picture(scene, "Picture", a, kit::Middle(size), size * 0.84f, "Avatars/0", kit::Fit::KeepAspect);
   kit::Picture(scene, "Frame", a, kit::Middle(size), size, "Game/avatar_frame");
   button.onClick.Subscribe(menu, &MainMainController::OnPlayerProfileButtonClick);
+  // The settings under the counters, where a thumb finds them.
+  kit::IconButton(scene, "Settings", panel, {SettingsLayout::kGearX, SettingsLayout::kGearY}, {120, 120}, "Settings/gear")
+      .onClick.Subscribe(menu, &MainMainController::OnSettingsButtonClick);
   return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/NavigationController.h"
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
+#include "menus/RateUsManager.h"
 #include "menus/UIPanel.h"
 #include "progression/ArenaView.h"
 #include "progression/ArenasManager.h"
@@ -38,6 +39,7 @@ void BuildMainMenu(Scene& scene) {
 
   MainMainController& menu = root.AddComponent<MainMainController>();
   menu.navigationController = nav;
+  root.AddComponent<RateUsManager>().navigationController = nav;
 
   // The strip: five panels side by side, the home panel in view.
   GameObject& container = kit::Place(scene, "Panels", r, {621, kStripHeight / 2}, {1242, kStripHeight});

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/AchivmentsManager.h"
 #include "audio/SoundResolver.h"
 #include "kit/NavigationManager.h"
 #include "kit/Scenes.h"
@@ -35,6 +36,7 @@ class ResultFlowTest : public testing_support::EngineTest {
     KeyValueStore::SetCurrent(store_);
     Application::SetReachable(false);
     SceneManager::PersistentScene().CreateObject("ArenasManager").AddComponent<ArenasManager>();
+    SceneManager::PersistentScene().CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
     SceneManager::PersistentScene().CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
     SoundResolver::Instance()->onEffectCue.Subscribe([this](SoundResolver::SFXKeys k) { effects_.push_back(k); });
     SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {

@@ -2,6 +2,7 @@
 
 #include "result_flow_support.h"
 
+#include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 
 namespace result_test {
@@ -83,6 +84,7 @@ TEST_F(ResultFlowTest, ALossKeepsTheStreakAndCountsTheDefeat) {
   EXPECT_EQ(PrefsManager::levelnum(), 5);
   EXPECT_TRUE(Heard(SoundResolver::Lose));
   EXPECT_TRUE(Logged("Analytics event Lose: Lose = ProgressFailed"));
+  EXPECT_EQ(AchivmentsManager::instance->data.gamesPlayed, 1) << "the rank ladder counts the game";
   Seconds(4.5f);
   EXPECT_NE(LoadOf(Scenes::AdditiveMenus_05Game_Result), nullptr);
 }

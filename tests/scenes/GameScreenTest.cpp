@@ -3,6 +3,7 @@
 
 #include "scenes/GameScreenFixture.h"
 #include "scenes/SceneTable.h"
+#include "scenes/SettingsScenes.h"
 
 using namespace engine;
 using ZelboHelpers::Scenes;
@@ -57,8 +58,11 @@ TEST_F(GameScreenTest, ADragOverTheLinePlaysAndOneThatStopsShortGoesBack) {
   EXPECT_EQ(Human().RocksCount(), 7);
   EXPECT_TRUE(Table().rocksOnTable.empty());
 
-  // The pause button never leaves the game frozen while the pause screen is a stand-in.
+  // Paused and resumed, the game goes on where it was.
   Tap(testing_support::EngineHarness::FromTopLeft(layout::kPauseX, layout::kPauseY));
+  Seconds(1);
+  EXPECT_TRUE(driver->gameIsOnPause);
+  Tap(testing_support::EngineHarness::FromTopLeft(621, scenes::PauseLayout::kResumeY));
   Seconds(1);
   EXPECT_FALSE(driver->gameIsOnPause);
 

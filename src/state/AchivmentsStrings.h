@@ -1,0 +1,35 @@
+#pragma once
+// The rank ladder: seven ranks, each with three goals and their texts in both languages.
+
+#include <string>
+#include <vector>
+
+// A game counts for a goal when its points target reaches `ptsNumber` or its rounds target
+// reaches `roundsNumber`; -10 lets every game count. `value` is the goal's number.
+struct GameType {
+  int ptsNumber = 0;
+  int roundsNumber = 0;
+  int value = 0;
+  bool Counts(int pts, int rounds) const { return pts >= ptsNumber || rounds >= roundsNumber; }
+};
+
+struct RankCondition {
+  GameType playGames;
+  GameType gamesRow;
+  GameType roundsRow;
+};
+
+struct RankStrings {
+  std::string firts;   // games in a row
+  std::string second;  // rounds in a row
+  std::string third;   // games played
+  std::string rank;    // the rank's name
+};
+
+struct AchivmentsStrings {
+  std::vector<RankStrings> Ranks;
+  std::vector<RankStrings> RanksAR;
+  std::vector<RankCondition> Conditions;
+
+  static AchivmentsStrings Build();
+};
