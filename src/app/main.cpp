@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   engine::sdl::SdlSystem::InstallImageSizer();
 
   engine::EngineConfig config;
-  config.dataDir = options.dataDir;
+  config.dataDir = services.engineDataDir();
   config.assetsDir = app::AssetsDir();
   config.reachable = !options.offline;
   config.seed = options.seed;

@@ -575,16 +575,45 @@ TEST_F(PlayFabDataManagerTest, AnEmptyOwnEntryChangesNothingAndLeaderboardsNeedA
 
 // ---- failures, row by row ----
 
-TEST_F(PlayFabDataManagerTest, LoginErrorClearsFlagsRereadsTheLocalCopyAndRetriesAtOnce) {
+TEST_F(PlayFabDataManagerTest, LoginErrorClearsFlagsRereadsTheLocalCopyAndRetriesASecondLater) {
   backend_.Fail(BackendOp::Login);
   Start();
   M().playFabData.PlayerCoins = 1;  // changed in memory, never saved
-  Frames(2);                        // the failure lands; the check runs again at once
+  Frames(2);                        // the failure lands
   EXPECT_FALSE(M().isConnectedToPlayFab);
   EXPECT_FALSE(M().isLoggedInToPlayFab);
   EXPECT_EQ(M().playFabData.PlayerCoins, 500);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 1);
+  Seconds(1.1f);
   EXPECT_EQ(backend_.CallCount(BackendOp::Login), 2);
   ASSERT_TRUE(Online());
+}
+
+// A backend that keeps refusing is asked ever less often: 1 s, 2, 4 ... up to 60 s between
+// logins. Losing and regaining the network, or a sync that goes through, starts over.
+TEST_F(PlayFabDataManagerTest, FailedLoginsBackOffUntilTheNetworkComesBackOrASyncSucceeds) {
+  backend_.Fail(BackendOp::Login, {503, "ServiceUnavailable", "refused"}, -1);
+  Start();
+  Seconds(10);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 4);  // at 0, 1, 3 and 7 s
+  Seconds(300);
+  EXPECT_LE(backend_.CallCount(BackendOp::Login), 4 + 8);
+  EXPECT_FLOAT_EQ(M().retryDelay(), PlayFabDataManager::kLongestRetryDelay);
+  const int before = backend_.CallCount(BackendOp::Login);
+  Seconds(59);
+  EXPECT_LE(backend_.CallCount(BackendOp::Login), before + 1);
+
+  Application::SetReachable(false);
+  Seconds(1.1f);
+  EXPECT_EQ(M().retryDelay(), 0);
+  backend_.ClearScript();
+  const int offline = backend_.CallCount(BackendOp::Login);
+  Application::SetReachable(true);
+  Seconds(1.1f);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), offline + 1);
+  LogInFully();
+  EXPECT_TRUE(M().isLoggedInToPlayFab);
+  EXPECT_EQ(M().retryDelay(), 0);
 }
 
 TEST_F(PlayFabDataManagerTest, ProfileErrorChangesNothing) {
@@ -624,10 +653,10 @@ TEST_F(PlayFabDataManagerTest, UploadErrorGoesOfflineRestartsTheCheckAndKeepsThe
   backend_.Fail(BackendOp::UpdateUserData);
   M().playFabData.CurrentWinsNumber = 3;
   M().UploadPlayFabData();
-  Frames(1);  // the failure lands; the check runs again at once and logs in
+  Frames(1);  // the failure lands; the check logs in again a second later
   EXPECT_FALSE(M().isConnectedToPlayFab);
   EXPECT_FALSE(M().isLoggedInToPlayFab);
-  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 2);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 1);
   EXPECT_EQ(LocalCopy().CurrentWinsNumber, 3);
   EXPECT_EQ(PlayFabDataManager::UnsyncedChanges(), 1);
   EXPECT_EQ(RemoteCopy(id)->CurrentWinsNumber, 0);
