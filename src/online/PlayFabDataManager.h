@@ -28,6 +28,7 @@
 #include "online/PlayfabPlayer.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "state/PrefsKeys.h"
 
 class PlayFabDataManager : public engine::Component {
  public:
@@ -46,12 +47,12 @@ class PlayFabDataManager : public engine::Component {
   bool isLoggedInToPlayFab = false;
   std::optional<engine::backend::LocationModel> location;
 
-  // Keys of ours beside the local copy.
-  static constexpr const char* kUnsyncedChangesKey = "playFabDataUnsyncedChanges";
-  static constexpr const char* kPendingNameKey = "playFabPendingDisplayName";
-  static constexpr const char* kPendingAvatarKey = "playFabPendingAvatar";
-  static constexpr const char* kBadLocalCopyKey = "playFabDataUnreadable";
-  static constexpr const char* kUploadedKey = "playFabDataUploaded";
+  // Keys of ours beside the local copy; their meaning is given with PrefsKeys.
+  static constexpr const char* kUnsyncedChangesKey = PrefsKeys::playFabDataUnsyncedChanges;
+  static constexpr const char* kPendingNameKey = PrefsKeys::playFabPendingDisplayName;
+  static constexpr const char* kPendingAvatarKey = PrefsKeys::playFabPendingAvatar;
+  static constexpr const char* kBadLocalCopyKey = PrefsKeys::playFabDataUnreadable;
+  static constexpr const char* kUploadedKey = PrefsKeys::playFabDataUploaded;
   static constexpr const char* kCheckMethod = "NetworkCheck";
 
   void Awake() override;

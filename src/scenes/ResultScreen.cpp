@@ -236,6 +236,7 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   Picture(heartIcon, "heart_full");
   controller.replayButton = replay.button;
   BuiltButton refill = MakeButton(scene, "Refill", c, {-215, -610}, {390, 124}, "button_gold", ResultScreenTexts::refill, 52);
+  controller.refillButton = refill.button;
   BuiltButton giveUp = MakeButton(scene, "Give up", c, {215, -610}, {390, 124}, "button_red", ResultScreenTexts::giveUp, 52);
   Ref<ResultController> ctl(controller);
   replay.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->UseHeartAndPlay(); });
