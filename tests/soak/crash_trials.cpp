@@ -47,7 +47,7 @@ std::string Session() {
   for (int i = 0; i < 40; ++i) {
     s << "frames 90\n";
     s << (i % 5 == 4 ? "key L\n" : "key W\n");
-    s << "wait 5\n";
+    s << "wait 8\n";
     s << "tap 621 1514\n";  // Next game (after a win) or Replay (after a loss)
     s << "wait 3\n";
   }
