@@ -1,20 +1,63 @@
 #include "app/Options.h"
 
-#include <cctype>
-#include <cmath>
 #include <cstdlib>
-#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "app/OptionChecks.h"
 
 namespace app {
 
 namespace {
 
-std::optional<float> ParseNumber(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  const float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+// Every flag of the game, one line each, bound to its field; --help is made from these.
+void Define(CLI::App& cli, Options& o) {
+  ApplyCommonSettings(cli);
+  cli.set_help_flag("-h,--help", "this text");
+  cli.add_option("--data-dir", o.dataDir,
+                 "where the game keeps its files (default $XDG_DATA_HOME/dominoes,\n"
+                 "else ~/.local/share/dominoes); made if missing")
+      ->type_name("DIR")
+      ->check(NonEmptyPath());
+  cli.add_flag("--headless", o.headless,
+               "no window: frames are drawn offscreen in software, sound goes\nto the dummy driver");
+  cli.add_option("--script", o.scriptPath,
+                 "drive the game from a script, one command a line:\n"
+                 "  wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
+                 "  key NAME, type TEXT, shot NAME, timescale X, quit\n"
+                 "key names: a-z, 0-9, escape (esc, back), return (enter), space,\n"
+                 "  backspace, tab, left, right, up, down, f1, f2\n"
+                 "coordinates in reference units (1242 x 2208) from the top left")
+      ->type_name("FILE")
+      ->check(NonEmptyPath());
+  cli.add_option("--screenshots", o.screenshotsDir, "where `shot NAME` writes NAME.png (default: the current folder)")
+      ->type_name("DIR")
+      ->check(NonEmptyPath());
+  cli.add_option("--time-scale", o.timeScale, "run the game clock X times as fast (default 1)")
+      ->type_name("X")
+      ->check(NumberIn(0, 100, false));
+  cli.add_flag("--offline", o.offline, "the network reads as unreachable");
+  cli.add_option("--country", o.country, "the country the device reports (two letters)")
+      ->type_name("CC")
+      ->transform(CountryCode());
+  cli.add_option("--window-scale", o.windowScale, "start the window at S times the reference size (default 0.333)")
+      ->type_name("S")
+      ->check(NumberIn(0.05f, 4, true));
+  cli.add_option("--seed", o.seed,
+                 "seed the game's random source, so a scripted run deals and\n"
+                 "plays the same way every time (default: unseeded)")
+      ->type_name("N")
+      ->check(WholeNumber(1));
+  cli.add_flag("--debug-keys", o.debugKeys,
+               "W: the player wins the game, L: the computer wins it,\nS: the player wins with the streak at nine");
+  cli.add_option("--scene", o.scene, "open this scene first, e.g. \"00 Showcase/Showcase\"")
+      ->type_name("PATH")
+      ->check(NonEmptyPath());
+  cli.add_flag("--dump-prefs", o.dumpPrefs,
+               "print the stored settings and progress (prefs.db of the data\n"
+               "folder) as one JSON object, and exit");
+  cli.add_flag("--verbose", o.verbose, "also print the debug notes a player does not need");
+  cli.footer("Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.");
 }
 
 }  // namespace
@@ -34,103 +77,26 @@ std::string DefaultDataDir(const OptionEnvironment& env) {
 }
 
 std::string HelpText() {
-  return "Usage: dominoes [options]\n"
-         "\n"
-         "  --data-dir DIR      where the game keeps its files (default $XDG_DATA_HOME/dominoes,\n"
-         "                      else ~/.local/share/dominoes); made if missing\n"
-         "  --headless          no window: frames are drawn offscreen in software, sound goes\n"
-         "                      to the dummy driver\n"
-         "  --script FILE       drive the game from a script, one command a line:\n"
-         "                        wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
-         "                        key NAME, shot NAME, timescale X, quit\n"
-         "                      coordinates in reference units (1242 x 2208) from the top left\n"
-         "  --screenshots DIR   where `shot NAME` writes NAME.png (default: the current folder)\n"
-         "  --time-scale X      run the game clock X times as fast (default 1)\n"
-         "  --offline           the network reads as unreachable\n"
-         "  --country CC        the country the device reports (two letters)\n"
-         "  --window-scale S    start the window at S times the reference size (default 0.333)\n"
-         "  --seed N            seed the game's random source, so a scripted run deals and\n"
-         "                      plays the same way every time (default: unseeded)\n"
-         "  --debug-keys        W: the player wins the game, L: the computer wins it,\n"
-         "                      S: the player wins with the streak at nine\n"
-         "  --scene PATH        open this scene first, e.g. \"00 Showcase/Showcase\"\n"
-         "  --dump-prefs        print the stored settings and progress (prefs.db of the data\n"
-         "                      folder) as one JSON object, and exit\n"
-         "  --help              this text\n"
-         "\n"
-         "Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.\n";
+  CLI::App cli("", "dominoes");
+  Options unused;
+  Define(cli, unused);
+  return cli.help();
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnvironment& env) {
   ParsedOptions out;
-  Options& o = out.options;
-  bool dataDirGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string flag = args[i];
-    std::optional<std::string> inlineValue;
-    if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = flag.substr(eq + 1);
-      flag = flag.substr(0, eq);
-    }
-    auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    auto fail = [&](const std::string& why) {
-      out.error = flag + ": " + why;
-      return out;
-    };
-    auto noValue = [&] { return !inlineValue.has_value(); };
-
-    if (flag == "--help" || flag == "-h") {
-      o.help = true;
-    } else if (flag == "--headless" && noValue()) {
-      o.headless = true;
-    } else if (flag == "--offline" && noValue()) {
-      o.offline = true;
-    } else if (flag == "--debug-keys" && noValue()) {
-      o.debugKeys = true;
-    } else if (flag == "--dump-prefs" && noValue()) {
-      o.dumpPrefs = true;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshots" || flag == "--scene") {
-      auto v = value();
-      if (!v || v->empty()) return fail("needs a path");
-      if (flag == "--data-dir") o.dataDir = *v, dataDirGiven = true;
-      if (flag == "--script") o.scriptPath = *v;
-      if (flag == "--screenshots") o.screenshotsDir = *v;
-      if (flag == "--scene") o.scene = *v;
-    } else if (flag == "--time-scale" || flag == "--window-scale") {
-      auto v = value();
-      if (!v) return fail("needs a number");
-      auto n = ParseNumber(*v);
-      if (!n || *n <= 0) return fail("needs a number above 0, not \"" + *v + "\"");
-      if (flag == "--time-scale") {
-        if (*n > 100) return fail("at most 100");
-        o.timeScale = *n;
-      } else {
-        if (*n < 0.05f || *n > 4) return fail("between 0.05 and 4");
-        o.windowScale = *n;
-      }
-    } else if (flag == "--seed") {
-      auto v = value();
-      if (!v || v->empty() || v->size() > 18 || v->find_first_not_of("0123456789") != std::string::npos ||
-          std::stoull(*v) == 0)
-        return fail("needs a whole number above 0");
-      o.seed = std::stoull(*v);
-    } else if (flag == "--country") {
-      auto v = value();
-      if (!v || v->size() != 2 || !std::isalpha(static_cast<unsigned char>((*v)[0])) ||
-          !std::isalpha(static_cast<unsigned char>((*v)[1])))
-        return fail("needs a two-letter country code");
-      o.country = {static_cast<char>(std::toupper(static_cast<unsigned char>((*v)[0]))),
-                   static_cast<char>(std::toupper(static_cast<unsigned char>((*v)[1])))};
-    } else {
-      out.error = "unknown option " + args[i] + " (see --help)";
-      return out;
-    }
+  CLI::App cli("", "dominoes");
+  Define(cli, out.options);
+  // The parser takes the words last first.
+  std::vector<std::string> words(args.rbegin(), args.rend());
+  try {
+    cli.parse(words);
+  } catch (const CLI::CallForHelp&) {
+    out.options.help = true;
+  } catch (const CLI::ParseError& e) {
+    out.error = ErrorText(e);
   }
-  if (!dataDirGiven) o.dataDir = DefaultDataDir(env);
+  if (out.options.dataDir.empty()) out.options.dataDir = DefaultDataDir(env);
   return out;
 }
 

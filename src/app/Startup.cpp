@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "scenes/SceneTable.h"
 #include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
@@ -39,7 +40,7 @@ class FirstSceneLoader : public engine::Component {
       const PlayFabDataManager* record = PlayFabDataManager::Current.get();
       return !record || Time::unscaledTime() >= until;
     });
-    SceneManager::LoadScene(path);
+    scenes::OpenScene(path);
     Object::Destroy(&gameObject());
   }
 };
@@ -95,7 +96,7 @@ void StartupServices::ConnectEngine() {
   using engine::SceneManager;
   engine::Scene& persistent = SceneManager::PersistentScene();
   // The arenas before the player record: the record's sync reads them.
-  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
+  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>().LoadAssets();
   persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
   // Before the application object: its first-launch migration writes into this record.
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();

@@ -3,10 +3,7 @@
 using namespace engine;
 
 void SoundResolver::PlaySoundFromKey(VOKeys key, float delay) {
-  Ref<SoundResolver> self(this);
-  auto play = [self, key] {
-    if (self) self->onVoiceCue.Invoke(key);
-  };
+  auto play = Bind(this, [key](SoundResolver& self) { self.onVoiceCue.Invoke(key); });
   if (delay <= 0) {
     play();
     return;
@@ -17,9 +14,6 @@ void SoundResolver::PlaySoundFromKey(VOKeys key, float delay) {
 Sequence SoundResolver::PlaySFXFromKey(SFXKeys key, float delay) {
   Sequence s = DOTween::Sequence();
   if (key == MenuSlide) return s;
-  Ref<SoundResolver> self(this);
-  s.InsertCallback(delay > 0 ? delay : 0, [self, key] {
-    if (self) self->onEffectCue.Invoke(key);
-  });
+  s.InsertCallback(delay > 0 ? delay : 0, Bind(this, [key](SoundResolver& self) { self.onEffectCue.Invoke(key); }));
   return s;
 }

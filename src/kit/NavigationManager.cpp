@@ -81,6 +81,13 @@ void NavigationManager::TrimToBase() {
   }
 }
 
+void NavigationManager::ResetProcessState() {
+  _history().clear();
+  PendingAlone().clear();
+  OnPushScene.Clear();
+  OnPopScene.Clear();
+}
+
 std::vector<SceneInfoPtr>& NavigationManager::_history() {
   static std::vector<SceneInfoPtr> history;
   return history;

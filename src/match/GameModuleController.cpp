@@ -83,14 +83,9 @@ void GameModuleController::SetUpGame() {
   SoundResolver::Instance()->isWatchingForUserAction = false;
   Screen::orientation = ScreenOrientation::Portrait;
 
-  Ref<GameModuleController> self(this);
-  OnCloseHandler.Subscribe(*this, [self](SceneResult data) {
-    if (self) self->PauseGameSceneOnCloseHandler(data);
-  });
+  OnCloseHandler.Subscribe(*this, &GameModuleController::PauseGameSceneOnCloseHandler);
   if (stateMachine) {
-    stateMachine->GameIsWon.Subscribe(*this, [self](PlayerView* winner) {
-      if (self) self->GameIsWon(winner);
-    });
+    stateMachine->GameIsWon.Subscribe(*this, &GameModuleController::GameIsWon);
     stateMachine->isTwoPlayersMode = isTwoPlayersGame;
   }
   ConnectTouchInput();
@@ -101,11 +96,9 @@ void GameModuleController::SetUpGame() {
 
   Sequence setup = DOTween::Sequence();
   setup.Append(InitializeRockList());
-  setup.AppendCallback([self] {
-    if (self) self->ShuffleRocks().OnComplete([self] {
-      if (self) self->MoveRockToTheirPosition();
-    }).SetTarget(*self);
-  });
+  setup.AppendCallback(Bind(this, [](GameModuleController& self) {
+    self.ShuffleRocks().OnComplete(Bind(self, &GameModuleController::MoveRockToTheirPosition)).SetTarget(self);
+  }));
   setup.SetTarget(*this);
 
   KeyValueStore& store = KeyValueStore::Current();
@@ -131,7 +124,11 @@ void GameModuleController::SetRandomUniqueAvatars() {
   const int seats = static_cast<int>(players.size());
   if (n == 0) {
     round->RemoveEntryCoins();
-    round->GetOpponentForRound(seats - 1);
+    // One record per computer seat: seats - 1 on the game screen, every seat on a table
+    // with no human.
+    const int computers = static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const Ref<PlayerView>& p) { return p && !p->isMainPlayer; }));
+    round->GetOpponentForRound(computers);
   }
   int k = 0;
   for (auto& seatRef : players) {
@@ -271,13 +268,21 @@ void GameModuleController::MoveRockToTheirPosition() {
     for (; k < static_cast<int>(rocks.size()); ++k)
       if (rocks[k]) d.Join(RocksMovingToBoard(rocks[k].get()));
 
-  Ref<GameModuleController> self(this);
-  d.OnComplete([self] {
-    if (!self) return;
-    if (self->boardRocksController) self->boardRocksController->HideBoard();
-    if (auto* onboarding = GameplayOnboardingLogic::Current.get()) onboarding->RocksFinishedDistributing();
-    else self->ReadyToStartGame();  // a screen without a tutorial starts at once
-  });
+  d.OnComplete(Bind(this, [](GameModuleController& self) {
+    if (self.boardRocksController) self.boardRocksController->HideBoard();
+    // The gameplay tutorial releases the first turn; a screen without one starts at once.
+    if (self.OnRocksFinishedDistributing.Empty()) {
+      // The first game then counts as begun, as the tutorial's welcome marks it, so the next
+      // launch opens the menu.
+      if (PlayFabData* r = Record(); r && r->FirstGame) {
+        r->FirstGame = false;
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
+      }
+      self.ReadyToStartGame();
+    } else {
+      self.OnRocksFinishedDistributing.Invoke();
+    }
+  }));
   d.SetTarget(*this);
   rocks.clear();
 }
@@ -346,13 +351,8 @@ void GameModuleController::ConnectTouchInput() {
     Debug::LogWarning("GameModuleController: no touch input; the human cannot play");
     return;
   }
-  Ref<GameModuleController> self(this);
-  touch->onPick = [self](RectTransform& t) {
-    if (self) self->RockSelected(t);
-  };
-  touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
-    if (self) self->OnMoveEnded(v, t);
-  };
+  touch->onPick = Bind(this, &GameModuleController::RockSelected);
+  touch->onDragEnd = Bind(this, &GameModuleController::OnMoveEnded);
   // Releases are found by the release check, once per finger lift.
   touch->onRelease = nullptr;
 }
@@ -363,12 +363,7 @@ void GameModuleController::SetTouch(bool enabled) {
 
 void GameModuleController::TouchBackOn() {
   // A move that ends while the pause screen is open leaves the touches to the resume.
-  if (gameIsOnPause) touchBeforePause_ = true;
-  else SetTouch(true);
-}
-
-bool GameModuleController::TouchEnabled() const {
-  return stateMachine && stateMachine->touchInput && stateMachine->touchInput->enabled();
+  if (!gameIsOnPause) SetTouch(true);
 }
 
 bool GameModuleController::IsAboveBoundary(const RockView& rock) const {
@@ -385,6 +380,8 @@ void GameModuleController::Update() {
 }
 
 void GameModuleController::RockSelected(RectTransform& pickableTransform) {
+  // One move at a time: nothing is picked while a drawn or played tile is still moving.
+  if (stateMachine && stateMachine->HumanMoveUnderWay()) return;
   BoardRocksController* board = boardRocksController.get();
   RockView* rock = nullptr;
   if (board) {
@@ -404,12 +401,12 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
   BoardRocksController* board = boardRocksController.get();
   PlayerView* human = mainPlayer.get();
   if (!human) return;
-  Ref<GameModuleController> self(this);
 
   RockView* drawn = board ? board->GetRockFromTransform(&pickableTransform) : nullptr;
   if (drawn && isTwoPlayersGame) {
     // Drawn wherever it was let go.
     SetTouch(false);
+    if (stateMachine) stateMachine->HumanMoveStarted();
     human->AddNewPosition(drawn);
     drawn->ShowRockDots();
     human->SetParentToRocks();
@@ -420,9 +417,9 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     s.Join(DOScale(t, 1.15f, 0.3f));
     s.Join(DORotate(t, Vector3(0, 0, human->rotation), 0.3f));
     Ref<RockView> rock(drawn);
-    s.OnComplete([self, rock] {
-      if (!self || !rock) return;
-      GameModuleController& d = *self;
+    s.OnComplete(Bind(this, [rock](GameModuleController& d) {
+      if (!rock) return;
+      if (d.stateMachine) d.stateMachine->HumanMoveEnded();
       PlayerView* seat = d.mainPlayer.get();
       BoardRocksController* yard = d.boardRocksController.get();
       d.errorRocksCount = 0;
@@ -431,11 +428,13 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       if (seat) seat->UpdateRockCounter();
       const int top = d.tableController ? d.tableController->TopNumber() : -1;
       const int bottom = d.tableController ? d.tableController->BottomNumber() : -1;
+      bool passed = false;
       if (seat && !seat->CheckVariants(top, bottom).empty()) {
         if (yard) yard->HideBoard();
       } else if (yard && yard->Count() > 0) {
         // Still nothing to play: the panel stays for the next draw.
       } else if (seat) {
+        passed = true;
         seat->SetPass();
         SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::Pass, 0);
         if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
@@ -443,8 +442,9 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       rock->SetLayer(RockLayer::PutBack);
       if (yard) yard->UpdateRockCounter(true);
       if (!OnboardingShown("PickRock")) HideOnboarding("PickRock");
-      rock->SetPickable(true);
-    });
+      // After a pass the turn is over and the hand stays out of reach.
+      rock->SetPickable(!passed);
+    }));
     s.SetTarget(*this);
     return;
   }
@@ -454,10 +454,10 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     rock->SetLayer(RockLayer::PutBack);
     DOScale(rock->transform(), 1.15f, 0.1f);
     Ref<RockView> r(rock);
-    human->RefreshRocksPosition().OnComplete([self, r] {
+    human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
       if (r) r->SetPickable(true);
-      if (self) self->TouchBackOn();
-    }).SetTarget(*this);
+      d.TouchBackOn();
+    })).SetTarget(*this);
   }
   // A hand tile let go above the line is the drop's business (OnMoveEnded).
 }
@@ -470,11 +470,11 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
   if (!rock || !table) return;
   RockView* marked = human->IsStartPlayer();
   const bool acceptable = marked ? rock == marked : table->RockValidating(*rock);
-  Ref<GameModuleController> self(this);
   Ref<RockView> r(rock);
 
   if (acceptable && IsAboveBoundary(*rock)) {
     SetTouch(false);
+    if (stateMachine) stateMachine->HumanMoveStarted();
     errorRocksCount = 0;
     const ReturnRockPosition p = table->AddRock(rock, human, false, false);
     RectTransform& t = rock->transform();
@@ -489,9 +489,9 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
       if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
       SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
     }
-    s.OnComplete([self, r] {
-      if (!self || !r) return;
-      GameModuleController& d = *self;
+    s.OnComplete(Bind(this, [r](GameModuleController& d) {
+      if (!r) return;
+      if (d.stateMachine) d.stateMachine->HumanMoveEnded();
       r->SetIsOnTable(true);
       if (PlayerView* seat = d.mainPlayer.get()) {
         seat->RemoveRock(r.get());
@@ -500,16 +500,14 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
         seat->UpdateRockCounter();
       }
       if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
-    });
+    }));
     s.SetTarget(*this);
     return;
   }
 
   rock->SetLayer(RockLayer::PutBack);
   DOScale(rock->transform(), 1.15f, 0.1f);
-  human->RefreshRocksPosition().OnComplete([self, r] {
-    if (!self) return;
-    GameModuleController& d = *self;
+  human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
     if (r && d.tableController && !d.tableController->RockValidating(*r)) {
       if (++d.errorRocksCount >= 4) {
         SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::ErrorBone, 0);
@@ -517,7 +515,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
       }
     }
     d.TouchBackOn();
-  }).SetTarget(*this);
+  })).SetTarget(*this);
 }
 
 // ---- end of a game ----
@@ -546,22 +544,20 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
     }
   }
   Ref<PlayerView> winner(playerView);
-  Ref<GameModuleController> self(this);
   Sequence s = DOTween::Sequence();
-  s.AppendCallback([self, winner] {
-    if (!self) return;
+  s.AppendCallback(Bind(this, [winner](GameModuleController& self) {
     if (winner && winner->isMainPlayer) {
       KeyValueStore& store = KeyValueStore::Current();
       store.SetInt(PrefsKeys::RateCount, store.GetInt(PrefsKeys::RateCount, 0) + 1);
       store.Save();
     }
-    PlayerView* first = self->players.empty() ? nullptr : self->players.front().get();
+    PlayerView* first = self.players.empty() ? nullptr : self.players.front().get();
     const int score = first && first->opponentView ? first->opponentView->score : 0;
     PrefsManager::CurrentScore(score);
     if (PlayFabDataManager* manager = PlayFabDataManager::Current.get())
       if (manager->playFabData.Score < score) manager->UpdatePlayerScore(score);
     SceneManager::LoadScene(ZelboHelpers::Scenes::AdditiveMenus_05Game_WinScreen, LoadSceneMode::Additive);
-  });
+  }));
   s.SetTarget(*this);
 }
 
@@ -602,7 +598,6 @@ ZelboHelpers::NavigationController* GameModuleController::Navigation() {
 void GameModuleController::OnPauseButtonClick() {
   if (gameIsOnPause || gameWon_) return;
   gameIsOnPause = true;
-  touchBeforePause_ = TouchEnabled();
   if (stateMachine) stateMachine->SwitchState(GameStateMachine::Pause);
   SetTouch(false);
   ZelboHelpers::NavigationController* nav = Navigation();
@@ -610,11 +605,10 @@ void GameModuleController::OnPauseButtonClick() {
     Debug::LogError("GameModuleController: no navigation; the pause screen cannot open");
     return;
   }
-  Ref<GameModuleController> self(this);
   nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_05Game_MPGamePause, true, std::any(players),
-                       [self](const SceneResult& result) {
-                         if (self) self->OnCloseHandler.Invoke(result);
-                       });
+                       Bind(this, [](GameModuleController& self, const SceneResult& result) {
+                         self.OnCloseHandler.Invoke(result);
+                       }));
 }
 
 void GameModuleController::PauseGameSceneOnCloseHandler(const SceneResult& data) {
@@ -624,8 +618,17 @@ void GameModuleController::PauseGameSceneOnCloseHandler(const SceneResult& data)
       nav->NavigateForward(ZelboHelpers::Scenes::MainModule_MainMenu, false);
     return;
   }
-  if (touchBeforePause_ || !isStartGame) SetTouch(true);
-  if (stateMachine) stateMachine->RestoreState();
+  // Touches come back only for the human's own turn with nothing moving: never during a
+  // computer's turn or the deal, and a drawn or played tile in flight turns them on itself
+  // when it lands.
+  if (stateMachine) {
+    const GameStateMachine& m = *stateMachine;
+    const bool waitsForHuman = m.prevState == GameStateMachine::GetRock || m.prevState == GameStateMachine::FindRock;
+    if (!isStartGame && !gameWon_ && waitsForHuman && !m.HumanMoveUnderWay() && mainPlayer &&
+        m.currentPlayer.get() == mainPlayer.get())
+      SetTouch(true);
+    stateMachine->RestoreState();
+  }
 }
 
 void GameModuleController::MoveToTargets(int target) {

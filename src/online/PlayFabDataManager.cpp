@@ -15,14 +15,6 @@ using namespace engine::backend;
 
 namespace {
 
-// Answers may come after the manager is gone; they then do nothing.
-template <class Fn>
-auto Guarded(PlayFabDataManager* self, Fn fn) {
-  return [ref = Ref<PlayFabDataManager>(self), fn = std::move(fn)](const auto& answer) {
-    if (PlayFabDataManager* m = ref.get()) fn(*m, answer);
-  };
-}
-
 int SaturatingAdd(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -129,7 +121,7 @@ void PlayFabDataManager::SaveLocalChange() {
 
 void PlayFabDataManager::RestartNetworkCheck(float firstRunAfter) {
   CancelInvoke(kCheckMethod);
-  InvokeRepeating(kCheckMethod, [this] { NetworkCheck(); }, firstRunAfter, 1.0f);
+  InvokeRepeating(kCheckMethod, Bind(this, &PlayFabDataManager::NetworkCheck), firstRunAfter, 1.0f);
 }
 
 void PlayFabDataManager::NetworkCheck() {
@@ -155,8 +147,8 @@ void PlayFabDataManager::Login() {
   request.AndroidDeviceId = Application::deviceUniqueIdentifier();
   request.CreateAccount = true;
   Backend::Client().LoginWithAndroidDeviceID(
-      request, Guarded(this, [](PlayFabDataManager& m, const LoginResult& r) { m.OnLoginSuccess(r); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) { m.OnLoginError(e); }));
+      request, Bind(this, [](PlayFabDataManager& m, const LoginResult& r) { m.OnLoginSuccess(r); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) { m.OnLoginError(e); }));
 }
 
 void PlayFabDataManager::OnLoginError(const BackendError& error) {
@@ -187,7 +179,7 @@ void PlayFabDataManager::OnLoginSuccess(const LoginResult& result) {
   profile.ProfileConstraints.ShowAvatarUrl = true;
   profile.ProfileConstraints.ShowLocations = true;
   Backend::Client().GetPlayerProfile(
-      profile, Guarded(this, [](PlayFabDataManager& m, const GetPlayerProfileResult& r) { m.OnProfile(r); }),
+      profile, Bind(this, [](PlayFabDataManager& m, const GetPlayerProfileResult& r) { m.OnProfile(r); }),
       [](const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: profile not read: " + e.GenerateErrorReport());
       });
@@ -239,8 +231,8 @@ void PlayFabDataManager::SyncPlayFabData() {
   GetUserDataRequest request;
   request.PlayFabId = playFabData.PlayfabID;
   Backend::Client().GetUserData(
-      request, Guarded(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, true); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      request, Bind(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, true); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: player data not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(5);
       }));
@@ -325,7 +317,7 @@ void PlayFabDataManager::MergeRemote(const GetUserDataResult& result, bool atLog
     return;
   }
   if (LocalCopyIsNewer()) {
-    Debug::Log("PlayFabDataManager: the local record holds changes the backend has not seen; it is uploaded");
+    Debug::LogDebug("PlayFabDataManager: the local record holds changes the backend has not seen; it is uploaded");
     UploadPlayFabData();
     return;
   }
@@ -352,8 +344,8 @@ void PlayFabDataManager::DownloadPlayFabData() {
   GetUserDataRequest request;
   request.PlayFabId = playFabData.PlayfabID;
   Backend::Client().GetUserData(
-      request, Guarded(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, false); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      request, Bind(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, false); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: player data not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -376,14 +368,14 @@ void PlayFabDataManager::UploadPlayFabData() {
   request.Data[playfabDataKey] = playFabData.ToJsonText();
   Backend::Client().UpdateUserData(
       request,
-      Guarded(this,
-              [sentChanges, sent](PlayFabDataManager& m, const UpdateUserDataResult&) {
-                m.SyncSucceeded();
-                m.RememberUpload(sent);
-                m.WriteLocal(UnsyncedChanges() - sentChanges);
-                m.DeSeralizePlayFabDataFromPrefsManager();
-              }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this,
+           [sentChanges, sent](PlayFabDataManager& m, const UpdateUserDataResult&) {
+             m.SyncSucceeded();
+             m.RememberUpload(sent);
+             m.WriteLocal(UnsyncedChanges() - sentChanges);
+             m.DeSeralizePlayFabDataFromPrefsManager();
+           }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         m.BackOff();
         Debug::LogWarning("PlayFabDataManager: player data not saved remotely: " + e.GenerateErrorReport());
         m.isConnectedToPlayFab = false;
@@ -401,7 +393,7 @@ void PlayFabDataManager::PostStatistic(const std::string& name, int value) {
   request.Statistics.push_back(StatisticUpdate{name, value, std::nullopt});
   Backend::Client().UpdatePlayerStatistics(
       request,
-      Guarded(this, [](PlayFabDataManager& m, const UpdatePlayerStatisticsResult&) { m.UploadPlayFabData(); }),
+      Bind(this, [](PlayFabDataManager& m, const UpdatePlayerStatisticsResult&) { m.UploadPlayFabData(); }),
       [name](const BackendError& e) {
         // The change is in the local copy already and goes up with the next save.
         Debug::LogWarning("PlayFabDataManager: statistic " + name + " not posted: " + e.GenerateErrorReport());
@@ -444,13 +436,13 @@ void PlayFabDataManager::UpdatePlayerName(const std::string& name) {
   request.DisplayName = name;
   Backend::Client().UpdateUserTitleDisplayName(
       request,
-      Guarded(this,
+      Bind(this,
               [name](PlayFabDataManager& m, const UpdateUserTitleDisplayNameResult&) {
                 if (Store().GetString(kPendingNameKey) == name) Store().SetString(kPendingNameKey, "");
                 PrefsManager::PlayerName(name);
                 m.SeralizePlayFabDataToPrefsManager();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: display name not changed: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -466,7 +458,7 @@ void PlayFabDataManager::UpdatePlayerAvatar(int index) {
   request.ImageUrl = std::to_string(index);
   Backend::Client().UpdateAvatarUrl(
       request,
-      Guarded(this,
+      Bind(this,
               [index](PlayFabDataManager& m, const UpdateAvatarUrlResult&) {
                 if (m.playFabData.AvatarIndex == index) Store().SetInt(kPendingAvatarKey, 0);
                 m.UploadPlayFabData();
@@ -499,14 +491,14 @@ void PlayFabDataManager::GetLeaderboard() {
   request.ProfileConstraints = LeaderboardProfile();
   Backend::Client().GetLeaderboard(
       request,
-      Guarded(this,
+      Bind(this,
               [](PlayFabDataManager& m, const GetLeaderboardResult& r) {
                 // Replaced, not appended to: two requests in flight must not list everyone twice.
                 m.topPlayers.clear();
                 for (const auto& entry : r.Leaderboard) m.topPlayers.push_back(FromEntry(entry));
                 OnLeaderboardReceived.Invoke();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogError("PlayFabDataManager: leaderboard not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -520,14 +512,14 @@ void PlayFabDataManager::GetPlayerLeaderboard() {
   request.ProfileConstraints = LeaderboardProfile();
   Backend::Client().GetLeaderboardAroundPlayer(
       request,
-      Guarded(this,
+      Bind(this,
               [](PlayFabDataManager& m, const GetLeaderboardAroundPlayerResult& r) {
                 if (r.Leaderboard.empty()) return;
                 m.myPlayer = FromEntry(r.Leaderboard.front());
                 m.playFabData.Rank = r.Leaderboard.front().Position + 1;
                 OnPlayerLeaderboardReceived.Invoke();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: own leaderboard entry not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));

@@ -4,6 +4,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
 #include "progression/ResultFlow.h"
 
@@ -19,7 +20,7 @@ int HeartsView::Stock() {
 
 void HeartsView::Start() {
   UpdateheartsText();
-  if (Button* b = moreheartsButton.get()) b->onClick.Subscribe(*this, [this] { OnheartsButtonClick(); });
+  if (Button* b = moreheartsButton.get()) b->onClick.Subscribe(*this, &HeartsView::OnheartsButtonClick);
 }
 
 void HeartsView::Update() {
@@ -33,13 +34,11 @@ void HeartsView::Update() {
 
 void HeartsView::OnheartsButtonClick() {
   ResultFlow::LogEvent("ButtonClick", "Store", "OpenHeartsStore");
-  // TODO: the menus' tab bar (isInMainMenu off, hidden) joins here once it exists.
+  TabsCanvas::Cover();
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<HeartsView> self(this);
-  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{}, [self](const SceneResult& result) {
-    if (self) self->OnGetheartsMenuClosed.Invoke(result);
-  });
+  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{},
+                       Bind(this, [](HeartsView& self, const SceneResult& result) { self.OnGetheartsMenuClosed.Invoke(result); }));
 }
 
 void HeartsView::SetheartsCountText(int count) {

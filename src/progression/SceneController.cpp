@@ -5,9 +5,12 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
+#include "menus/MenuAnimation.h"
 #include "platform/kvstore.h"
+#include "platform/localization.h"
 #include "progression/ResultFlow.h"
 #include "rewards/BonusInput.h"
 #include "state/BalanceManager.h"
@@ -50,21 +53,13 @@ void SceneController::OnDestroy() {
   if (instance == this) instance.reset();
 }
 
-Sequence SceneController::PopUp(RectTransform& t, float duration, float delay) {
-  t.localScale = {0, 0, 0};
-  Sequence s = DOTween::Sequence();
-  s.AppendInterval(delay);
-  s.Append(DOScale(t, Vector3(1.2f, 1.2f, 0), 0.037f * duration).SetEase(Ease::OutSine));
-  s.Append(DOScale(t, Vector3(0.95f, 0.95f, 0), 0.027f * duration));
-  s.Append(DOScale(t, Vector3(1.02f, 1.02f, 0), 0.018f * duration));
-  s.Append(DOScale(t, Vector3(1, 1, 1), 0.018f * duration).SetEase(Ease::OutSine));
-  s.SetTarget(t);
-  return s;
-}
-
 void SceneController::Start() {
+  if (!menuAnimation) {
+    menuAnimation = GetComponent<MenuAnimation>();
+    if (!menuAnimation) menuAnimation = &gameObject().AddComponent<MenuAnimation>();
+  }
   for (const Ref<GameObject>& o : {Next_But, MainMenu_Button, Achievement_img, Chance_img}) {
-    if (o) PopUp(o->transform(), 5.5f, 0);
+    if (o) menuAnimation->PopUpShowAnimation(o->transform(), 5.5f, 0);
   }
   if (RectTransform* border = WinStreackBorder.get()) {
     border->anchoredPosition.x = 1500;
@@ -78,7 +73,7 @@ void SceneController::Start() {
   }
   if (Text* t = NumberOfLevelText.get()) t->text = std::to_string(NumberOfLevel());
   if (IsNewGame()) {
-    if (Text* t = StartGameText.get()) t->text = "Play";
+    if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Play"});
     return;
   }
   if (Text* t = EntryCoinsText.get()) t->gameObject().SetActive(false);
@@ -134,7 +129,7 @@ void SceneController::KeepHighestScore() {
 void SceneController::LossTheGame() {
   if (NumberOfPlayerLoss() > 0) return;
   CanContinueOnRounds(false);
-  if (Text* t = StartGameText.get()) t->text = "Replay";
+  if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Replay"});
   KeepHighestScore();
   if (GameObject* b = extraChanceRewrdButton.get()) b->SetActive(true);
 }
@@ -177,8 +172,7 @@ void SceneController::Replay() {
 }
 
 void SceneController::RewardingCoins(int coinsValue) {
-  const bool arabic = GameSetting::Instance()->CurrentLanguage == GameSetting::Arabic;
-  BonusInput input{coinsValue, arabic ? "جائزتك" : "Your Reward!"};
+  BonusInput input{coinsValue, Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Menus", "YourReward")};
   NavigationController* nav = navigationController ? navigationController.get() : NavigationController::Current();
   if (nav) nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, input);
   Store().SetInt(PrefsKeys::ResultBank, 0);

@@ -1,21 +1,14 @@
-// The two-player game screen: table, seats, boneyard, badges and buttons, and the wiring
-// of the match components to each other and to the touches.
+// The two-player game screen: the felt and its washes around the table, the pause button,
+// the banner marks and the debug keys.
 
 #include "scenes/GameScreen.h"
 
-#include "kit/Scenes.h"
-#include "match/App.h"
-#include "match/BoardRocksController.h"
-#include "match/GameController.h"
 #include "match/GameModuleController.h"
-#include "match/GameStateMachine.h"
 #include "match/MatchDebugKeys.h"
 #include "match/PlayerView.h"
-#include "match/RoundController.h"
-#include "match/TableController.h"
 #include "match/ThemesViewController.h"
-#include "platform/tween.h"
 #include "scenes/GameScreenParts.h"
+#include "scenes/GameTable.h"
 
 namespace scenes {
 
@@ -24,68 +17,28 @@ using namespace game_screen;
 using namespace GameScreenLayout;
 
 void BuildGameScreen(Scene& scene) {
-  App::Instance()->rockTemplate = Template(BuildGameRock);
-
-  GameObject& rootObj = Place(scene, "TwoPlayerPortrait", nullptr, {}, {1242, 2208});
+  const kit::At centre{621, 1104};
+  GameObject& rootObj = kit::Place(scene, "TwoPlayerPortrait", nullptr, centre, {1242, 2208});
   rootObj.AddComponent<Canvas>();
   RectTransform* root = &rootObj.transform();
 
   // The felt, then the washes that keep the seats' rows readable.
-  Image& background = Picture(scene, "Background", root, "Table/b1", {}, {1242, 2208});
-  Picture(scene, "TopBand", root, "Game/band_top", FromTopLeft(621, 190), {1242, 380});
-  Picture(scene, "BottomBand", root, "Game/band_bottom", FromTopLeft(621, 2018), {1242, 380});
+  Image& background = kit::Picture(scene, "Background", root, centre, {1242, 2208}, "Table/b1");
+  kit::Picture(scene, "TopBand", root, {621, 190}, {1242, 380}, "Game/band_top");
+  kit::Picture(scene, "BottomBand", root, {621, 2018}, {1242, 380}, "Game/band_bottom");
 
-  // The table area bounds the line; the line root at its centre holds the played tiles.
-  GameObject& tableArea =
-      Place(scene, "Table", root, FromTopLeft(621, kTableCentreY), {kTableBoundsWidth, kTableBoundsHeight});
-  Picture(scene, "Frame", &tableArea.transform(), "Game/table_frame", {}, {kTableWidth, kTableHeight});
-  GameObject& line = Place(scene, "Line", &tableArea.transform(), {}, {10, 10});
-  GameObject& shuffle = Place(scene, "ShuffleArea", &tableArea.transform(), {}, {640, 560});
-
-  // The line a hand tile must cross to be played.
-  Image& dropLine = Picture(scene, "DropLine", root, "Game/drop_line", FromTopLeft(621, kBoundaryY), {1120, 24});
-  dropLine.color = Color(1, 1, 1, 0.75f);
-
-  GameObject& controllers = Place(scene, "Controllers", root);
-  TableController& table = controllers.AddComponent<TableController>();
-  table.tableArea = &tableArea.transform();
-  table.lineRoot = &line.transform();
-  GameController& rules = controllers.AddComponent<GameController>();
-  GameStateMachine& machine = controllers.AddComponent<GameStateMachine>();
-  TouchInput& touch = controllers.AddComponent<TouchInput>();
-  touch.SetEnabled(false);
-  machine.touchInput = &touch;
-  machine.gameController = &rules;
-  machine.isTwoPlayersMode = true;
-
-  GameModuleController& driver = controllers.AddComponent<GameModuleController>();
-  driver.rootRocksRect = &shuffle.transform();
-  driver.tableController = &table;
-  driver.gameController = &rules;
-  driver.stateMachine = &machine;
-  ThemesViewController& themes = controllers.AddComponent<ThemesViewController>();
-  driver.themesViewController = &themes;
-  driver.isTwoPlayersGame = true;
-  themes.backgroundImage = &background;
-  themes.rocksRoot = root;
-  driver.mainPlayerBondary = dropLine.transform().position();
-
-  // Seat 0 is the human's.
-  SeatPieces human = BuildHumanSeat(scene, root);
-  SeatPieces computer = BuildComputerSeat(scene, root);
-  driver.players.emplace_back(human.seat);
-  driver.players.emplace_back(computer.seat);
-  driver.mainPlayer = human.seat;
-  driver.PlayerName = human.name;
-  driver.PlayerAvatar = human.avatar;
+  const GameTable table = BuildGameTable(scene, root);
+  GameModuleController& driver = *table.driver;
+  table.themes->backgroundImage = &background;
+  PlayerView& human = *table.seats.front();
 
   // With a banner advertisement at the bottom, the human's row and the table would move up
   // to these marks (target 0); without one they stay where they are (target 1).
-  RectTransform* humanRow = &human.seat->transform();
+  RectTransform* humanRow = &human.transform();
   auto marks = [&](const std::string& name, RectTransform* of, float lift) {
     std::vector<Ref<RectTransform>> out;
     for (int k = 0; k < 2; ++k) {
-      GameObject& mark = Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, {}, {10, 10});
+      GameObject& mark = kit::Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, centre, {10, 10});
       const Vector3 at = of->position();
       mark.transform().SetPosition({at.x, at.y + (k == 0 ? lift : 0), 0});
       out.emplace_back(&mark.transform());
@@ -94,38 +47,15 @@ void BuildGameScreen(Scene& scene) {
   };
   driver.mainPlayerTable = humanRow;
   driver.mainPlayerTable_Targets = marks("HumanRow", humanRow, 110);
-  driver.RockTable = &tableArea.transform();
-  driver.RockTable_Targets = marks("Table", &tableArea.transform(), 60);
-  driver.RockPosition = human.seat->handAnchor;
-  driver.RockPosition_Targets = marks("HandRow", human.seat->handAnchor.get(), 110);
+  driver.RockTable = table.frame;
+  driver.RockTable_Targets = marks("Table", table.frame, 60);
+  driver.RockPosition = human.handAnchor;
+  driver.RockPosition_Targets = marks("HandRow", human.handAnchor.get(), 110);
 
-  BoardRocksController* board = BuildBoneyard(scene, root);
-  board->gameController = &rules;
-  rules.boardRocksController = board;
-  machine.boardRocksController = board;
-  driver.boardRocksController = board;
+  kit::IconButton(scene, "PauseButton", root, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
+      .onClick.Subscribe(driver, &GameModuleController::OnPauseButtonClick);
 
-  // The your-turn badge pops up in the human's badge row when the human's turn starts.
-  GameObject& yourTurn = Place(scene, "YourTurn", root, FromTopLeft(952, kBadgeRowY), {420, 104});
-  Picture(scene, "Ribbon", &yourTurn.transform(), "Game/your_turn", {}, {420, 104});
-  Label(scene, "Text", &yourTurn.transform(), {0, 2}, {320, 64}, "YOUR TURN", 44, Color::FromHex(0x4A2A05))
-      .shadowColor = Color(1, 0.95f, 0.75f, 0.6f);
-  yourTurn.transform().localScale = Vector3(0, 0, 1);
-  driver.yourTurnObject = &yourTurn.transform();
-
-  // The pointer placed where a tile that fits both ends was dropped (the swipe hint).
-  Image& handHint = Picture(scene, "DropHint", root, "Game/pointer", {}, {90, 90});
-  handHint.color = Color(1, 1, 1, 0);
-  table.hand = &handHint;
-
-  GameObject& pause = Place(scene, "PauseButton", root, FromTopLeft(kPauseX, kPauseY), {124, 124});
-  pause.AddComponent<Image>().sprite = Resources::LoadSprite("Game/pause");
-  Ref<GameModuleController> d(&driver);
-  pause.AddComponent<Button>().onClick.Subscribe(driver, [d] {
-    if (d) d->OnPauseButtonClick();
-  });
-
-  controllers.AddComponent<MatchDebugKeys>();
+  driver.gameObject().AddComponent<MatchDebugKeys>();
 }
 
 }  // namespace scenes

@@ -54,6 +54,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(Parse({}).options.seed, 0u);  // unseeded unless asked
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"--dump-prefs"}).options.dumpPrefs);
+  EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
   EXPECT_EQ(Parse({"--scene", "00 Showcase/Showcase"}).options.scene, "00 Showcase/Showcase");
 }
 
@@ -62,18 +63,23 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
+      {"--data-dir", "--headless"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
     EXPECT_FALSE(p.ok()) << args[0];
     EXPECT_NE(p.error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << p.error;
   }
+  EXPECT_NE(Parse({"--seed", "18446744073709551616"}).error.find("too large"), std::string::npos);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+  EXPECT_EQ(Parse({"--seed", "1", "--seed", "2"}).options.seed, 2u) << "the last one counts";
 }
 
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--help"})
+                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--verbose",
+                           "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
