@@ -39,12 +39,15 @@ struct Settings {
   double longestRunSeconds = 4.0;
 };
 
-// A session that keeps making progress: each game is won at once (debug key W), the result
-// screen's "Next game" deals the next one, and now and then one is lost and replayed.
+// A session that keeps making progress: the menu's Play starts a game (a first launch goes
+// straight into one), each game is won at once (debug key W), the result screen's "Next
+// game" deals the next one, and now and then one is lost and replayed.
 std::string Session() {
   std::ostringstream s;
   s << "# crash trial session\n";
   for (int i = 0; i < 40; ++i) {
+    s << "wait 2.5\n";
+    s << "tap 621 1445\n";  // Play, when the main menu shows; the felt of the table otherwise
     s << "frames 90\n";
     s << (i % 5 == 4 ? "key L\n" : "key W\n");
     s << "wait 8\n";
