@@ -2,6 +2,7 @@
 // Scripts that drive the game as a person would: one command a line, `#` starts a comment.
 // The whole file is read before anything runs, so a bad line stops the run before it starts.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,19 @@ struct ParsedScript {
   bool ok() const { return !error; }
 };
 
+// Bounds a run can finish within: a day of game time, at 60 frames a second.
+inline constexpr float kMaxSeconds = 24 * 60 * 60;
+inline constexpr int kMaxFrames = 24 * 60 * 60 * 60;
+inline constexpr float kMinTimeScale = 0.01f;
+inline constexpr float kMaxTimeScale = 100;
+inline constexpr float kMaxCoordinate = 100000;  // reference units, far off any screen
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
+
+// A larger script is refused as a whole; a UTF-8 byte-order mark at the start is skipped.
 ParsedScript ParseScript(const std::string& text);
+
+// The file's text, or none with `error` set (unreadable, or larger than kMaxScriptBytes).
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error);
 
 // Reference coordinates from the top left to canvas units (origin at the centre, y up).
 engine::Vector2 ScriptToCanvas(engine::Vector2 topLeft, engine::Vector2 reference);

@@ -62,11 +62,31 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     error_ = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
     return;
   }
+  lock_ = std::make_unique<DataFolderLock>(options.dataDir);
+  if (!lock_->held()) {
+    if (!options.headless) {
+      error_ = lock_->error() + "; close it first";
+      return;
+    }
+    memoryOnly_ = true;
+    engine::Debug::LogWarning(lock_->error() + "; this headless run keeps everything in memory and writes nothing there");
+  }
   // The store first: everything after it may read and write keys.
-  prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
-  backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  if (memoryOnly_) {
+    prefs_ = std::make_unique<engine::PrefsSession>(engine::KeyValueStore::InMemory());
+    engine::backend::BackendService::Settings memory;
+    memory.countryCode = options.country;
+    backend_ = std::make_unique<engine::backend::EmbeddedBackend>(memory);
+  } else {
+    prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
+    backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  }
   engine::backend::Backend::SetClient(backend_.get());
-  events_ = std::make_unique<engine::analytics::EventLogFile>(engine::analytics::EventLogFile::FilePath(options.dataDir));
+  // A run that keeps to memory leaves the other copy's event log alone too.
+  if (memoryOnly_)
+    events_ = std::make_unique<engine::analytics::TestAnalytics>();
+  else
+    events_ = std::make_unique<engine::analytics::EventLogFile>(engine::analytics::EventLogFile::FilePath(options.dataDir));
   engine::analytics::AnalyticsService::SetCurrent(events_.get());
 }
 
@@ -80,7 +100,7 @@ StartupServices::~StartupServices() {
 }
 
 void StartupServices::ConnectEngine() {
-  engine::Application::SetPersistentDataPath(options_.dataDir);
+  engine::Application::SetPersistentDataPath(engineDataDir());
   engine::Application::SetReachable(!options_.offline);
   if (!ok()) return;
   MatchDebugKeys::enabled = options_.debugKeys;

@@ -1,6 +1,8 @@
 #pragma once
-// The start-up services of the program. They are made before the engine context and go
-// after it, so whatever the long-lived managers write as the engine ends is still kept: the
+// The start-up services of the program. The first takes the data folder's lock: a second copy
+// of the game on the same folder refuses to start in a window, and runs headless with
+// everything in memory, writing none of the other's files. They are made before the engine
+// context and go after it, so whatever the long-lived managers write as the engine ends is still kept: the
 // key-value store's session on the data folder arrives here first, then the backend, ads
 // and analytics. Each reads its flags from Options; a flag that answers and exits (the
 // store's --dump-prefs) is handled in main before any of this starts.
@@ -8,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "platform/analytics.h"
 
@@ -30,6 +33,11 @@ class StartupServices {
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
 
+  // Another copy holds the data folder and this headless run keeps everything in memory.
+  bool memoryOnly() const { return memoryOnly_; }
+  // The folder the engine keeps its device files in: none for a memory-only run.
+  std::string engineDataDir() const { return memoryOnly_ ? std::string() : options_.dataDir; }
+
   // Once the engine context exists: what the engine reports of the device, then the
   // long-lived managers of a run (the application object, the player record and its
   // sync, the saved data), made in the persistent scene as a first launch makes them.
@@ -43,9 +51,11 @@ class StartupServices {
  private:
   const Options& options_;
   std::string error_;
+  std::unique_ptr<DataFolderLock> lock_;
+  bool memoryOnly_ = false;
   std::unique_ptr<engine::PrefsSession> prefs_;
   std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
-  std::unique_ptr<engine::analytics::EventLogFile> events_;
+  std::unique_ptr<engine::analytics::AnalyticsService> events_;
 };
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.

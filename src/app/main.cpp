@@ -1,11 +1,9 @@
 // dominoes: the game, in a window or headless, optionally driven by a script.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/Options.h"
 #include "app/RunLoop.h"
@@ -23,14 +21,6 @@
 namespace {
 
 constexpr int kBadUsage = 2;
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 
@@ -53,9 +43,10 @@ int main(int argc, char** argv) {
   // The whole script is checked before anything starts.
   std::optional<app::ParsedScript> script;
   if (!options.scriptPath.empty()) {
-    const auto text = ReadFile(options.scriptPath);
+    std::string error;
+    const auto text = app::ReadScriptFile(options.scriptPath, error);
     if (!text) {
-      std::fprintf(stderr, "dominoes: cannot read the script %s\n", options.scriptPath.c_str());
+      std::fprintf(stderr, "dominoes: %s\n", error.c_str());
       return kBadUsage;
     }
     script = app::ParseScript(*text);
@@ -84,7 +75,7 @@ int main(int argc, char** argv) {
   }
 
   engine::EngineConfig config;
-  config.dataDir = options.dataDir;
+  config.dataDir = services.engineDataDir();
   config.assetsDir = app::AssetsDir();
   config.reachable = !options.offline;
   config.seed = options.seed;

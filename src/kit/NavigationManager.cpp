@@ -19,13 +19,71 @@ std::string LoadablePath(const std::string& name) {
   return name;  // unknown: the loader logs it and nothing changes
 }
 
-AsyncOperation Load(const std::string& name, LoadSceneMode mode) { return SceneManager::LoadScene(LoadablePath(name), mode); }
+// The scenes this manager itself asked to load alone and that have not arrived yet: any
+// other scene loaded alone came from outside the history.
+std::vector<std::string>& PendingAlone() {
+  static std::vector<std::string> pending;
+  return pending;
+}
+
+AsyncOperation Load(const std::string& name, LoadSceneMode mode) {
+  const std::string path = LoadablePath(name);
+  if (mode == LoadSceneMode::Single) {
+    NavigationManager::WatchDirectLoads();
+    PendingAlone().push_back(path);
+  }
+  return SceneManager::LoadScene(path, mode);
+}
 AsyncOperation Unload(const std::string& name) { return SceneManager::UnloadSceneAsync(name); }
+
+// Watches the engine's scene loads for the life of the engine: it lives in the persistent
+// scene, so a new engine (a new run, a new test) gets a new one.
+Ref<GameObject>& LoadWatcher() {
+  static Ref<GameObject> watcher;
+  return watcher;
+}
 
 }  // namespace
 
+void NavigationManager::WatchDirectLoads() {
+  if (LoadWatcher() || !EngineCore::Current()) return;
+  GameObject& obj = SceneManager::PersistentScene().CreateObject("navigationHistoryWatcher");
+  LoadWatcher() = &obj;
+  PendingAlone().clear();  // a new engine: nothing asked of the old one arrives here
+  SceneManager::sceneLoaded().Subscribe(obj, [](Scene& scene, LoadSceneMode mode) {
+    if (mode != LoadSceneMode::Single) return;
+    auto& pending = PendingAlone();
+    if (auto it = std::find(pending.begin(), pending.end(), scene.path()); it != pending.end()) {
+      pending.erase(it);
+      return;
+    }
+    TrimToBase();
+  });
+}
+
+void NavigationManager::TrimToBase() {
+  auto& h = _history();
+  int base = -1;
+  for (int i = static_cast<int>(h.size()) - 1; i >= 0; --i) {
+    if (h[i]->level == 0) {
+      base = i;
+      break;
+    }
+  }
+  if (base < 0 || base + 1 == static_cast<int>(h.size())) return;
+  // A base screen loaded alone, outside the history, has replaced every overlay: their
+  // entries go, newest first, and each closes with no result.
+  std::vector<SceneInfoPtr> gone(h.begin() + base + 1, h.end());
+  h.erase(h.begin() + base + 1, h.end());
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+    Debug::Log("NavigationManager: '" + (*it)->name + "' was closed by a screen loaded alone");
+    if ((*it)->onClose) (*it)->onClose(SceneResult{});
+  }
+}
+
 void NavigationManager::ResetProcessState() {
   _history().clear();
+  PendingAlone().clear();
   OnPushScene.Clear();
   OnPopScene.Clear();
 }
@@ -63,6 +121,7 @@ SceneInfoPtr NavigationManager::InsertIntoHistory(int index, const std::string& 
     return nullptr;
   }
   const int level = index == 0 ? 0 : h[index - 1]->level + (nextLevel ? 1 : 0);
+  if (level > 0) WatchDirectLoads();
   auto info = std::make_shared<SceneInfo>(sceneName, std::move(inputData), std::move(onClose), level);
   h.insert(h.begin() + index, info);
   return info;

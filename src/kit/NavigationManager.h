@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide navigation history and its two operations. A push records a scene and
 // loads it alone or on top; a pop goes back to an earlier entry, unloading the overlays
-// above it and reloading what it covered. The history is never cleared.
+// above it and reloading what it covered. The history is never cleared; a screen loaded
+// alone outside it trims the overlays above its base entry.
 
 #include <any>
 #include <optional>
@@ -30,6 +31,12 @@ class NavigationManager {
   static SceneInfoPtr InsertIntoHistory(int index, const std::string& sceneName, bool nextLevel = false,
                                         std::any inputData = {}, CloseHandler onClose = {});
   static void RemoveFromHistory(const SceneInfoPtr& sceneInfo);
+  // Drops every entry above the latest base entry, closing each with no result. Runs by
+  // itself whenever a scene is loaded alone, so a base screen loaded directly (outside the
+  // history) leaves no overlay entry behind.
+  static void TrimToBase();
+  // Starts watching the engine's loads for the above (once per engine; done by itself).
+  static void WatchDirectLoads();
 
   // A scene the loader does not know is a logged error: nothing is recorded or loaded.
   static void PushScene(const std::string& sceneName, bool nextLevel = false, std::any inputData = {},

@@ -1,5 +1,6 @@
 #include "online/PlayFabData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -63,6 +64,8 @@ double ShortestDouble(float f) {
   return std::strtod(buf, nullptr);
 }
 
+void ReadMembers(const nlohmann::ordered_json& json, PlayFabData& d);
+
 void Mistyped(const char* name, const nlohmann::ordered_json& v) {
   engine::Debug::LogWarning(std::string("PlayFabData: member ") + name + " holds a " + v.type_name() +
                             "; the default is kept");
@@ -88,12 +91,56 @@ nlohmann::ordered_json PlayFabData::ToJson() const {
 
 std::string PlayFabData::ToJsonText() const { return ToJson().dump(); }
 
-PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json) {
+std::vector<std::string> PlayFabData::Clamp() {
+  std::vector<std::string> changed;
+  const auto into = [&](const char* name, auto& v, auto lo, auto hi) {
+    using T = std::remove_reference_t<decltype(v)>;
+    T fixed = v;
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(fixed)) fixed = hi;
+    }
+    fixed = std::clamp(fixed, static_cast<T>(lo), static_cast<T>(hi));
+    if (fixed != v) {
+      changed.emplace_back(name);
+      v = fixed;
+    }
+  };
+  constexpr int kMaxInt = std::numeric_limits<int>::max();
+  constexpr int kMaxIndex = 9999;
+  into("AvatarIndex", AvatarIndex, 0, kMaxIndex);
+  into("CurrentWinsNumber", CurrentWinsNumber, 0, kStreakLength);
+  into("UlvaroStreaks", UlvaroStreaks, 0, kMaxCount);
+  into("Rank", Rank, 0, kMaxInt);
+  into("Score", Score, 0, kMaxInt);
+  into("PlayerHearts", PlayerHearts, 0, kMaxCount);
+  into("PlayerChances", PlayerChances, 0, kMaxCount);
+  into("PlayerCoins", PlayerCoins, 0, kMaxInt);
+  into("GameThemeIndex", GameThemeIndex, 0, kMaxIndex);
+  into("SelectedLocale", SelectedLocale, 0, 1);
+  into("MusicVolume", MusicVolume, 0.0f, 1.0f);
+  into("SoundVolume", SoundVolume, 0.0f, 1.0f);
+  return changed;
+}
+
+PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json, std::vector<std::string>* outOfRange) {
   PlayFabData d;
   if (!json.is_object()) {
     engine::Debug::LogWarning("PlayFabData: not a JSON object; defaults are used");
     return d;
   }
+  ReadMembers(json, d);
+  for (std::string& name : d.Clamp()) {
+    if (outOfRange)
+      outOfRange->push_back(std::move(name));
+    else
+      engine::Debug::LogWarning("PlayFabData: member " + name + " was out of range; it is brought into range");
+  }
+  return d;
+}
+
+namespace {
+
+void ReadMembers(const nlohmann::ordered_json& json, PlayFabData& d) {
   for (const Field& f : kFields) {
     auto it = json.find(f.name);
     if (it == json.end()) continue;
@@ -116,8 +163,12 @@ PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json) {
             else
               Mistyped(f.name, v);
           } else if constexpr (std::is_same_v<T, float>) {
-            if (v.is_number())
-              d.*member = static_cast<float>(v.template get<double>());
+            if (v.is_number()) {
+              // Narrowed within what a float holds; the range check comes after.
+              const double x = v.template get<double>();
+              constexpr double most = std::numeric_limits<float>::max();
+              d.*member = std::isnan(x) ? 0.0f : static_cast<float>(std::clamp(x, -most, most));
+            }
             else
               Mistyped(f.name, v);
           } else {
@@ -138,15 +189,16 @@ PlayFabData PlayFabData::FromJson(const nlohmann::ordered_json& json) {
         },
         f.member);
   }
-  return d;
 }
 
-std::optional<PlayFabData> PlayFabData::FromJsonText(const std::string& text) {
+}  // namespace
+
+std::optional<PlayFabData> PlayFabData::FromJsonText(const std::string& text, std::vector<std::string>* outOfRange) {
   nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
     engine::Debug::LogError("PlayFabData: the text is not a JSON object (" + std::to_string(text.size()) +
                             " bytes); it is not read");
     return std::nullopt;
   }
-  return FromJson(j);
+  return FromJson(j, outOfRange);
 }

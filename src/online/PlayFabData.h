@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct PlayFabData {
   std::string PlayfabID;
@@ -47,8 +48,18 @@ struct PlayFabData {
   nlohmann::ordered_json ToJson() const;
   std::string ToJsonText() const;
   // Missing or null members keep their defaults; a member of the wrong type keeps its
-  // default too, with a logged warning.
-  static PlayFabData FromJson(const nlohmann::ordered_json& json);
+  // default too, with a logged warning. Numbers outside their meaningful range (a negative
+  // streak, more than ten wins in a streak, a volume above 1) are brought into it; their
+  // member names are added to `outOfRange` when given, else each is logged.
+  static PlayFabData FromJson(const nlohmann::ordered_json& json, std::vector<std::string>* outOfRange = nullptr);
   // None (with a logged error) when the text is not a JSON object.
-  static std::optional<PlayFabData> FromJsonText(const std::string& text);
+  static std::optional<PlayFabData> FromJsonText(const std::string& text,
+                                                 std::vector<std::string>* outOfRange = nullptr);
+
+  // Brings every number into its range; returns the names of the members it changed.
+  std::vector<std::string> Clamp();
+  // The most hearts, chances or completed streaks a record may hold.
+  static constexpr int kMaxCount = 1'000'000;
+  // Wins in a row that complete a streak.
+  static constexpr int kStreakLength = 10;
 };

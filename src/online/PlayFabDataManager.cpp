@@ -1,6 +1,8 @@
 #include "online/PlayFabDataManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 
@@ -126,8 +128,12 @@ void PlayFabDataManager::NetworkCheck() {
   if (Application::internetReachability() == NetworkReachability::NotReachable) {
     isConnectedToPlayFab = false;
     isLoggedInToPlayFab = false;
+    // When the network comes back the login goes at once.
+    retryDelay_ = 0;
+    retryAt_ = 0;
     return;
   }
+  if (!isLoggedInToPlayFab && !loginInFlight_ && Time::unscaledTime() < retryAt_) return;
   if (!isLoggedInToPlayFab) {
     CancelInvoke(kCheckMethod);
     // A check restarted by a late error must not start a second login.
@@ -147,11 +153,23 @@ void PlayFabDataManager::Login() {
 
 void PlayFabDataManager::OnLoginError(const BackendError& error) {
   loginInFlight_ = false;
-  Debug::LogWarning("PlayFabDataManager: login failed: " + error.GenerateErrorReport());
+  BackOff();
+  Debug::LogWarning("PlayFabDataManager: login failed: " + error.GenerateErrorReport() + "; trying again in " +
+                    std::to_string(static_cast<int>(retryDelay_)) + " s");
   isConnectedToPlayFab = false;
   isLoggedInToPlayFab = false;
   DeSeralizePlayFabDataFromPrefsManager();
   RestartNetworkCheck(0);
+}
+
+void PlayFabDataManager::BackOff() {
+  retryDelay_ = retryDelay_ <= 0 ? 1.0f : std::min(kLongestRetryDelay, retryDelay_ * 2);
+  retryAt_ = Time::unscaledTime() + retryDelay_;
+}
+
+void PlayFabDataManager::SyncSucceeded() {
+  retryDelay_ = 0;
+  retryAt_ = 0;
 }
 
 void PlayFabDataManager::OnLoginSuccess(const LoginResult& result) {
@@ -167,6 +185,7 @@ void PlayFabDataManager::OnLoginSuccess(const LoginResult& result) {
       });
   isConnectedToPlayFab = true;
   isLoggedInToPlayFab = true;
+  newAccount_ = result.NewlyCreated;
   localCopyAccount_ = playFabData.PlayfabID;
   sessionAccount_ = result.PlayFabId;
   playFabData.PlayfabID = result.PlayFabId;
@@ -186,6 +205,11 @@ void PlayFabDataManager::OnProfile(const GetPlayerProfileResult& result) {
     // A name typed while offline is newer than the profile's.
     PrefsManager::PlayerName(pendingName);
     UpdatePlayerName(pendingName);
+  } else if (IsBlank(p.DisplayName) && newAccount_ && !IsBlank(PrefsManager::PlayerName())) {
+    // A new account for a player who already has a name here (a lost device id): the name
+    // stays theirs rather than a random one.
+    playFabData.DataDate = GetTimeInString();
+    UpdatePlayerName(PrefsManager::PlayerName());
   } else if (IsBlank(p.DisplayName)) {
     const std::string name = "Player" + std::to_string(Random::Range(0, 999));
     playFabData.DataDate = GetTimeInString();
@@ -214,6 +238,50 @@ void PlayFabDataManager::SyncPlayFabData() {
       }));
 }
 
+std::vector<std::string> PlayFabDataManager::AcceptedUploads() {
+  std::vector<std::string> out;
+  const std::string text = Store().GetString(kUploadedKey);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+std::string PlayFabDataManager::Fingerprint(const PlayFabData& record) {
+  // FNV-1a over the record's JSON form: equal records, equal fingerprints.
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : record.ToJsonText()) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  static const char* hex = "0123456789abcdef";
+  std::string out(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = hex[h & 0xF];
+  return out;
+}
+
+void PlayFabDataManager::RememberUpload(const std::string& fingerprint) {
+  std::vector<std::string> kept = AcceptedUploads();
+  std::erase(kept, fingerprint);
+  kept.push_back(fingerprint);
+  if (kept.size() > kUploadsKept) kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kUploadsKept));
+  std::string text;
+  for (const std::string& f : kept) text += (text.empty() ? "" : " ") + f;
+  Store().SetString(kUploadedKey, text);
+}
+
+bool PlayFabDataManager::RemoteIsAnOlderUpload(const PlayFabData& remote) const {
+  const bool sameAccount = !localCopyAccount_.empty() && localCopyAccount_ == sessionAccount_;
+  if (!sameAccount) return false;
+  const std::vector<std::string> kept = AcceptedUploads();
+  if (kept.empty()) return false;
+  const std::string fp = Fingerprint(remote);
+  // The last one accepted is where the two copies stood; any earlier one is a step back.
+  return fp != kept.back() && std::find(kept.begin(), kept.end() - 1, fp) != kept.end() - 1;
+}
+
 bool PlayFabDataManager::LocalCopyIsNewer() const {
   // Only this device writes the account's record, so a local copy of the same account that
   // holds unconfirmed changes is the newer one. A copy of no account (a first run, a
@@ -232,10 +300,19 @@ void PlayFabDataManager::MergeRemote(const GetUserDataResult& result, bool atLog
     }
     return;
   }
-  std::optional<PlayFabData> remote = PlayFabData::FromJsonText(it->second.Value);
+  std::vector<std::string> outOfRange;
+  std::optional<PlayFabData> remote = PlayFabData::FromJsonText(it->second.Value, &outOfRange);
   if (!remote) {
     Debug::LogError("PlayFabDataManager: the stored \"" + playfabDataKey +
                     "\" is unreadable; the local record is kept and uploaded over it");
+    UploadPlayFabData();
+    return;
+  }
+  if (!outOfRange.empty()) {
+    std::string names;
+    for (const std::string& n : outOfRange) names += (names.empty() ? "" : ", ") + n;
+    Debug::LogError("PlayFabDataManager: the stored \"" + playfabDataKey + "\" holds values out of range (" + names +
+                    "); it is refused, and the local record is kept and uploaded over it");
     UploadPlayFabData();
     return;
   }
@@ -244,6 +321,13 @@ void PlayFabDataManager::MergeRemote(const GetUserDataResult& result, bool atLog
     UploadPlayFabData();
     return;
   }
+  if (RemoteIsAnOlderUpload(*remote)) {
+    Debug::LogWarning("PlayFabDataManager: the stored \"" + playfabDataKey +
+                      "\" is an older copy than this device last saved there; the local record is kept and uploaded");
+    UploadPlayFabData();
+    return;
+  }
+  SyncSucceeded();
   playFabData = std::move(*remote);
   if (playFabData.PlayfabID.empty()) playFabData.PlayfabID = sessionAccount_;
   Store().SetInt(kPendingAvatarKey, 0);
@@ -279,16 +363,20 @@ void PlayFabDataManager::UploadPlayFabData() {
   // answer loses nothing.
   SaveLocalChange();
   const int sentChanges = UnsyncedChanges();
+  const std::string sent = Fingerprint(playFabData);
   UpdateUserDataRequest request;
   request.Data[playfabDataKey] = playFabData.ToJsonText();
   Backend::Client().UpdateUserData(
       request,
       Bind(this,
-              [sentChanges](PlayFabDataManager& m, const UpdateUserDataResult&) {
-                m.WriteLocal(UnsyncedChanges() - sentChanges);
-                m.DeSeralizePlayFabDataFromPrefsManager();
-              }),
+           [sentChanges, sent](PlayFabDataManager& m, const UpdateUserDataResult&) {
+             m.SyncSucceeded();
+             m.RememberUpload(sent);
+             m.WriteLocal(UnsyncedChanges() - sentChanges);
+             m.DeSeralizePlayFabDataFromPrefsManager();
+           }),
       Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
+        m.BackOff();
         Debug::LogWarning("PlayFabDataManager: player data not saved remotely: " + e.GenerateErrorReport());
         m.isConnectedToPlayFab = false;
         m.isLoggedInToPlayFab = false;
@@ -297,25 +385,19 @@ void PlayFabDataManager::UploadPlayFabData() {
 }
 
 void PlayFabDataManager::PostStatistic(const std::string& name, int value) {
-  if (!isConnectedToPlayFab) {
-    // Not posted later: the statistic moves again with the next change made online.
-    SaveLocalChange();
-    return;
-  }
+  // Kept locally before anything is sent, so a quit before the answer loses nothing. Offline
+  // the statistic is not posted later: it moves again with the next change made online.
+  SaveLocalChange();
+  if (!isConnectedToPlayFab) return;
   UpdatePlayerStatisticsRequest request;
   request.Statistics.push_back(StatisticUpdate{name, value, std::nullopt});
   Backend::Client().UpdatePlayerStatistics(
       request,
-      Bind(this,
-              [](PlayFabDataManager& m, const UpdatePlayerStatisticsResult&) {
-                m.SeralizePlayFabDataToPrefsManager();
-                m.UploadPlayFabData();
-              }),
-      Bind(this, [name](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const UpdatePlayerStatisticsResult&) { m.UploadPlayFabData(); }),
+      [name](const BackendError& e) {
+        // The change is in the local copy already and goes up with the next save.
         Debug::LogWarning("PlayFabDataManager: statistic " + name + " not posted: " + e.GenerateErrorReport());
-        // The record changed all the same; keep it.
-        m.SaveLocalChange();
-      }));
+      });
 }
 
 void PlayFabDataManager::UpdatePlayerCoins(int delta) {
@@ -368,11 +450,10 @@ void PlayFabDataManager::UpdatePlayerName(const std::string& name) {
 
 void PlayFabDataManager::UpdatePlayerAvatar(int index) {
   playFabData.AvatarIndex = index;
-  if (!isConnectedToPlayFab) {
-    Store().SetInt(kPendingAvatarKey, 1);
-    SaveLocalChange();
-    return;
-  }
+  // Kept locally (and marked to send) before anything is sent; the answer clears the mark.
+  Store().SetInt(kPendingAvatarKey, 1);
+  SaveLocalChange();
+  if (!isConnectedToPlayFab) return;
   UpdateAvatarUrlRequest request;
   request.ImageUrl = std::to_string(index);
   Backend::Client().UpdateAvatarUrl(
@@ -384,11 +465,9 @@ void PlayFabDataManager::UpdatePlayerAvatar(int index) {
                 OnAvatarChanged.Invoke(index);
                 m.SeralizePlayFabDataToPrefsManager();
               }),
-      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
+      [](const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: avatar not changed: " + e.GenerateErrorReport());
-        Store().SetInt(kPendingAvatarKey, 1);
-        m.SaveLocalChange();
-      }));
+      });
 }
 
 // ---- leaderboards ----

@@ -11,7 +11,13 @@
 // Local progress is never thrown away by a login: beside the local copy we count the saved
 // changes the backend has not confirmed (kUnsyncedChangesKey). When that count is above 0,
 // or the record changed while the login's read was on its way, and the local copy belongs to
-// the same account, the local record wins the login merge and is uploaded.
+// the same account, the local record wins the login merge and is uploaded. We also keep the
+// fingerprints of the records the backend accepted (kUploadedKey): a remote record that is
+// one of the earlier ones, not the last, is an old copy (a backend restored from a backup)
+// and loses too. A remote record with numbers out of range is refused.
+//
+// A login that fails is tried again after 1 s, then 2, 4 ... up to 60 s, until a sync goes
+// through or the network comes back.
 
 #include <ctime>
 #include <optional>
@@ -22,6 +28,7 @@
 #include "online/PlayfabPlayer.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
+#include "state/PrefsKeys.h"
 
 class PlayFabDataManager : public engine::Component {
  public:
@@ -40,11 +47,12 @@ class PlayFabDataManager : public engine::Component {
   bool isLoggedInToPlayFab = false;
   std::optional<engine::backend::LocationModel> location;
 
-  // Keys of ours beside the local copy.
-  static constexpr const char* kUnsyncedChangesKey = "playFabDataUnsyncedChanges";
-  static constexpr const char* kPendingNameKey = "playFabPendingDisplayName";
-  static constexpr const char* kPendingAvatarKey = "playFabPendingAvatar";
-  static constexpr const char* kBadLocalCopyKey = "playFabDataUnreadable";
+  // Keys of ours beside the local copy; their meaning is given with PrefsKeys.
+  static constexpr const char* kUnsyncedChangesKey = PrefsKeys::playFabDataUnsyncedChanges;
+  static constexpr const char* kPendingNameKey = PrefsKeys::playFabPendingDisplayName;
+  static constexpr const char* kPendingAvatarKey = PrefsKeys::playFabPendingAvatar;
+  static constexpr const char* kBadLocalCopyKey = PrefsKeys::playFabDataUnreadable;
+  static constexpr const char* kUploadedKey = PrefsKeys::playFabDataUploaded;
   static constexpr const char* kCheckMethod = "NetworkCheck";
 
   void Awake() override;
@@ -81,6 +89,13 @@ class PlayFabDataManager : public engine::Component {
 
   // Saved changes the backend has not confirmed yet.
   static int UnsyncedChanges();
+  // The wait before the next login try after a failed one; 0 when none failed.
+  float retryDelay() const { return retryDelay_; }
+  static constexpr float kLongestRetryDelay = 60;
+  // Fingerprints of the records the backend accepted, oldest first, at most kUploadsKept.
+  static std::vector<std::string> AcceptedUploads();
+  static std::string Fingerprint(const PlayFabData& record);
+  static constexpr std::size_t kUploadsKept = 64;
 
  private:
   void OnLoginSuccess(const engine::backend::LoginResult& result);
@@ -94,6 +109,11 @@ class PlayFabDataManager : public engine::Component {
   void SaveLocalChange();
   void WriteLocal(int unsyncedChanges);
   void RestartNetworkCheck(float firstRunAfter);
+  // A login or upload failed: the next login waits longer.
+  void BackOff();
+  void SyncSucceeded();
+  void RememberUpload(const std::string& fingerprint);
+  bool RemoteIsAnOlderUpload(const PlayFabData& remote) const;
   void InitArenas();
   static PlayfabPlayer FromEntry(const engine::backend::PlayerLeaderboardEntry& entry);
 
@@ -104,4 +124,7 @@ class PlayFabDataManager : public engine::Component {
   unsigned long long changeSerial_ = 0;
   unsigned long long serialAtSync_ = 0;
   bool loginInFlight_ = false;
+  bool newAccount_ = false;
+  float retryDelay_ = 0;
+  double retryAt_ = 0;  // unscaled time before which no login is tried
 };

@@ -97,7 +97,7 @@ class EventLogFile : public AnalyticsService {
   std::thread writer_;
 };
 
-// Keeps events in memory (tests).
+// Keeps events in memory: tests, and a run that may not write to its data folder.
 class TestAnalytics : public AnalyticsService {
  public:
   void LogEvent(const std::string& name, std::vector<Parameter> parameters) override;

@@ -214,13 +214,17 @@ Deliver NextFrameDelivery();
 // ---- the backend service: accounts, profiles, user data, statistics, leaderboards ----
 
 // Synchronous and sessionless: every call names its player. Kept in one SQLite file (or in
-// memory for ":memory:"). A file that cannot be opened as ours is set aside and a fresh one
-// started, with a logged error.
+// memory for ":memory:"). A file SQLite finds corrupt or not a database is set aside (with
+// its -wal and -shm) and a fresh one started; any other failure to open it (a full disk, an
+// I/O error) leaves it untouched and every call fails for the run. Both are logged.
 class BackendService {
  public:
   struct Settings {
     std::string path = ":memory:";
     std::string countryCode;  // reported as the location of every login
+    // The folder shows that the game kept data here before: an empty or missing file is
+    // then logged as a loss rather than taken as a first run.
+    bool existedBefore = false;
   };
   explicit BackendService(Settings settings);
   ~BackendService();
@@ -254,8 +258,8 @@ class BackendService {
     std::string id;
     int value;
   };
-  bool Open();
-  bool Exec(const char* sql);
+  int Open();  // the SQLite code of the first failure, or SQLITE_OK
+  int Exec(const char* sql);
   bool AccountExists(const std::string& playerId);
   std::vector<Ranked> Ranking(const std::string& statistic);
   PlayerLeaderboardEntry Entry(const Ranked& r, int position, const PlayerProfileViewConstraints& show);

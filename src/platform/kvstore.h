@@ -33,9 +33,13 @@ class KeyValueStore {
   struct OpenOptions {
     // Create the file (and its folders) when missing. Off for tools that only look.
     bool create = true;
-    // Set a corrupt or unreadable file aside (renamed next to it) and start on defaults.
-    // Off for tools that only look: they report and leave the file alone.
+    // Set a file that SQLite finds corrupt or not a database aside (renamed next to it) and
+    // start on defaults. Any other failure (a full disk, an I/O error) leaves the file alone
+    // and the store runs in memory. Off for tools that only look.
     bool setAsideBadFile = true;
+    // The folder shows that a store was kept here before: an empty or missing file is then
+    // a loss worth logging, not a first run.
+    bool existedBefore = false;
   };
 
   // The store kept in `path` (the game uses <data dir>/prefs.db). Never fails: when the
@@ -128,6 +132,8 @@ std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir);
 class PrefsSession {
  public:
   explicit PrefsSession(const std::string& dataDir) : store_(OpenPrefs(dataDir)) {}
+  // A run that must not touch the data folder: `store` (in memory) is the current store.
+  explicit PrefsSession(std::shared_ptr<KeyValueStore> store);
   ~PrefsSession();
   PrefsSession(const PrefsSession&) = delete;
   PrefsSession& operator=(const PrefsSession&) = delete;

@@ -9,6 +9,8 @@ int RefillHeartsPanel::Stock() {
   return m ? m->playFabData.PlayerHearts : 0;
 }
 
+bool RefillHeartsPanel::RefillGains(int chances) { return chances < kChancesShown; }
+
 void RefillHeartsPanel::UpdateRefillSprite() {
   if (Text* t = refillText.get()) BindText(*t, Stock() != 0 ? refillButtonHearts : refillButtonCoins);
 }

@@ -24,6 +24,10 @@ class RefillHeartsPanel : public engine::Component {
   void UpdateRefillSprite();
   void UpdateMessage();
   bool shown() const { return shown_; }
+  // Whether a refill gains the player anything: the chances are topped up to the hearts
+  // shown (from the stock, or from the store when it is empty), so not at full chances.
+  static bool RefillGains(int chances);
+  static constexpr int kChancesShown = 3;
 
  private:
   static int Stock();

@@ -155,13 +155,22 @@ void ResultController::StopEndlessShake() {
   if (RectTransform* r = winStreakRect.get()) r->anchoredPosition = streakRectRest_;
 }
 
-// An unpressable replay button looks it: greyed, so a spent last heart reads at a glance.
-void ResultController::SetReplayPressable(bool pressable) {
-  Button* b = replayButton.get();
+// An unpressable button looks it: greyed, so a spent last heart reads at a glance.
+void ResultController::SetPressable(Button* b, bool pressable) {
   if (!b) return;
   b->interactable = pressable;
   const Color tint = pressable ? Color::white() : Color(0.55f, 0.55f, 0.6f, 1);
   for (Image* img : b->GetComponentsInChildren<Image>(true)) img->color = tint;
+}
+
+void ResultController::SetReplayPressable(bool pressable) {
+  SetPressable(replayButton.get(), pressable);
+  UpdateRefillOffer();
+}
+
+void ResultController::UpdateRefillOffer() {
+  const PlayFabData* r = Record();
+  SetPressable(refillButton.get(), r && RefillHeartsPanel::RefillGains(r->PlayerChances));
 }
 
 void ResultController::StartHeartsRoutine(bool enableRetry) {
@@ -186,8 +195,12 @@ Routine ResultController::UpdateHearts(bool enableRetry) {
   }
   if (enableRetry) {
     co_await WaitForSecondsRealtime(kHeartStep);
-    if (LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
-    else leaving_ = false;
+    if (LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) {
+      PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
+    } else {
+      leaving_ = false;
+      SetResponsive(looseScreen.get(), true);
+    }
   } else if (Chances() <= 0) {
     if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->ShowPanel();
   }
@@ -199,26 +212,31 @@ void ResultController::UseHeartAndPlay() {
   r->PlayerChances -= 1;
   Upload();
   leaving_ = true;
+  // A leaving screen takes no touches: a store opened now would be left behind.
+  SetResponsive(looseScreen.get(), false);
   StartHeartsRoutine(true);
   SetReplayPressable(false);
 }
 
 void ResultController::OpenRefillHeartsPopUp() {
+  if (!RefillHeartsPanel::RefillGains(Chances())) return;
   if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->ShowPanel();
 }
 
 void ResultController::RefillHearts() {
   PlayFabData* r = Record();
   if (!r || leaving_ || destroying_) return;
+  if (!RefillHeartsPanel::RefillGains(r->PlayerChances)) {
+    // Full chances: a refill would spend the stock for nothing.
+    if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->HidePanel();
+    return;
+  }
   if (r->PlayerHearts > 0) {
-    // Chances are replaced, not added to; the record is saved with the next change.
-    if (r->PlayerHearts > kHeartsShown) {
-      r->PlayerHearts -= kHeartsShown;
-      r->PlayerChances = kHeartsShown;
-    } else {
-      r->PlayerChances = r->PlayerHearts;
-      r->PlayerHearts = 0;
-    }
+    // The chances are topped up to three from the stock, never replaced; the record is saved
+    // with the next change.
+    const int taken = std::min(kHeartsShown - r->PlayerChances, r->PlayerHearts);
+    r->PlayerHearts -= taken;
+    r->PlayerChances += taken;
     if (r->PlayerChances != 1) StopEndlessShake();
     StartHeartsRoutine(false);
     SetReplayPressable(true);
@@ -252,12 +270,16 @@ void ResultController::NextLevel() {
   if (leaving_ || destroying_) return;
   if (!LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) return;
   leaving_ = true;
+  SetResponsive(winScreen.get(), false);
   PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
 }
 
 void ResultController::LoadMenu() {
   if (leaving_ || destroying_) return;
-  if (LoadAlone(Scenes::MainModule_MainMenu)) leaving_ = true;
+  if (!LoadAlone(Scenes::MainModule_MainMenu)) return;
+  leaving_ = true;
+  SetResponsive(winScreen.get(), false);
+  SetResponsive(looseScreen.get(), false);
 }
 
 void ResultController::DestroyStreak() {

@@ -29,6 +29,7 @@ class ResultController : public engine::Component {
   std::vector<engine::Ref<engine::Image>> heartsImages;  // index 0 to 2
   engine::Ref<engine::RectTransform> winStreakRect;      // the streak frame, shaken
   engine::Ref<engine::Button> replayButton;
+  engine::Ref<engine::Button> refillButton;  // greyed while a refill would gain nothing
   engine::Ref<engine::Text> currentWinsText;
   engine::Ref<engine::Text> currentLosesText;
   engine::Ref<GiftsBar> loosingGiftsBar;
@@ -72,6 +73,8 @@ class ResultController : public engine::Component {
   void SetUpLoss();
   void StartHeartsRoutine(bool enableRetry);
   void SetReplayPressable(bool pressable);
+  void UpdateRefillOffer();
+  static void SetPressable(engine::Button* button, bool pressable);
   void StartEndlessShake();
   void StopEndlessShake();
   void SetCounters(int streak);

@@ -204,6 +204,7 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   controller.replayButton = replay.button;
   kit::BuiltButton refill = kit::Button(scene, "Refill", c, kRefill, {390, 124}, "Results/button_gold",
                                         Entry("Refill"), kit::ButtonText().Size(52));
+  controller.refillButton = refill.button;
   kit::BuiltButton giveUp = kit::Button(scene, "Give up", c, kGiveUp, {390, 124}, "Results/button_red",
                                         Entry("GiveUp"), kit::ButtonText().Size(52));
   replay.button.onClick.Subscribe(controller, &ResultController::UseHeartAndPlay);

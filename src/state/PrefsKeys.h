@@ -90,6 +90,22 @@ struct PrefsKeys {
   // Left by the earlier data layout; only the migration reads them.
   static constexpr const char* currentxp = "currentxp";
   static constexpr const char* numberofplayedgames = "numberofplayedgames";
+
+  // The game's own keys beside the local copy of the player record ("playFabData"), written
+  // and read by its sync (PlayFabDataManager) only:
+  // int: saved changes of the record that the backend has not confirmed; above 0 the local
+  // record wins the login merge. 0 when absent.
+  static constexpr const char* playFabDataUnsyncedChanges = "playFabDataUnsyncedChanges";
+  // text: a display name typed while offline, sent at the next login; empty when none.
+  static constexpr const char* playFabPendingDisplayName = "playFabPendingDisplayName";
+  // int: 1 while an avatar chosen here has not reached the backend's profile, else 0.
+  static constexpr const char* playFabPendingAvatar = "playFabPendingAvatar";
+  // text: the last local copy that could not be read, kept for a look; never read back.
+  static constexpr const char* playFabDataUnreadable = "playFabDataUnreadable";
+  // text: fingerprints (16 hex digits each, space-separated, oldest first, at most 64) of the
+  // records the backend accepted from this device; a remote record equal to an earlier one
+  // is an old copy and does not replace the local record.
+  static constexpr const char* playFabDataUploaded = "playFabDataUploaded";
 };
 
 // The texts some keys hold.

@@ -70,6 +70,11 @@ std::int32_t PrefsManager::ReadInt32Text(const char* key, std::int32_t defaultVa
 #define PREFS_INT(Name, Default) \
   int PrefsManager::Name() { return GetInt(PrefsKeys::Name, Default); } \
   void PrefsManager::Name(int value) { SetInt(PrefsKeys::Name, value); }
+// Counters that the game only ever adds to: a stored value outside 0..kMaxCounter (only a
+// damaged or edited store holds one) is read within it, so adding to it cannot overflow.
+#define PREFS_COUNT(Name, Default) \
+  int PrefsManager::Name() { return std::clamp(GetInt(PrefsKeys::Name, Default), 0, kMaxCounter); } \
+  void PrefsManager::Name(int value) { SetInt(PrefsKeys::Name, value); }
 #define PREFS_TEXT(Name, Default) \
   std::string PrefsManager::Name() { return GetText(PrefsKeys::Name, Default); } \
   void PrefsManager::Name(const std::string& value) { SetText(PrefsKeys::Name, value); }
@@ -80,7 +85,7 @@ std::int32_t PrefsManager::ReadInt32Text(const char* key, std::int32_t defaultVa
 PREFS_INT(numofopen, 0)
 PREFS_TEXT(PlayerName, "")
 PREFS_TEXT(Achievements, "")
-PREFS_INT(LaunchCount, 0)
+PREFS_COUNT(LaunchCount, 0)
 PREFS_INT(firsttime, 0)
 PREFS_INT(PurchasedCoins, 0)
 PREFS_INT64(PlayerScore)
@@ -91,14 +96,14 @@ PREFS_INT64(UsedContinue)
 PREFS_TEXT(PlayerRank, "0")
 PREFS_INT(AvatarIndex, 0)
 PREFS_INT64(PlayerRankInLeaderboard)
-PREFS_INT(PlayedGameNumber, 0)
+PREFS_COUNT(PlayedGameNumber, 0)
 PREFS_INT64(HighestScore)
-PREFS_INT(WinsNumber, 0)
-PREFS_INT(playedmatches, 0)
-PREFS_INT(skinunlocked, 0)
-PREFS_INT(Ulvaro, 0)
-PREFS_INT(DefeatsNumber, 0)
-PREFS_INT(levelnum, 1)
+PREFS_COUNT(WinsNumber, 0)
+PREFS_COUNT(playedmatches, 0)
+PREFS_COUNT(skinunlocked, 0)
+PREFS_COUNT(Ulvaro, 0)
+PREFS_COUNT(DefeatsNumber, 0)
+PREFS_COUNT(levelnum, 1)
 PREFS_TEXT(PlayFabData, "")
 
 int PrefsManager::CoinsCount() { return std::max(GetInt(PrefsKeys::CoinsCount, 50), 0); }

@@ -16,6 +16,9 @@
 
 class PrefsManager {
  public:
+  // The counters (games won, played, launches, levels, road points...) read within 0 to this.
+  static constexpr int kMaxCounter = 1'000'000'000;
+
   static int numofopen();
   static void numofopen(int value);
   static std::string PlayerName();

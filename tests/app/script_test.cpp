@@ -65,6 +65,15 @@ TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
       "press 10",          // too few
       "move 1 2",          // no duration
       "release 1 2",       // takes nothing
+      "wait 1e38",         // never ends
+      "wait 86401",        // more than a day
+      "frames 1e7",        // more than a day of frames
+      "timescale 1e-38",   // a clock that never moves
+      "drag 0 0 9 9 1e9",  // a drag that never ends
+      "tap 1e20 5",        // nowhere near the screen
+      "wait 0x10",         // hex is no number here
+      "frames inf",        // nor are these
+      "wait nan",
   };
   for (const char* line : bad) {
     const std::string text = std::string("frames 1\n# fine so far\n") + line + "\nquit\n";
@@ -77,6 +86,32 @@ TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
     EXPECT_NE(msg.find("run.txt:3:"), std::string::npos) << msg;
     EXPECT_NE(msg.find(line), std::string::npos) << msg;
   }
+}
+
+// What editors and other systems put in text files is no error, and never a crash.
+TEST(ScriptParse, EveryKindOfBlankIsAlikeAndAByteOrderMarkIsSkipped) {
+  const auto s = ParseScript(
+      "\xEF\xBB\xBFwait 1\n"
+      "\f\n"
+      "\v\n"
+      " \t\f\v\r\n"
+      "tap\f10\v20\n"
+      "frames 2\f\r\n");
+  ASSERT_TRUE(s.ok()) << s.error->Message("s.txt");
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].kind, Kind::Wait);
+  EXPECT_EQ(s.commands[1].from, Vector2(10, 20));
+  EXPECT_EQ(s.commands[2].frames, 2);
+  EXPECT_EQ(s.commands[2].line, 6);
+}
+
+TEST(ScriptParse, AScriptOverTheSizeLimitIsRefusedWhole) {
+  std::string big;
+  while (big.size() <= app::kMaxScriptBytes) big += "frames 1\n";
+  const auto s = ParseScript(big);
+  ASSERT_FALSE(s.ok());
+  EXPECT_TRUE(s.commands.empty());
+  EXPECT_NE(s.error->Message("big.txt").find("larger than"), std::string::npos);
 }
 
 TEST(ScriptParse, CoordinatesFromTheTopLeftBecomeCanvasUnits) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "online/PlayFabDataManager.h"
@@ -131,4 +132,52 @@ TEST(PlayFabDataManagerRuns, OfflineRunsSaveLocallyAndALaterOnlineRunDeliversEve
   EXPECT_EQ(PlayFabDataManager::UnsyncedChanges(), 0);
 }
 
+
+// What an edited or damaged device-id file does to the next run: blanks and line ends are
+// no damage; a damaged id makes a new account that keeps the player's name, and every
+// damaged id is kept under a name of its own.
+struct DeviceIdCase {
+  const char* name;
+  std::string (*rewrite)(const std::string& id);
+  bool sameAccount;
+};
+
+class DeviceIdFileTest : public ::testing::TestWithParam<DeviceIdCase> {};
+
+TEST_P(DeviceIdFileTest, KeepsTheAccountOrAtLeastTheName) {
+  DataDir dir;
+  std::string account, name;
+  {
+    GameRun run(dir, true);
+    ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+    run.harness().Frames(4);
+    account = run.m().playFabData.PlayfabID;
+    name = PrefsManager::PlayerName();
+    ASSERT_FALSE(name.empty());
+  }
+  const fs::path file = fs::path(dir.str()) / "device-id";
+  std::string id;
+  std::getline(std::ifstream(file), id);
+  for (int damage = 0; damage < 2; ++damage) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << GetParam().rewrite(id);
+    GameRun run(dir, true);
+    ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+    run.harness().Frames(4);
+    EXPECT_EQ(run.m().playFabData.PlayfabID == account, GetParam().sameAccount);
+    EXPECT_EQ(PrefsManager::PlayerName(), name);
+  }
+  int keptAside = 0;
+  for (const auto& e : fs::directory_iterator(dir.str()))
+    keptAside += e.path().filename().string().rfind("device-id.bad", 0) == 0;
+  EXPECT_EQ(keptAside, GetParam().sameAccount ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DeviceIdFileTest,
+    ::testing::Values(DeviceIdCase{"Crlf", [](const std::string& id) { return id + "\r\n"; }, true},
+                      DeviceIdCase{"Blanks", [](const std::string& id) { return "  " + id + " \t\n\n"; }, true},
+                      DeviceIdCase{"Damaged", [](const std::string& id) { return id.substr(0, 20) + "??\n"; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
+

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 
 #include "online/PlayFabDataManager.h"
@@ -575,16 +576,45 @@ TEST_F(PlayFabDataManagerTest, AnEmptyOwnEntryChangesNothingAndLeaderboardsNeedA
 
 // ---- failures, row by row ----
 
-TEST_F(PlayFabDataManagerTest, LoginErrorClearsFlagsRereadsTheLocalCopyAndRetriesAtOnce) {
+TEST_F(PlayFabDataManagerTest, LoginErrorClearsFlagsRereadsTheLocalCopyAndRetriesASecondLater) {
   backend_.Fail(BackendOp::Login);
   Start();
   M().playFabData.PlayerCoins = 1;  // changed in memory, never saved
-  Frames(2);                        // the failure lands; the check runs again at once
+  Frames(2);                        // the failure lands
   EXPECT_FALSE(M().isConnectedToPlayFab);
   EXPECT_FALSE(M().isLoggedInToPlayFab);
   EXPECT_EQ(M().playFabData.PlayerCoins, 500);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 1);
+  Seconds(1.1f);
   EXPECT_EQ(backend_.CallCount(BackendOp::Login), 2);
   ASSERT_TRUE(Online());
+}
+
+// A backend that keeps refusing is asked ever less often: 1 s, 2, 4 ... up to 60 s between
+// logins. Losing and regaining the network, or a sync that goes through, starts over.
+TEST_F(PlayFabDataManagerTest, FailedLoginsBackOffUntilTheNetworkComesBackOrASyncSucceeds) {
+  backend_.Fail(BackendOp::Login, {503, "ServiceUnavailable", "refused"}, -1);
+  Start();
+  Seconds(10);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 4);  // at 0, 1, 3 and 7 s
+  Seconds(300);
+  EXPECT_LE(backend_.CallCount(BackendOp::Login), 4 + 8);
+  EXPECT_FLOAT_EQ(M().retryDelay(), PlayFabDataManager::kLongestRetryDelay);
+  const int before = backend_.CallCount(BackendOp::Login);
+  Seconds(59);
+  EXPECT_LE(backend_.CallCount(BackendOp::Login), before + 1);
+
+  Application::SetReachable(false);
+  Seconds(1.1f);
+  EXPECT_EQ(M().retryDelay(), 0);
+  backend_.ClearScript();
+  const int offline = backend_.CallCount(BackendOp::Login);
+  Application::SetReachable(true);
+  Seconds(1.1f);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), offline + 1);
+  LogInFully();
+  EXPECT_TRUE(M().isLoggedInToPlayFab);
+  EXPECT_EQ(M().retryDelay(), 0);
 }
 
 TEST_F(PlayFabDataManagerTest, ProfileErrorChangesNothing) {
@@ -624,10 +654,10 @@ TEST_F(PlayFabDataManagerTest, UploadErrorGoesOfflineRestartsTheCheckAndKeepsThe
   backend_.Fail(BackendOp::UpdateUserData);
   M().playFabData.CurrentWinsNumber = 3;
   M().UploadPlayFabData();
-  Frames(1);  // the failure lands; the check runs again at once and logs in
+  Frames(1);  // the failure lands; the check logs in again a second later
   EXPECT_FALSE(M().isConnectedToPlayFab);
   EXPECT_FALSE(M().isLoggedInToPlayFab);
-  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 2);
+  EXPECT_EQ(backend_.CallCount(BackendOp::Login), 1);
   EXPECT_EQ(LocalCopy().CurrentWinsNumber, 3);
   EXPECT_EQ(PlayFabDataManager::UnsyncedChanges(), 1);
   EXPECT_EQ(RemoteCopy(id)->CurrentWinsNumber, 0);
@@ -767,6 +797,135 @@ TEST(PlayFabDataManagerTime, TimeStampJoinsUnpaddedFields) {
     EXPECT_EQ(PlayFabDataManager::GetTimeInString(tm), c.expected);
   }
   EXPECT_GE(PlayFabDataManager::GetTimeInString().size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- what a quit, a lost id or an old backend copy must not take away ----
+
+struct StatisticCase {
+  const char* name;
+  BackendOp op;
+  void (*change)(PlayFabDataManager&);
+  bool (*kept)(const PlayFabData&);
+};
+
+class QuitBeforeTheAnswerTest : public PlayFabDataManagerTest, public ::testing::WithParamInterface<StatisticCase> {};
+
+TEST_P(QuitBeforeTheAnswerTest, TheChangeIsInTheLocalCopyAlready) {
+  Start();
+  LogInFully();
+  backend_.Hold(GetParam().op);
+  GetParam().change(M());
+  EXPECT_TRUE(GetParam().kept(LocalCopy()));
+  EXPECT_GE(PlayFabDataManager::UnsyncedChanges(), 1);
+  // The game ends with the answer still out; the next run starts from the local copy.
+  backend_.ClearScript();
+  Restart();
+  EXPECT_TRUE(GetParam().kept(M().playFabData));
+  LogInFully();
+  EXPECT_TRUE(GetParam().kept(*RemoteCopy(backend_.sessionPlayer())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, QuitBeforeTheAnswerTest,
+    ::testing::Values(
+        StatisticCase{"Coins", BackendOp::UpdatePlayerStatistics, [](PlayFabDataManager& m) { m.UpdatePlayerCoins(250); },
+                      [](const PlayFabData& d) { return d.PlayerCoins == 750; }},
+        StatisticCase{"Streak", BackendOp::UpdatePlayerStatistics, [](PlayFabDataManager& m) { m.UpdatePlayerStreak(4); },
+                      [](const PlayFabData& d) { return d.UlvaroStreaks == 4; }},
+        StatisticCase{"Score", BackendOp::UpdatePlayerStatistics, [](PlayFabDataManager& m) { m.UpdatePlayerScore(120); },
+                      [](const PlayFabData& d) { return d.Score == 120; }},
+        StatisticCase{"Avatar", BackendOp::UpdateAvatarUrl, [](PlayFabDataManager& m) { m.UpdatePlayerAvatar(6); },
+                      [](const PlayFabData& d) { return d.AvatarIndex == 6; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The login merge against the backend's copy, given what this device last saved there.
+struct RemoteCase {
+  const char* name;
+  bool earlierSave;  // the backend holds an earlier save of this device
+  int remoteStreak;  // else what the backend's copy says
+  int expectedStreak;
+  bool warned;
+  bool refusedAsOutOfRange;
+};
+
+class StaleRemoteTest : public PlayFabDataManagerTest, public ::testing::WithParamInterface<RemoteCase> {};
+
+TEST_P(StaleRemoteTest, TheNewerRecordWins) {
+  const RemoteCase& c = GetParam();
+  Start();
+  LogInFully();
+  const std::string id = backend_.sessionPlayer();
+  std::string earlier;
+  for (int wins = 1; wins <= 7; ++wins) {
+    M().playFabData.CurrentWinsNumber = wins;
+    M().UploadPlayFabData();
+    Frames(2);
+    if (wins == 3) earlier = backend_.updateUserDataRequests.back().Data.at("GameData");
+  }
+  ASSERT_EQ(RemoteCopy(id)->CurrentWinsNumber, 7);
+  ASSERT_EQ(PlayFabDataManager::UnsyncedChanges(), 0);
+  // Behind the game's back: the backend is restored from a backup, or another copy of the
+  // game wrote there, or the stored record is damaged.
+  if (c.earlierSave) {
+    backend_.service().UpdateUserData(id, {{"GameData", earlier}});
+  } else {
+    nlohmann::ordered_json other = LocalCopy().ToJson();
+    other["CurrentWinsNumber"] = c.remoteStreak;
+    other["DataDate"] = "2099111111";
+    backend_.service().UpdateUserData(id, {{"GameData", other.dump()}});
+  }
+  Restart();
+  LogInFully();
+  EXPECT_EQ(M().playFabData.CurrentWinsNumber, c.expectedStreak);
+  EXPECT_EQ(LocalCopy().CurrentWinsNumber, c.expectedStreak);
+  EXPECT_EQ(RemoteCopy(id)->CurrentWinsNumber, c.expectedStreak);
+  EXPECT_EQ(Logged("older copy"), c.warned);
+  EXPECT_EQ(Logged("out of range"), c.refusedAsOutOfRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, StaleRemoteTest,
+                         ::testing::Values(RemoteCase{"AnEarlierSaveOfThisDevice", true, 0, 7, true, false},
+                                           RemoteCase{"WrittenElsewhereSince", false, 9, 9, false, false},
+                                           RemoteCase{"ANegativeStreak", false, -5, 7, false, true},
+                                           RemoteCase{"MoreWinsThanAStreakHolds", false, 40, 7, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayFabDataManagerTest, ANewAccountKeepsTheNameThePlayerAlreadyHas) {
+  PrefsManager::PlayerName("Samira");
+  PlayFabData local;
+  local.PlayfabID = "AN-ACCOUNT-OF-A-LOST-DEVICE-ID";
+  local.CurrentWinsNumber = 6;
+  SeedLocal(local);
+  Start();
+  LogInFully();
+  EXPECT_EQ(PrefsManager::PlayerName(), "Samira");
+  ASSERT_EQ(backend_.displayNameRequests.size(), 1u);
+  EXPECT_EQ(backend_.displayNameRequests[0].DisplayName, "Samira");
+}
+
+TEST_F(PlayFabDataManagerTest, ALocalCopyWithNumbersOutOfRangeReadsWithinThem) {
+  nlohmann::ordered_json bad = PlayFabData{}.ToJson();
+  for (const char* member : {"CurrentWinsNumber", "UlvaroStreaks", "PlayerHearts", "PlayerChances", "PlayerCoins",
+                             "Score", "Rank", "AvatarIndex", "GameThemeIndex", "SelectedLocale"})
+    bad[member] = std::numeric_limits<int>::min();
+  PrefsManager::PlayFabData(bad.dump());
+  Application::SetReachable(false);
+  Start();
+  const PlayFabData& d = M().playFabData;
+  EXPECT_EQ(d.CurrentWinsNumber, 0);
+  EXPECT_EQ(d.PlayerHearts, 0);
+  EXPECT_EQ(d.PlayerCoins, 0);
+  EXPECT_EQ(d.SelectedLocale, 0);
+  EXPECT_TRUE(Logged("out of range"));
+  // A loss counts the streak down from there without leaving the range.
+  M().playFabData.CurrentWinsNumber -= 1;
+  M().UploadPlayFabData();
+  Restart();
+  EXPECT_EQ(M().playFabData.CurrentWinsNumber, 0);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PlayFabDataTest, EveryMemberSurvivesARoundTrip) {
   d.MegaGift = true;
   d.PlayerHearts = 11;
   d.PlayerChances = 1;
-  d.PlayerCoins = -20;
+  d.PlayerCoins = 20;
   d.GiftBarData = "{}";
   d.CurrentArenaID = "Arena2";
   d.UnlockedArenas = "{\"Arenas\":[]}";

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "platform/backend.h"
 #include "platform/engine/debug.h"
+#include "support/FaultyDisk.h"
 
 using namespace engine::backend;
 namespace fs = std::filesystem;
@@ -237,12 +239,22 @@ TEST_F(BackendServiceTest, ARestartKeepsAccountsDataAndStatistics) {
   EXPECT_EQ(board[0].PlayFabId, id);
 }
 
-TEST_F(BackendServiceTest, ACorruptFileIsSetAsideAndAFreshStoreStarts) {
+std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(BackendServiceTest, ACorruptFileIsSetAsideWithItsLogsAndAFreshStoreStarts) {
   TempDir dir;
   {
     std::ofstream bad(dir.db(), std::ios::binary);
     bad << "this is not a database, just some bytes that happen to sit here ................";
   }
+  std::ofstream(dir.db() + "-wal", std::ios::binary) << std::string(4000, '\x01');
+  std::ofstream(dir.db() + "-shm", std::ios::binary) << std::string(32768, '\x02');
   std::vector<std::string> errors;
   const int sink = engine::Debug::AddSink([&](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) errors.push_back(line);
@@ -251,12 +263,49 @@ TEST_F(BackendServiceTest, ACorruptFileIsSetAsideAndAFreshStoreStarts) {
   engine::Debug::RemoveSink(sink);
   EXPECT_TRUE(s.healthy());
   EXPECT_FALSE(errors.empty());
-  bool setAside = false;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    setAside |= entry.path().filename().string().rfind("backend.db.corrupt-", 0) == 0;
-  EXPECT_TRUE(setAside);
+  const auto aside = FilesStartingWith(dir.path(), "backend.db.corrupt-");
+  ASSERT_EQ(aside.size(), 3u);
+  EXPECT_EQ(aside[1], aside[0] + "-shm");
+  EXPECT_EQ(aside[2], aside[0] + "-wal");
+  EXPECT_EQ(fs::file_size(dir.path() / aside[2]), 4000u);
   EXPECT_TRUE(Ok(s.Login({"d", true})).NewlyCreated);
 }
+
+// A full disk or an I/O error at start-up keeps the accounts where they are: this run has
+// no backend, and the next one finds the same account.
+class BackendFaultyDiskTest : public BackendServiceTest,
+                              public ::testing::WithParamInterface<testing_support::FaultyDisk::Mode> {};
+
+TEST_P(BackendFaultyDiskTest, LeavesTheFileAloneAndALaterStartFindsTheAccount) {
+  TempDir dir;
+  std::string id;
+  {
+    BackendService s({dir.db(), ""});
+    id = NewPlayer(s, "device-1");
+    Ok(s.UpdateUserData(id, {{"GameData", "{\"CurrentWinsNumber\":9}"}}));
+  }
+  {
+    testing_support::FaultyDisk disk(GetParam());
+    BackendService s({dir.db(), ""});
+    EXPECT_FALSE(s.healthy());
+    EXPECT_EQ(ErrorOf(s.Login({"device-1", true})), "ServiceUnavailable");
+  }
+  EXPECT_TRUE(FilesStartingWith(dir.path(), "backend.db.corrupt-").empty());
+  BackendService later({dir.db(), ""});
+  ASSERT_TRUE(later.healthy());
+  const LoginResult login = Ok(later.Login({"device-1", true}));
+  EXPECT_EQ(login.PlayFabId, id);
+  EXPECT_FALSE(login.NewlyCreated);
+  EXPECT_EQ(Ok(later.GetUserData(id, {})).Data.at("GameData").Value, "{\"CurrentWinsNumber\":9}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, BackendFaultyDiskTest,
+                         ::testing::Values(testing_support::FaultyDisk::Mode::ReadsFail,
+                                           testing_support::FaultyDisk::Mode::Full),
+                         [](const auto& info) {
+                           return info.param == testing_support::FaultyDisk::Mode::Full ? std::string("Full")
+                                                                                       : std::string("ReadsFail");
+                         });
 
 TEST_F(BackendServiceTest, AnUnusableLocationFailsEveryCallWithoutCrashing) {
   TempDir dir;

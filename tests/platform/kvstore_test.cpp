@@ -14,6 +14,7 @@
 
 #include "platform/engine/debug.h"
 #include "platform/kvstore.h"
+#include "support/FaultyDisk.h"
 
 namespace {
 
@@ -240,6 +241,51 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
                          ::testing::Values(BadFile{"Garbage", Garbage}, BadFile{"Truncated", Truncated},
                                            BadFile{"Scribbled", Scribbled}, BadFile{"Directory", Directory}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk or a passing I/O error at start-up is no reason to give up the file: the run
+// goes on in memory, writes nothing, and the next start finds every value where it was.
+class FaultyDiskTest : public StoreFileTest, public ::testing::WithParamInterface<testing_support::FaultyDisk::Mode> {};
+
+TEST_P(FaultyDiskTest, LeavesTheFileAloneAndALaterStartFindsTheProgress) {
+  {
+    auto store = KeyValueStore::Open(path_);
+    store->SetInt("wins_number", 12);
+    store->SetString("DefaultName", "Rana");
+  }
+  errors_.clear();
+  {
+    testing_support::FaultyDisk disk(GetParam());
+    auto store = KeyValueStore::Open(path_);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->GetInt("wins_number"), 0);
+    store->SetInt("wins_number", 1);  // this run's values never reach the file
+    EXPECT_FALSE(store->Save());
+  }
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_.back().find("left untouched"), std::string::npos) << errors_.back();
+  EXPECT_TRUE(SetAsideFiles().empty());
+  auto later = KeyValueStore::Open(path_);
+  EXPECT_TRUE(later->persistent());
+  EXPECT_EQ(later->GetInt("wins_number"), 12);
+  EXPECT_EQ(later->GetString("DefaultName"), "Rana");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FaultyDiskTest,
+                         ::testing::Values(testing_support::FaultyDisk::Mode::ReadsFail,
+                                           testing_support::FaultyDisk::Mode::Full),
+                         [](const auto& info) {
+                           return info.param == testing_support::FaultyDisk::Mode::Full ? std::string("Full")
+                                                                                       : std::string("ReadsFail");
+                         });
+
+TEST_F(StoreFileTest, AnEmptyFileWhereTheGameKeptDataBeforeIsLogged) {
+  WriteFile(dir_ + "/device-id", "0123456789abcdef0123456789abcdef\n");
+  WriteFile(path_, "");
+  engine::OpenPrefs(dir_);
+  KeyValueStore::SetCurrent(nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("kept data here before"), std::string::npos) << errors_[0];
+}
 
 TEST_F(StoreFileTest, TheLogFilesOfASetAsideFileDoNotSpoilTheFreshOne) {
   WriteFile(path_, "garbage garbage garbage garbage garbage garbage garbage garbage garbage");

@@ -5,6 +5,7 @@
 
 #include "kit/NavigationManager.h"
 #include "localization/LanguageSwitch.h"
+#include "progression/HeartsView.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultController.h"
 #include "progression/WinningStreakAnimationCoordinator.h"
@@ -190,7 +191,8 @@ TEST_F(ResultScreenTest, RefillTakesUpToThreeHeartsFromTheStock) {
   struct Case {
     int stock, chances, stockAfter, chancesAfter;
   };
-  for (const Case& c : {Case{7, 0, 4, 3}, Case{2, 0, 0, 2}, Case{3, 1, 0, 3}, Case{4, 2, 1, 3}, Case{1, 2, 0, 1}}) {
+  // The chances are topped up, never replaced: a refill never leaves fewer than before.
+  for (const Case& c : {Case{7, 0, 4, 3}, Case{2, 0, 0, 2}, Case{3, 1, 1, 3}, Case{4, 2, 3, 3}, Case{1, 2, 0, 3}}) {
     SCOPED_TRACE("stock " + std::to_string(c.stock) + ", chances " + std::to_string(c.chances));
     OpenLossWith(c.chances, c.stock);
     Seconds(1.6f);
@@ -205,6 +207,57 @@ TEST_F(ResultScreenTest, RefillTakesUpToThreeHeartsFromTheStock) {
     EXPECT_EQ(Hearts(), std::string(c.chancesAfter, 'F') + std::string(3 - c.chancesAfter, 'E'));
     EXPECT_FLOAT_EQ(Panel().transform().localScale.x, 0);
   }
+}
+
+// At full chances a refill would gain nothing: it is not offered, and spends nothing.
+TEST_F(ResultScreenTest, RefillIsNotOfferedAtFullChances) {
+  for (int chances : {3, 5}) {
+    SCOPED_TRACE(chances);
+    OpenLossWith(chances, 6);
+    Seconds(1.6f);
+    EXPECT_FALSE(Screen().refillButton->IsInteractable());
+    Screen().OpenRefillHeartsPopUp();
+    Seconds(1.1f);
+    EXPECT_FALSE(Panel().shown());
+    Screen().RefillHearts();
+    EXPECT_EQ(Record().PlayerHearts, 6);
+    EXPECT_EQ(Record().PlayerChances, chances);
+  }
+  // A spent chance makes it worth it again.
+  OpenLossWith(2, 6);
+  Seconds(1.6f);
+  EXPECT_TRUE(Screen().refillButton->IsInteractable());
+}
+
+// Replay hands over to the game after the hearts animation; meanwhile the screen takes no
+// touches, and a base screen loaded directly closes whatever overlay was still recorded.
+TEST_F(ResultScreenTest, ALeavingScreenTakesNoTouchesAndADirectLoadLeavesNoOverlayBehind) {
+  RegisterEmpty(Scenes::AdditiveMenus_00Shared_Hearts_Store);
+  OpenLossWith(2);
+  Seconds(1.6f);
+  RectTransform& plus = Screen().GetComponentInChildren<HeartsView>(true)->moreheartsButton->transform();
+  const Vector2 plusAt{plus.position().x, plus.position().y};
+  const auto top = [] { return NavigationManager::LastScene(); };
+
+  Press(Screen().replayButton.get());
+  Tap(plusAt);
+  Frames(2);
+  EXPECT_TRUE(!top() || top()->name != Scenes::AdditiveMenus_00Shared_Hearts_Store)
+      << "the store opened from a leaving screen";
+
+  // A store opened in time, then the game screen loaded directly under it.
+  OpenLossWith(2);
+  Seconds(1.6f);
+  Tap(plusAt);
+  Frames(2);
+  ASSERT_TRUE(top());
+  ASSERT_EQ(top()->name, Scenes::AdditiveMenus_00Shared_Hearts_Store);
+  EXPECT_EQ(top()->level, 1);
+  SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
+  Frames(2);
+  ASSERT_TRUE(top());
+  EXPECT_EQ(top()->level, 0);
+  EXPECT_TRUE(Logged("closed by a screen loaded alone"));
 }
 
 TEST_F(ResultScreenTest, RefillAtTheLastChanceStopsTheShake) {

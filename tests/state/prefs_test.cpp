@@ -80,9 +80,30 @@ TEST_F(PrefsTest, ACoinCountBelowZeroReadsZero) {
   }
   store_->SetInt(PrefsKeys::CoinsCount, 1);
   EXPECT_EQ(PrefsManager::CoinsCount(), 1);
-  // Only the coins are clamped.
-  PrefsManager::DefeatsNumber(-3);
-  EXPECT_EQ(PrefsManager::DefeatsNumber(), -3);
+}
+
+// Counters the game adds to read within 0..kMaxCounter, so a damaged store cannot make the
+// next +1 overflow.
+TEST_F(PrefsTest, CountersReadWithinTheirRange) {
+  const struct {
+    const char* key;
+    int (*read)();
+  } counters[] = {
+      {PrefsKeys::WinsNumber, [] { return PrefsManager::WinsNumber(); }},
+      {PrefsKeys::playedmatches, [] { return PrefsManager::playedmatches(); }},
+      {PrefsKeys::DefeatsNumber, [] { return PrefsManager::DefeatsNumber(); }},
+      {PrefsKeys::LaunchCount, [] { return PrefsManager::LaunchCount(); }},
+      {PrefsKeys::Ulvaro, [] { return PrefsManager::Ulvaro(); }},
+      {PrefsKeys::levelnum, [] { return PrefsManager::levelnum(); }},
+  };
+  for (const auto& c : counters) {
+    store_->SetInt(c.key, INT32_MIN);
+    EXPECT_EQ(c.read(), 0) << c.key;
+    store_->SetInt(c.key, INT32_MAX);
+    EXPECT_EQ(c.read(), PrefsManager::kMaxCounter) << c.key;
+    store_->SetInt(c.key, 3);
+    EXPECT_EQ(c.read(), 3) << c.key;
+  }
 }
 
 TEST_F(PrefsTest, WideValuesRoundTripAsDecimalText) {

@@ -134,38 +134,99 @@ CREATE INDEX IF NOT EXISTS statistics_by_value ON statistics(name, value DESC, s
 
 constexpr int kMaxResults = 100;
 
+std::string KeptLogName(const std::string& path, const char* suffix) { return path + suffix + ".kept"; }
+
+// Second names for the file's logs, made before SQLite opens it; returns those made.
+std::vector<std::string> KeepLogs(const std::string& path) {
+  std::vector<std::string> made;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ec;
+    const std::string log = path + suffix;
+    if (!fs::exists(log, ec)) continue;
+    const std::string kept = KeptLogName(path, suffix);
+    fs::remove(kept, ec);
+    fs::create_hard_link(log, kept, ec);
+    if (ec) fs::copy_file(log, kept, fs::copy_options::overwrite_existing, ec);
+    if (!ec) made.push_back(kept);
+  }
+  return made;
+}
+
+void DropKeptLogs(const std::vector<std::string>& kept) {
+  for (const std::string& k : kept) {
+    std::error_code ec;
+    fs::remove(k, ec);
+  }
+}
+
 }  // namespace
 
 BackendService::BackendService(Settings settings) : settings_(std::move(settings)) {
-  if (Open()) return;
-  if (settings_.path == ":memory:") return;
-  // Not ours or damaged: keep it for a look later and start afresh rather than refuse to run.
-  const std::string aside = settings_.path + ".corrupt-" + std::to_string(std::time(nullptr));
+  const bool memory = settings_.path == ":memory:";
+  if (!memory && settings_.existedBefore) {
+    std::error_code ec;
+    const auto size = fs::file_size(settings_.path, ec);
+    if (ec || size == 0)
+      Debug::LogError("Backend store " + settings_.path +
+                      " is empty or missing although the game has kept data here before; accounts start afresh");
+  }
+  // SQLite deletes the logs of a file it cannot read as a database when it lets go of it;
+  // a second name keeps them (they may hold the newest commits) until the open is judged.
+  const std::vector<std::string> kept = memory ? std::vector<std::string>{} : KeepLogs(settings_.path);
+  const int rc = Open();
+  const int code = rc & 0xff;
+  const bool damaged = !memory && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+  if (!damaged) {
+    DropKeptLogs(kept);
+    if (rc == SQLITE_OK || memory) return;
+  }
+  if (!damaged) {
+    // A full disk or a passing I/O error: the file is sound as far as anyone knows, so it is
+    // kept as it is and this run has no backend (the game plays offline and saves locally).
+    Debug::LogError("Backend store " + settings_.path + " cannot be used now (" + sqlite3_errstr(rc) +
+                    "); the file is left untouched and every call fails this run");
+    return;
+  }
+  // Damaged or not ours: keep it, with its logs (they may hold the newest commits), for a
+  // look later, and start afresh rather than refuse to run.
+  std::string aside = settings_.path + ".corrupt-" + std::to_string(std::time(nullptr));
   std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n)
+    aside = settings_.path + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
   fs::rename(settings_.path, aside, ec);
-  fs::remove(settings_.path + "-wal", ec);
-  fs::remove(settings_.path + "-shm", ec);
-  Debug::LogError("Backend store " + settings_.path + " could not be opened; set aside as " + aside +
+  if (ec) {
+    DropKeptLogs(kept);
+    Debug::LogError("Backend store " + settings_.path + " is damaged and cannot be set aside (" + ec.message() +
+                    "); every call fails this run");
+    return;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ignore;
+    const std::string keptName = KeptLogName(settings_.path, suffix);
+    const std::string from = fs::exists(keptName, ignore) ? keptName : settings_.path + suffix;
+    if (fs::exists(from, ignore)) fs::rename(from, aside + suffix, ignore);
+    fs::remove(settings_.path + suffix, ignore);
+  }
+  Debug::LogError("Backend store " + settings_.path + " is damaged; set aside as " + aside +
                   " and a new one started");
-  if (!Open()) Debug::LogError("Backend store " + settings_.path + " is not available; every call will fail");
+  if (Open() != SQLITE_OK) Debug::LogError("Backend store " + settings_.path + " is not available; every call will fail");
 }
 
 BackendService::~BackendService() {
   if (db_) sqlite3_close(db_);
 }
 
-bool BackendService::Exec(const char* sql) {
+int BackendService::Exec(const char* sql) {
   char* msg = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
   if (rc != SQLITE_OK) {
     Debug::LogWarning(std::string("Backend store: ") + (msg ? msg : sqlite3_errstr(rc)));
     sqlite3_free(msg);
-    return false;
   }
-  return true;
+  return rc;
 }
 
-bool BackendService::Open() {
+int BackendService::Open() {
   if (db_) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -177,28 +238,34 @@ bool BackendService::Open() {
     if (!parent.empty()) fs::create_directories(parent, ec);
   }
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(settings_.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  int rc = sqlite3_open_v2(settings_.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
     sqlite3_close(db);
-    return false;
+    return rc;
   }
   db_ = db;
   sqlite3_busy_timeout(db_, 2000);
-  const bool ok = (memory || Exec("PRAGMA journal_mode=WAL")) && Exec("PRAGMA synchronous=NORMAL") &&
-                  Exec(kSchema);
-  if (ok) {
+  rc = memory ? SQLITE_OK : Exec("PRAGMA journal_mode=WAL");
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
+  if (rc == SQLITE_OK) rc = Exec(kSchema);
+  if (rc == SQLITE_OK) {
     Stmt q(db_, "PRAGMA quick_check");
-    if (q.Step() != SQLITE_ROW || q.Text(0) != "ok") {
-      sqlite3_close(db_);
-      db_ = nullptr;
-      return false;
+    const int step = q.Step();
+    if (step != SQLITE_ROW) {
+      rc = step == SQLITE_DONE ? SQLITE_CORRUPT : step;
+    } else if (q.Text(0) != "ok") {
+      Debug::LogError("Backend store " + settings_.path + " is damaged: " + q.Text(0));
+      rc = SQLITE_CORRUPT;
     }
+  }
+  if (rc == SQLITE_OK) {
     Stmt serial(db_, "SELECT COALESCE(MAX(serial), 0) FROM statistics");
     if (serial.Step() == SQLITE_ROW) statSerial_ = serial.Int(0);
-    return true;
+    return SQLITE_OK;
   }
   sqlite3_close(db_);
   db_ = nullptr;
-  return false;
+  return rc;
 }
 
 bool BackendService::AccountExists(const std::string& playerId) {

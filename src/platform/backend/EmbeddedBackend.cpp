@@ -11,6 +11,8 @@ BackendService::Settings InDataDir(const std::string& dataDir, std::string count
   BackendService::Settings s;
   s.path = (std::filesystem::path(dataDir.empty() ? std::string(".") : dataDir) / "backend.db").string();
   s.countryCode = std::move(countryCode);
+  std::error_code ec;
+  s.existedBefore = !dataDir.empty() && std::filesystem::exists(std::filesystem::path(dataDir) / "device-id", ec);
   return s;
 }
 

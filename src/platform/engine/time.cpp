@@ -1,6 +1,7 @@
 #include "platform/engine/time.h"
 
 #include <filesystem>
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -97,12 +98,21 @@ std::string Application::deviceUniqueIdentifier() {
   const fs::path file = fs::path(d.dataDir) / "device-id";
   std::error_code ec;
   if (fs::exists(file, ec)) {
-    std::ifstream in(file);
-    std::string id;
-    std::getline(in, id);
+    std::ifstream in(file, std::ios::binary);
+    std::string id(64, '\0');
+    in.read(id.data(), static_cast<std::streamsize>(id.size()));
+    id.resize(static_cast<std::size_t>(in.gcount()));
+    // Editors and other systems add line ends and blanks; they are no damage.
+    const auto first = id.find_first_not_of(" \t\r\n\v\f");
+    const auto last = id.find_last_not_of(" \t\r\n\v\f");
+    id = first == std::string::npos ? std::string() : id.substr(first, last - first + 1);
     if (LooksLikeId(id)) return d.deviceId = id;
-    Debug::LogError("device-id file is damaged; set aside as device-id.bad and a new id made");
-    fs::rename(file, fs::path(d.dataDir) / "device-id.bad", ec);
+    // Each damaged id kept under its own name: a later one must not overwrite it.
+    fs::path aside = fs::path(d.dataDir) / ("device-id.bad-" + std::to_string(std::time(nullptr)));
+    for (int n = 2; fs::exists(aside, ec); ++n)
+      aside = fs::path(d.dataDir) / ("device-id.bad-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n));
+    Debug::LogError("device-id file is damaged; set aside as " + aside.filename().string() + " and a new id made");
+    fs::rename(file, aside, ec);
   }
   d.deviceId = NewId();
   fs::create_directories(d.dataDir, ec);

@@ -32,6 +32,18 @@ std::string SqliteError(sqlite3* db, int rc) {
   return msg;
 }
 
+bool IsEmptyOrMissing(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return ec || size == 0;
+}
+
+// Something that is there but is no file at all (a folder) is no database either.
+bool IsNotAFile(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec) && !fs::is_regular_file(path, ec);
+}
+
 // Exec for statements without results; returns the SQLite code.
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -57,12 +69,22 @@ std::shared_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, Open
   std::shared_ptr<KeyValueStore> store(new KeyValueStore());
   store->path_ = path;
   store->options_ = options;
+  if (options.existedBefore && IsEmptyOrMissing(path))
+    Debug::LogError("Key-value store: " + path +
+                    " is empty or missing although the game has kept data here before; starting on defaults");
   if (store->OpenFile(options.create) && store->LoadAll()) return store;
   store->values_.clear();
   const int code = store->failure_ & 0xff;
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
     // Another copy of the game holds the file: it is sound, so it stays where it is.
     Debug::LogError("Key-value store: " + path + " is held by another program; this run keeps its values in memory only");
+    return store;
+  }
+  if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && !IsNotAFile(path)) {
+    // A full disk or a passing I/O error says nothing about the file: it stays as it is, and
+    // this run writes nothing to it, so a later start finds the progress intact.
+    Debug::LogError("Key-value store: " + path + " cannot be used now (" + sqlite3_errstr(store->failure_) +
+                    "); the file is left untouched and this run keeps its values in memory only");
     return store;
   }
   if (!options.setAsideBadFile) return store;
@@ -358,9 +380,17 @@ std::string KeyValueStore::ToJson(int indent) const {
 std::string PrefsFilePath(const std::string& dataDir) { return (fs::path(dataDir) / "prefs.db").string(); }
 
 std::shared_ptr<KeyValueStore> OpenPrefs(const std::string& dataDir) {
-  auto store = KeyValueStore::Open(PrefsFilePath(dataDir));
+  std::error_code ec;
+  KeyValueStore::OpenOptions options;
+  // The device id is made on the first run: with it there, a store was kept here too.
+  options.existedBefore = fs::exists(fs::path(dataDir) / "device-id", ec);
+  auto store = KeyValueStore::Open(PrefsFilePath(dataDir), options);
   KeyValueStore::SetCurrent(store);
   return store;
+}
+
+PrefsSession::PrefsSession(std::shared_ptr<KeyValueStore> store) : store_(std::move(store)) {
+  KeyValueStore::SetCurrent(store_);
 }
 
 PrefsSession::~PrefsSession() {
