@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/BackendChoice.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -61,7 +63,7 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
   }
   // The store first: everything after it may read and write keys.
   prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
-  backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  backend_ = MakeBackendClient(options);
   engine::backend::Backend::SetClient(backend_.get());
 }
 

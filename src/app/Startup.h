@@ -13,7 +13,7 @@
 namespace engine {
 class PrefsSession;
 namespace backend {
-class EmbeddedBackend;
+class BackendClient;
 }
 }  // namespace engine
 
@@ -43,7 +43,7 @@ class StartupServices {
   const Options& options_;
   std::string error_;
   std::unique_ptr<engine::PrefsSession> prefs_;
-  std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
+  std::unique_ptr<engine::backend::BackendClient> backend_;
 };
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.
