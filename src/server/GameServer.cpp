@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
 
 #include "platform/backend/wire_json.h"
@@ -55,6 +59,28 @@ const char* StatusText(int status) {
     case 414: return "the request line is too long";
     default: return "the request could not be served";
   }
+}
+
+// The HTTP library listens with a backlog of 5: a burst of players connecting at once would
+// have their connections dropped and retried a second later. Listening again on the same
+// socket raises the backlog; the library does not hand out its socket, so find it by port.
+void WidenBacklog(int port) {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return;
+  while (const dirent* e = readdir(fds)) {
+    const int fd = std::atoi(e->d_name);
+    int listening = 0;
+    socklen_t len = sizeof listening;
+    if (fd <= 2 || getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening) continue;
+    sockaddr_storage addr{};
+    socklen_t alen = sizeof addr;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &alen) != 0) continue;
+    const int bound = addr.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port)
+                      : addr.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port)
+                                                   : -1;
+    if (bound == port) ::listen(fd, SOMAXCONN);
+  }
+  closedir(fds);
 }
 
 }  // namespace
@@ -143,6 +169,7 @@ void GameServer::Routes() {
 int GameServer::Bind() {
   port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host)
                              : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+  if (port_ > 0) WidenBacklog(port_);
   return port_;
 }
 

@@ -91,7 +91,7 @@ int Run(const std::string& command) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster() {
+PostgresCluster::PostgresCluster(bool fsync) {
   bin_ = FindPostgresBin();
   if (bin_.empty()) {
     skip_ = "PostgreSQL is not installed (no initdb/pg_ctl)";
@@ -113,7 +113,8 @@ PostgresCluster::PostgresCluster() {
     return;
   }
   // Only a socket in the folder: no TCP port to collide with anything.
-  const std::string opts = "-c listen_addresses='' -k " + dir_.str() + " -c fsync=off -c synchronous_commit=off";
+  const std::string opts = "-c listen_addresses='' -k " + dir_.str() + " -c synchronous_commit=off -c max_connections=200" +
+                           (fsync ? "" : " -c fsync=off");
   if (Run(runAs_ + bin_ + "/pg_ctl -w -t 30 -D " + data + " -o \"" + opts + "\" -l " + dir_.str() + "/pg.log start" +
           quiet) != 0) {
     skip_ = "the PostgreSQL server did not start";

@@ -65,7 +65,9 @@ class ServerProcess {
 // Empty url() when PostgreSQL is not installed or will not start (the reason in skipReason()).
 class PostgresCluster {
  public:
-  PostgresCluster();
+  // fsync off for tests; on for measuring (commits still do not wait for the disk, like
+  // SQLite's synchronous=NORMAL).
+  explicit PostgresCluster(bool fsync = false);
   ~PostgresCluster();
   const std::string& url() const { return url_; }
   const std::string& skipReason() const { return skip_; }
