@@ -75,6 +75,15 @@ void ServerProcess::Kill() {
   pid_ = -1;
 }
 
+int ServerProcess::Terminate() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 namespace {
 
 std::string FindPostgresBin() {

@@ -52,6 +52,7 @@ class ServerProcess {
   // port 0: any free port (the first start picks one; later starts reuse it).
   bool Start(int port = 0);
   void Kill();  // SIGKILL, no goodbye
+  int Terminate();  // SIGTERM; the exit status, or -1 when it did not exit by itself
   int port() const { return port_; }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 

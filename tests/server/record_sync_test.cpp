@@ -85,4 +85,23 @@ TEST(RecordSync, AServerKilledMidSessionLosesNothingTheGameSavedMeanwhile) {
   KeyValueStore::SetCurrent(KeyValueStore::InMemory());
 }
 
+TEST(RecordSync, TheServerStopsCleanlyOnSigtermAndKeepsTheAccount) {
+  TempDir serverDir("data"), gameDir("game");
+  ServerProcess srv(serverDir.str());
+  ASSERT_TRUE(srv.Start());
+  testing_support::EngineHarness harness(Online(gameDir));
+  std::string first, second;
+  {
+    HttpBackend client(HttpBackend::Settings{srv.url(), "", 1000, 2000});
+    client.LoginWithAndroidDeviceID({"phone-term", true}, [&](const LoginResult& r) { first = r.PlayFabId; }, {});
+    ASSERT_TRUE(WaitFor(harness, [&] { return !first.empty(); }));
+  }
+  EXPECT_EQ(srv.Terminate(), 0);
+  ASSERT_TRUE(srv.Start(srv.port()));
+  HttpBackend client(HttpBackend::Settings{srv.url(), "", 1000, 2000});
+  client.LoginWithAndroidDeviceID({"phone-term", false}, [&](const LoginResult& r) { second = r.PlayFabId; }, {});
+  ASSERT_TRUE(WaitFor(harness, [&] { return !second.empty(); }));
+  EXPECT_EQ(second, first);
+}
+
 }  // namespace
