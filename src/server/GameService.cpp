@@ -118,14 +118,18 @@ std::optional<BackendError> GameService::CheckAccount(const std::string& playerI
   return std::nullopt;
 }
 
-PlayerProfileModel GameService::Profile(const AccountRow& account, const PlayerProfileViewConstraints& show) {
+PlayerProfileModel GameService::Profile(const AccountRow& account, const PlayerProfileViewConstraints& show,
+                                        const std::vector<StatisticModel>* known) {
   PlayerProfileModel p;
   p.PlayerId = account.id;
   if (show.ShowDisplayName) p.DisplayName = account.displayName;
   if (show.ShowAvatarUrl) p.AvatarUrl = account.avatarUrl;
   if (show.ShowLocations) p.Locations.push_back(LocationModel{account.countryCode, {}, {}});
   if (show.ShowStatistics) {
-    if (auto stats = storage_.Statistics(account.id)) p.Statistics = std::move(*stats);
+    if (known)
+      p.Statistics = *known;
+    else if (auto stats = storage_.Statistics(account.id))
+      p.Statistics = std::move(*stats);
   }
   return p;
 }
@@ -210,7 +214,7 @@ PlayerLeaderboardEntry GameService::Entry(const RankedRow& row, int position,
   e.DisplayName = row.account.displayName;
   e.StatValue = row.value;
   e.PlayFabId = row.account.id;
-  e.Profile = Profile(row.account, show);
+  e.Profile = Profile(row.account, show, &row.statistics);
   return e;
 }
 
@@ -219,7 +223,8 @@ Outcome<GetLeaderboardResult> GameService::GetLeaderboard(const std::string&, co
   if (request.StartPosition < 0 || request.StartPosition > Limits::kStartPosition)
     return InvalidParams("StartPosition must be from 0 to 1000000");
   if (auto e = CheckCount(request.MaxResultsCount)) return *e;
-  auto rows = storage_.Ranking(request.StatisticName, request.StartPosition, request.MaxResultsCount);
+  auto rows = storage_.Ranking(request.StatisticName, request.StartPosition, request.MaxResultsCount,
+                               request.ProfileConstraints.ShowStatistics);
   if (!rows) return StoreFailed();
   GetLeaderboardResult out;
   for (size_t i = 0; i < rows->size(); ++i)
@@ -247,14 +252,14 @@ Outcome<GetLeaderboardAroundPlayerResult> GameService::GetLeaderboardAroundPlaye
   GetLeaderboardAroundPlayerResult out;
   const long long listed = std::min(end, standing->total) - start;
   if (listed > 0) {
-    auto rows = storage_.Ranking(request.StatisticName, start, listed);
+    auto rows = storage_.Ranking(request.StatisticName, start, listed, request.ProfileConstraints.ShowStatistics);
     if (!rows) return StoreFailed();
     for (size_t i = 0; i < rows->size(); ++i)
       out.Leaderboard.push_back(Entry((*rows)[i], static_cast<int>(start + i), request.ProfileConstraints));
   }
   if (!standing->posted && end > standing->total)
-    out.Leaderboard.push_back(Entry(RankedRow{**account, 0}, static_cast<int>(standing->total),
-                                    request.ProfileConstraints));
+    out.Leaderboard.push_back(Entry(RankedRow{**account, 0, storage_.Statistics(who).value_or(std::vector<StatisticModel>{})},
+                                    static_cast<int>(standing->total), request.ProfileConstraints));
   return out;
 }
 

@@ -66,7 +66,9 @@ class GameService {
  private:
   std::optional<wire::BackendError> CheckAccount(const std::string& playerId);
   wire::PlayerLeaderboardEntry Entry(const RankedRow& row, int position, const wire::PlayerProfileViewConstraints& show);
-  wire::PlayerProfileModel Profile(const AccountRow& account, const wire::PlayerProfileViewConstraints& show);
+  // `known`: the player's statistics when already read.
+  wire::PlayerProfileModel Profile(const AccountRow& account, const wire::PlayerProfileViewConstraints& show,
+                                   const std::vector<wire::StatisticModel>* known = nullptr);
   long long NextSerial();
 
   Storage& storage_;

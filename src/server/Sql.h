@@ -63,6 +63,7 @@ enum class Stmt {
   SetName,
   SetAvatar,
   Ranking,
+  RankingStatistics,
   OwnValue,
   Ahead,
   Total,
@@ -97,6 +98,11 @@ inline const char* Text(Stmt s) {
       return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
              "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 "
              "ORDER BY s.value DESC, s.serial ASC, s.player_id ASC LIMIT $2 OFFSET $3";
+    case Stmt::RankingStatistics:
+      // Every statistic of the players on one page of the ranking, in one round trip.
+      return "SELECT s.player_id, s.name, s.value FROM statistics s JOIN (SELECT player_id FROM statistics "
+             "WHERE name = $1 ORDER BY value DESC, serial ASC, player_id ASC LIMIT $2 OFFSET $3) page "
+             "ON page.player_id = s.player_id ORDER BY s.player_id, s.name";
     case Stmt::OwnValue: return "SELECT value, serial FROM statistics WHERE name = $1 AND player_id = $2";
     case Stmt::Ahead:
       return "SELECT COUNT(*) FROM statistics WHERE name = $1 AND (value > $2 OR (value = $2 AND "

@@ -174,12 +174,18 @@ bool SqlStorage::SetAvatarUrl(const std::string& playerId, const std::string& ur
 }
 
 std::optional<std::vector<RankedRow>> SqlStorage::Ranking(const std::string& statistic, long long offset,
-                                                          long long limit) {
+                                                          long long limit, bool withStatistics) {
   Lease c(*this);
   auto rows = c->Run(Stmt::Ranking, {statistic, limit, offset});
   if (!rows) return std::nullopt;
   std::vector<RankedRow> out;
-  for (auto& r : *rows) out.push_back({AccountRow{r[0], r[1], r[2], r[3]}, static_cast<int>(Number(r[4]))});
+  for (auto& r : *rows) out.push_back({AccountRow{r[0], r[1], r[2], r[3]}, static_cast<int>(Number(r[4])), {}});
+  if (!withStatistics || out.empty()) return out;
+  auto stats = c->Run(Stmt::RankingStatistics, {statistic, limit, offset});
+  if (!stats) return std::nullopt;
+  std::map<std::string, std::vector<StatisticModel>> byPlayer;
+  for (auto& s : *stats) byPlayer[s[0]].push_back({s[1], static_cast<int>(Number(s[2]))});
+  for (auto& row : out) row.statistics = std::move(byPlayer[row.account.id]);
   return out;
 }
 

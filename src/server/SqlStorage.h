@@ -33,8 +33,8 @@ class SqlStorage : public Storage {
                      long long serial) override;
   bool SetDisplayName(const std::string& playerId, const std::string& name) override;
   bool SetAvatarUrl(const std::string& playerId, const std::string& url) override;
-  std::optional<std::vector<RankedRow>> Ranking(const std::string& statistic, long long offset,
-                                                long long limit) override;
+  std::optional<std::vector<RankedRow>> Ranking(const std::string& statistic, long long offset, long long limit,
+                                                bool withStatistics) override;
   std::optional<StandingRow> Standing(const std::string& statistic, const std::string& playerId) override;
 
  private:

@@ -25,6 +25,7 @@ struct AccountRow {
 struct RankedRow {
   AccountRow account;
   int value = 0;
+  std::vector<engine::backend::StatisticModel> statistics;  // all of the player's, when asked for
 };
 
 // Where one player stands on a statistic's board.
@@ -65,9 +66,9 @@ class Storage {
   virtual bool SetDisplayName(const std::string& playerId, const std::string& name) = 0;
   virtual bool SetAvatarUrl(const std::string& playerId, const std::string& url) = 0;
 
-  // Highest first, `limit` rows from `offset`.
+  // Highest first, `limit` rows from `offset`; with every statistic of each player when asked.
   virtual std::optional<std::vector<RankedRow>> Ranking(const std::string& statistic, long long offset,
-                                                        long long limit) = 0;
+                                                        long long limit, bool withStatistics) = 0;
   virtual std::optional<StandingRow> Standing(const std::string& statistic, const std::string& playerId) = 0;
 };
 

@@ -46,6 +46,7 @@ class HttpClientTest : public ::testing::Test {
     GetLeaderboardRequest req;
     req.StatisticName = "TheUlvarors";
     req.ProfileConstraints.ShowDisplayName = true;
+    req.ProfileConstraints.ShowStatistics = true;
     return Ok<GetLeaderboardResult>(c, &HttpBackend::GetLeaderboard, req);
   }
   void PostStreaks(HttpBackend& c, const std::string& name, int streaks) {
@@ -78,6 +79,8 @@ TEST_F(HttpClientTest, TwoDevicesShareTheLeaderboardAndKeepTheirAccountsOverARes
       EXPECT_EQ(top.Leaderboard[0].StatValue, 6);
       EXPECT_EQ(top.Leaderboard[1].PlayFabId, amira);
       EXPECT_EQ(top.Leaderboard[1].Position, 1);
+      ASSERT_EQ(top.Leaderboard[1].Profile.Statistics.size(), 1u);
+      EXPECT_EQ(top.Leaderboard[1].Profile.Statistics[0].Value, 4);
     }
     GetLeaderboardAroundPlayerRequest mine;
     mine.StatisticName = "TheUlvarors";

@@ -97,14 +97,20 @@ TEST_P(StorageTest, RankingOrdersByValueThenByWhoGotThereFirst) {
   Post(b, 9, 20);
   Post(c, 5, 10);  // c reached 5 before a
   Post(b, 2, 40);  // the new value replaces the old
-  auto top = store_->Ranking("TheUlvarors", 0, 10);
+  ASSERT_TRUE(store_->PutStatistics(a, {StatisticUpdate{"Coins", 450, {}}}, 50));
+  auto top = store_->Ranking("TheUlvarors", 0, 10, true);
   ASSERT_TRUE(top);
   std::vector<std::string> order;
   for (auto& r : *top) order.push_back(r.account.id + "=" + std::to_string(r.value));
   EXPECT_EQ(order, (std::vector<std::string>{c + "=5", a + "=5", b + "=2"}));
-  auto page = store_->Ranking("TheUlvarors", 1, 1);
+  ASSERT_EQ((*top)[1].statistics.size(), 2u) << "every statistic of the listed player";
+  EXPECT_EQ((*top)[1].statistics[0].Name, "Coins");
+  EXPECT_EQ((*top)[1].statistics[0].Value, 450);
+  EXPECT_EQ((*top)[0].statistics.size(), 1u);
+  auto page = store_->Ranking("TheUlvarors", 1, 1, false);
   ASSERT_TRUE(page && page->size() == 1);
   EXPECT_EQ(page->front().account.id, a);
+  EXPECT_TRUE(page->front().statistics.empty());
 
   struct Case {
     std::string who;
@@ -118,7 +124,7 @@ TEST_P(StorageTest, RankingOrdersByValueThenByWhoGotThereFirst) {
     EXPECT_EQ(s->ahead, k.ahead) << k.who;
     EXPECT_EQ(s->total, 3);
   }
-  auto other = store_->Ranking("Coins", 0, 10);
+  auto other = store_->Ranking("Score", 0, 10, true);
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->empty());
 }
