@@ -111,13 +111,6 @@ Outcome<std::string> GameService::Authenticate(const std::string& ticket) {
 
 void GameService::DropExpiredSessions() { storage_.DropExpiredSessions(NowSeconds()); }
 
-std::optional<BackendError> GameService::CheckAccount(const std::string& playerId) {
-  auto account = storage_.Account(playerId);
-  if (!account) return StoreFailed();
-  if (!*account) return NotFound();
-  return std::nullopt;
-}
-
 PlayerProfileModel GameService::Profile(const AccountRow& account, const PlayerProfileViewConstraints& show,
                                         const std::vector<StatisticModel>* known) {
   PlayerProfileModel p;
@@ -149,7 +142,6 @@ Outcome<GetUserDataResult> GameService::GetUserData(const std::string& caller, c
   // User data is the player's whole record: only its owner reads it.
   if (!request.PlayFabId.empty() && request.PlayFabId != caller) return NotAuthorized();
   if (request.Keys.size() > Limits::kDataKeys * 2) return InvalidParams("too many Keys");
-  if (auto e = CheckAccount(caller)) return *e;
   auto data = storage_.UserData(caller);
   if (!data) return StoreFailed();
   GetUserDataResult out;
@@ -169,7 +161,6 @@ Outcome<UpdateUserDataResult> GameService::UpdateUserData(const std::string& cal
       return InvalidParams("user data keys must be 1 to 64 characters of text");
     if (value.size() > Limits::kDataValue) return InvalidParams("a user data value is larger than 64 KB");
   }
-  if (auto e = CheckAccount(caller)) return *e;
   if (!storage_.PutUserData(caller, request.Data, NowIso8601())) return StoreFailed();
   return UpdateUserDataResult{};
 }
@@ -180,7 +171,6 @@ Outcome<UpdatePlayerStatisticsResult> GameService::UpdatePlayerStatistics(
   if (request.Statistics.size() > Limits::kStatistics) return InvalidParams("at most 10 statistics at once");
   for (const auto& s : request.Statistics)
     if (auto e = CheckStatisticName(s.StatisticName)) return *e;
-  if (auto e = CheckAccount(caller)) return *e;
   // The new value replaces the old one.
   if (!storage_.PutStatistics(caller, request.Statistics, NextSerial())) return StoreFailed();
   return UpdatePlayerStatisticsResult{};
@@ -192,7 +182,6 @@ Outcome<UpdateUserTitleDisplayNameResult> GameService::UpdateUserTitleDisplayNam
   if (!CleanText(request.DisplayName, &n)) return InvalidParams("the display name is not plain text");
   if (n == 0 || Blank(request.DisplayName)) return InvalidParams("the display name is empty");
   if (n > Limits::kDisplayName) return InvalidParams("the display name is longer than 25 characters");
-  if (auto e = CheckAccount(caller)) return *e;
   if (!storage_.SetDisplayName(caller, request.DisplayName)) return StoreFailed();
   return UpdateUserTitleDisplayNameResult{request.DisplayName};
 }
@@ -202,7 +191,6 @@ Outcome<UpdateAvatarUrlResult> GameService::UpdateAvatarUrl(const std::string& c
   int n = 0;
   if (request.ImageUrl.size() > Limits::kAvatarUrl || !CleanText(request.ImageUrl, &n))
     return InvalidParams("the avatar URL is too long or not plain text");
-  if (auto e = CheckAccount(caller)) return *e;
   if (!storage_.SetAvatarUrl(caller, request.ImageUrl)) return StoreFailed();
   return UpdateAvatarUrlResult{};
 }

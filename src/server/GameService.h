@@ -43,7 +43,8 @@ class GameService {
   // The player whose live session the ticket opens.
   wire::Outcome<std::string> Authenticate(const std::string& ticket);
 
-  // `caller` is the player of the session.
+  // `caller` is the player of a live session, so their account exists: sessions refer to
+  // accounts, and accounts are never removed.
   wire::Outcome<wire::GetPlayerProfileResult> GetPlayerProfile(const std::string& caller,
                                                                const wire::GetPlayerProfileRequest& request);
   wire::Outcome<wire::GetUserDataResult> GetUserData(const std::string& caller, const wire::GetUserDataRequest& request);
@@ -64,7 +65,6 @@ class GameService {
   void DropExpiredSessions();
 
  private:
-  std::optional<wire::BackendError> CheckAccount(const std::string& playerId);
   wire::PlayerLeaderboardEntry Entry(const RankedRow& row, int position, const wire::PlayerProfileViewConstraints& show);
   // `known`: the player's statistics when already read.
   wire::PlayerProfileModel Profile(const AccountRow& account, const wire::PlayerProfileViewConstraints& show,
