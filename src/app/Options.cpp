@@ -62,6 +62,7 @@ void Define(CLI::App& cli, Options& o) {
                "print the stored settings and progress (prefs.db of the data\n"
                "folder) as one JSON object, and exit");
   cli.add_flag("--verbose", o.verbose, "also print the debug notes a player does not need");
+  cli.add_option("--backend", o.backend, "play against a dominoes-server at URL (http://HOST:PORT); also\nread from \"backend\" in settings.json of the data folder")->type_name("URL");
   cli.footer("Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.");
 }
 

@@ -22,6 +22,7 @@ struct Options {
   std::string scene;          // open this scene first instead of the game's own first one
   bool dumpPrefs = false;      // print the key-value store as JSON and exit
   bool verbose = false;        // also show the debug notes a player does not need
+  std::string backend;         // a dominoes-server to play against; empty: the embedded backend
   bool help = false;
 };
 

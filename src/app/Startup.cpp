@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/BackendChoice.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -74,12 +76,16 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
   // The store first: everything after it may read and write keys.
   if (memoryOnly_) {
     prefs_ = std::make_unique<engine::PrefsSession>(engine::KeyValueStore::InMemory());
-    engine::backend::BackendService::Settings memory;
-    memory.countryCode = options.country;
-    backend_ = std::make_unique<engine::backend::EmbeddedBackend>(memory);
+    if (BackendUrl(options).empty()) {
+      engine::backend::BackendService::Settings memory;
+      memory.countryCode = options.country;
+      backend_ = std::make_unique<engine::backend::EmbeddedBackend>(memory);
+    } else {
+      backend_ = MakeBackendClient(options);  // a server keeps nothing in this folder
+    }
   } else {
     prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
-    backend_ = std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+    backend_ = MakeBackendClient(options);
   }
   engine::backend::Backend::SetClient(backend_.get());
   // A run that keeps to memory leaves the other copy's event log alone too.

@@ -17,7 +17,7 @@
 namespace engine {
 class PrefsSession;
 namespace backend {
-class EmbeddedBackend;
+class BackendClient;
 }
 }  // namespace engine
 
@@ -54,7 +54,7 @@ class StartupServices {
   std::unique_ptr<DataFolderLock> lock_;
   bool memoryOnly_ = false;
   std::unique_ptr<engine::PrefsSession> prefs_;
-  std::unique_ptr<engine::backend::EmbeddedBackend> backend_;
+  std::unique_ptr<engine::backend::BackendClient> backend_;
   std::unique_ptr<engine::analytics::AnalyticsService> events_;
 };
 

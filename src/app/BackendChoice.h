@@ -1,0 +1,18 @@
+#pragma once
+// Which backend the game talks to: a dominoes-server named by --backend or by the member
+// "backend" of settings.json in the data folder (the flag wins), else the embedded one.
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/backend.h"
+
+namespace app {
+
+// The server address to use; empty for the embedded backend. A settings file that cannot be
+// read is logged and ignored.
+std::string BackendUrl(const Options& options);
+std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,147 @@
+#pragma once
+// The schema, its migrations and every statement of the server's storage, written once in
+// the SQL that SQLite and PostgreSQL both speak, with $1..$n parameters. Statements are
+// prepared when a connection opens; values only ever travel as bound parameters.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server::sql {
+
+// Applied in order; the store remembers how many it has taken in schema_version.
+inline const std::vector<const char*>& Migrations() {
+  static const std::vector<const char*> steps = {
+      R"sql(
+CREATE TABLE accounts(
+  id TEXT PRIMARY KEY,
+  device_hash TEXT NOT NULL UNIQUE,
+  display_name TEXT NOT NULL DEFAULT '',
+  avatar_url TEXT NOT NULL DEFAULT '',
+  country_code TEXT NOT NULL DEFAULT '',
+  created TEXT NOT NULL,
+  last_login TEXT NOT NULL);
+CREATE TABLE sessions(
+  ticket_hash TEXT PRIMARY KEY,
+  player_id TEXT NOT NULL REFERENCES accounts(id),
+  expires BIGINT NOT NULL);
+CREATE INDEX sessions_by_expiry ON sessions(expires);
+CREATE TABLE user_data(
+  player_id TEXT NOT NULL REFERENCES accounts(id),
+  data_key TEXT NOT NULL,
+  data_value TEXT NOT NULL,
+  updated TEXT NOT NULL,
+  PRIMARY KEY(player_id, data_key));
+CREATE TABLE statistics(
+  player_id TEXT NOT NULL REFERENCES accounts(id),
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  serial BIGINT NOT NULL,
+  PRIMARY KEY(player_id, name));
+CREATE INDEX statistics_by_rank ON statistics(name, value DESC, serial, player_id);
+)sql",
+  };
+  return steps;
+}
+
+constexpr const char* kVersionTable = "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)";
+constexpr const char* kReadVersion = "SELECT COALESCE(MAX(version), 0) FROM schema_version";
+constexpr const char* kWriteVersion = "INSERT INTO schema_version(version) VALUES($1)";
+
+enum class Stmt {
+  FindDevice,
+  InsertAccount,
+  TouchLogin,
+  InsertSession,
+  FindSession,
+  DropSessions,
+  Account,
+  UserData,
+  PutUserData,
+  Statistics,
+  PutStatistic,
+  SetName,
+  SetAvatar,
+  Ranking,
+  RankingStatistics,
+  OwnValue,
+  Ahead,
+  Total,
+  Count  // not a statement
+};
+
+inline const char* Text(Stmt s) {
+  switch (s) {
+    case Stmt::FindDevice: return "SELECT id FROM accounts WHERE device_hash = $1";
+    case Stmt::InsertAccount:
+      return "INSERT INTO accounts(id, device_hash, country_code, created, last_login) "
+             "VALUES($1, $2, $3, $4, $4) ON CONFLICT DO NOTHING";
+    case Stmt::TouchLogin: return "UPDATE accounts SET last_login = $1, country_code = $2 WHERE id = $3";
+    case Stmt::InsertSession: return "INSERT INTO sessions(ticket_hash, player_id, expires) VALUES($1, $2, $3)";
+    case Stmt::FindSession: return "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires > $2";
+    case Stmt::DropSessions: return "DELETE FROM sessions WHERE expires <= $1";
+    case Stmt::Account: return "SELECT id, display_name, avatar_url, country_code FROM accounts WHERE id = $1";
+    case Stmt::UserData:
+      return "SELECT data_key, data_value, updated FROM user_data WHERE player_id = $1 ORDER BY data_key";
+    case Stmt::PutUserData:
+      return "INSERT INTO user_data(player_id, data_key, data_value, updated) VALUES($1, $2, $3, $4) "
+             "ON CONFLICT(player_id, data_key) DO UPDATE SET data_value = excluded.data_value, "
+             "updated = excluded.updated";
+    case Stmt::Statistics: return "SELECT name, value FROM statistics WHERE player_id = $1 ORDER BY name";
+    case Stmt::PutStatistic:
+      return "INSERT INTO statistics(player_id, name, value, serial) VALUES($1, $2, $3, $4) "
+             "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, serial = excluded.serial";
+    case Stmt::SetName: return "UPDATE accounts SET display_name = $1 WHERE id = $2";
+    case Stmt::SetAvatar: return "UPDATE accounts SET avatar_url = $1 WHERE id = $2";
+    case Stmt::Ranking:
+      // Highest first; among equal values the one that got there first.
+      return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
+             "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 "
+             "ORDER BY s.value DESC, s.serial ASC, s.player_id ASC LIMIT $2 OFFSET $3";
+    case Stmt::RankingStatistics:
+      // Every statistic of the players on one page of the ranking, in one round trip.
+      return "SELECT s.player_id, s.name, s.value FROM statistics s JOIN (SELECT player_id FROM statistics "
+             "WHERE name = $1 ORDER BY value DESC, serial ASC, player_id ASC LIMIT $2 OFFSET $3) page "
+             "ON page.player_id = s.player_id ORDER BY s.player_id, s.name";
+    case Stmt::OwnValue: return "SELECT value, serial FROM statistics WHERE name = $1 AND player_id = $2";
+    case Stmt::Ahead:
+      return "SELECT COUNT(*) FROM statistics WHERE name = $1 AND (value > $2 OR (value = $2 AND "
+             "(serial < $3 OR (serial = $3 AND player_id < $4))))";
+    case Stmt::Total: return "SELECT COUNT(*) FROM statistics WHERE name = $1";
+    case Stmt::Count: break;
+  }
+  return "";
+}
+
+// A bound value: text or a whole number.
+struct Arg {
+  Arg(std::string s) : text(std::move(s)) {}
+  Arg(const char* s) : text(s) {}
+  Arg(long long v) : isInt(true), number(v) {}
+  Arg(int v) : isInt(true), number(v) {}
+  bool isInt = false;
+  long long number = 0;
+  std::string text;
+  std::string AsText() const { return isInt ? std::to_string(number) : text; }
+};
+
+using Row = std::vector<std::string>;
+using Rows = std::vector<Row>;
+
+// One open connection with every statement prepared. Not shared between threads.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+  // nullopt on failure (logged, without the values).
+  virtual std::optional<Rows> Run(Stmt stmt, const std::vector<Arg>& args) = 0;
+  // Fixed SQL only: migrations and transaction control.
+  virtual bool Exec(const char* fixedSql) = 0;
+  virtual std::optional<Rows> RunFixed(const char* fixedSql, const std::vector<Arg>& args) = 0;
+  // A write transaction; Migrate() takes the schema lock inside it.
+  virtual bool Begin() = 0;
+  virtual bool LockSchema() = 0;
+  bool Commit() { return Exec("COMMIT"); }
+  void Rollback() { Exec("ROLLBACK"); }
+};
+
+}  // namespace server::sql

@@ -1,0 +1,222 @@
+#include "server/SqlStorage.h"
+
+#include "server/Log.h"
+
+namespace server {
+
+using engine::backend::StatisticModel;
+using engine::backend::StatisticUpdate;
+using engine::backend::UserDataRecord;
+using sql::Stmt;
+
+namespace {
+
+long long Number(const std::string& s) {
+  try {
+    return std::stoll(s);
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+SqlStorage::Lease::Lease(SqlStorage& owner) : owner_(owner) {
+  std::unique_lock lock(owner_.mutex_);
+  owner_.freed_.wait(lock, [&] { return !owner_.idle_.empty(); });
+  conn_ = std::move(owner_.idle_.back());
+  owner_.idle_.pop_back();
+}
+
+SqlStorage::Lease::~Lease() {
+  {
+    std::lock_guard lock(owner_.mutex_);
+    owner_.idle_.push_back(std::move(conn_));
+  }
+  owner_.freed_.notify_one();
+}
+
+SqlStorage::SqlStorage(Connect connect, int connections) {
+  for (int i = 0; i < std::max(1, connections); ++i) {
+    auto c = connect();
+    if (!c) return;
+    // The first connection brings the schema up to date before the others prepare against it.
+    if (i == 0 && !Migrate(*c)) return;
+    idle_.push_back(std::move(c));
+  }
+  ok_ = true;
+}
+
+bool SqlStorage::Migrate(sql::Connection& c) {
+  if (!c.Exec(sql::kVersionTable) || !c.Begin()) return false;
+  if (!c.LockSchema()) {
+    c.Rollback();
+    return false;
+  }
+  auto version = c.RunFixed(sql::kReadVersion, {});
+  if (!version || version->empty()) {
+    c.Rollback();
+    return false;
+  }
+  const auto& steps = sql::Migrations();
+  for (long long v = Number(version->front().front()); v < static_cast<long long>(steps.size()); ++v) {
+    if (!c.Exec(steps[v]) || !c.RunFixed(sql::kWriteVersion, {v + 1})) {
+      Log("storage: migration " + std::to_string(v + 1) + " failed");
+      c.Rollback();
+      return false;
+    }
+    Log("storage: schema migrated to version " + std::to_string(v + 1));
+  }
+  return c.Commit();
+}
+
+bool SqlStorage::Write(const std::function<bool(sql::Connection&)>& body) {
+  Lease c(*this);
+  if (!c->Begin()) return false;
+  if (!body(*c)) {
+    c->Rollback();
+    return false;
+  }
+  return c->Commit();
+}
+
+std::optional<std::optional<Storage::LoginRow>> SqlStorage::Login(const std::string& deviceHash,
+                                                                  const std::string& newId, bool create,
+                                                                  const std::string& country,
+                                                                  const std::string& now) {
+  Lease c(*this);
+  auto found = c->Run(Stmt::FindDevice, {deviceHash});
+  if (!found) return std::nullopt;
+  bool created = false;
+  if (found->empty()) {
+    if (!create) return std::optional<LoginRow>{};
+    if (!c->Run(Stmt::InsertAccount, {newId, deviceHash, country, now})) return std::nullopt;
+    // Read back: a login of the same device on another server may have made it first.
+    found = c->Run(Stmt::FindDevice, {deviceHash});
+    if (!found || found->empty()) return std::nullopt;
+    created = found->front().front() == newId;
+  }
+  LoginRow row{found->front().front(), created};
+  if (!created && !c->Run(Stmt::TouchLogin, {now, country, row.id})) return std::nullopt;
+  return std::optional<LoginRow>{row};
+}
+
+bool SqlStorage::AddSession(const std::string& ticketHash, const std::string& playerId, long long expires) {
+  Lease c(*this);
+  return c->Run(Stmt::InsertSession, {ticketHash, playerId, expires}).has_value();
+}
+
+std::optional<std::string> SqlStorage::SessionPlayer(const std::string& ticketHash, long long now) {
+  Lease c(*this);
+  auto rows = c->Run(Stmt::FindSession, {ticketHash, now});
+  if (!rows) return std::nullopt;
+  return rows->empty() ? std::string() : rows->front().front();
+}
+
+bool SqlStorage::DropExpiredSessions(long long now) {
+  Lease c(*this);
+  return c->Run(Stmt::DropSessions, {now}).has_value();
+}
+
+std::optional<std::optional<AccountRow>> SqlStorage::Account(const std::string& playerId) {
+  Lease c(*this);
+  auto rows = c->Run(Stmt::Account, {playerId});
+  if (!rows) return std::nullopt;
+  if (rows->empty()) return std::optional<AccountRow>{};
+  const auto& r = rows->front();
+  return std::optional<AccountRow>{AccountRow{r[0], r[1], r[2], r[3]}};
+}
+
+std::optional<std::map<std::string, UserDataRecord>> SqlStorage::UserData(const std::string& playerId) {
+  Lease c(*this);
+  auto rows = c->Run(Stmt::UserData, {playerId});
+  if (!rows) return std::nullopt;
+  std::map<std::string, UserDataRecord> out;
+  for (auto& r : *rows) out[r[0]] = UserDataRecord{r[1], r[2]};
+  return out;
+}
+
+bool SqlStorage::PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                             const std::string& now) {
+  return Write([&](sql::Connection& c) {
+    for (const auto& [key, value] : data)
+      if (!c.Run(Stmt::PutUserData, {playerId, key, value, now})) return false;
+    return true;
+  });
+}
+
+std::optional<std::vector<StatisticModel>> SqlStorage::Statistics(const std::string& playerId) {
+  Lease c(*this);
+  auto rows = c->Run(Stmt::Statistics, {playerId});
+  if (!rows) return std::nullopt;
+  std::vector<StatisticModel> out;
+  for (auto& r : *rows) out.push_back({r[0], static_cast<int>(Number(r[1]))});
+  return out;
+}
+
+bool SqlStorage::PutStatistics(const std::string& playerId, const std::vector<StatisticUpdate>& stats,
+                               long long serial) {
+  return Write([&](sql::Connection& c) {
+    for (const auto& s : stats)
+      if (!c.Run(Stmt::PutStatistic, {playerId, s.StatisticName, s.Value, serial})) return false;
+    return true;
+  });
+}
+
+bool SqlStorage::SetDisplayName(const std::string& playerId, const std::string& name) {
+  Lease c(*this);
+  return c->Run(Stmt::SetName, {name, playerId}).has_value();
+}
+
+bool SqlStorage::SetAvatarUrl(const std::string& playerId, const std::string& url) {
+  Lease c(*this);
+  return c->Run(Stmt::SetAvatar, {url, playerId}).has_value();
+}
+
+std::optional<std::vector<RankedRow>> SqlStorage::Ranking(const std::string& statistic, long long offset,
+                                                          long long limit, bool withStatistics) {
+  Lease c(*this);
+  auto rows = c->Run(Stmt::Ranking, {statistic, limit, offset});
+  if (!rows) return std::nullopt;
+  std::vector<RankedRow> out;
+  for (auto& r : *rows) out.push_back({AccountRow{r[0], r[1], r[2], r[3]}, static_cast<int>(Number(r[4])), {}});
+  if (!withStatistics || out.empty()) return out;
+  auto stats = c->Run(Stmt::RankingStatistics, {statistic, limit, offset});
+  if (!stats) return std::nullopt;
+  std::map<std::string, std::vector<StatisticModel>> byPlayer;
+  for (auto& s : *stats) byPlayer[s[0]].push_back({s[1], static_cast<int>(Number(s[2]))});
+  for (auto& row : out) row.statistics = std::move(byPlayer[row.account.id]);
+  return out;
+}
+
+std::optional<StandingRow> SqlStorage::Standing(const std::string& statistic, const std::string& playerId) {
+  Lease c(*this);
+  StandingRow out;
+  auto total = c->Run(Stmt::Total, {statistic});
+  if (!total || total->empty()) return std::nullopt;
+  out.total = Number(total->front().front());
+  auto own = c->Run(Stmt::OwnValue, {statistic, playerId});
+  if (!own) return std::nullopt;
+  if (own->empty()) {
+    out.ahead = out.total;
+    return out;
+  }
+  out.posted = true;
+  const long long value = Number(own->front()[0]);
+  const long long serial = Number(own->front()[1]);
+  auto ahead = c->Run(Stmt::Ahead, {statistic, value, serial, playerId});
+  if (!ahead || ahead->empty()) return std::nullopt;
+  out.ahead = Number(ahead->front().front());
+  return out;
+}
+
+std::unique_ptr<Storage> OpenStorage(const std::string& where, int connections) {
+  const bool postgres = where.rfind("postgres://", 0) == 0 || where.rfind("postgresql://", 0) == 0;
+  SqlStorage::Connect connect = postgres ? SqlStorage::Connect([where] { return OpenPostgres(where); })
+                                         : SqlStorage::Connect([where] { return OpenSqlite(where); });
+  auto storage = std::make_unique<SqlStorage>(std::move(connect), connections);
+  if (!storage->ok()) return nullptr;
+  return storage;
+}
+
+}  // namespace server
