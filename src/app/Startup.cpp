@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kit/FPSDisplay.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
@@ -86,6 +87,7 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+  if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {
