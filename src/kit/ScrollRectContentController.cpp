@@ -1,5 +1,6 @@
 #include "kit/ScrollRectContentController.h"
 
+#include "kit/ListGeometry.h"
 #include "kit/TransformUtils.h"
 #include "kit/VerticalListLayout.h"
 
@@ -25,15 +26,12 @@ bool ScrollRectContentController::FindViews() {
 
 void ScrollRectContentController::Awake() { FindViews(); }
 
-bool ScrollRectContentController::IsVisible(BaseScrollRectContentItem& item) const {
-  RectTransform& view = *scrollViewport;
-  const Rect r = view.rect();
-  Vector2 corners[4];
-  item.Frame().GetWorldCorners(corners);
+bool ScrollRectContentController::IsVisible(const ListGeometry& geometry, const Rect& r, BaseScrollRectContentItem& item) const {
+  const ListGeometry::Span span = geometry.Of(item.Frame());
   // Measured from the viewport's top-left corner, whatever its pivot.
   const Vector2 origin{r.x, r.y + r.height};
-  const Vector2 topLeft = view.InverseTransformPoint(corners[1]) - origin;
-  const Vector2 bottomRight = view.InverseTransformPoint(corners[3]) - origin;
+  const Vector2 topLeft = span.topLeft - origin;
+  const Vector2 bottomRight = span.bottomRight - origin;
   const ScrollRectPadding& p = occlusionCullingPadding;
   return bottomRight.x >= static_cast<float>(p.left) && -bottomRight.y >= static_cast<float>(p.top) &&
          topLeft.x <= r.width - static_cast<float>(p.right) && r.height - static_cast<float>(p.bottom) >= -topLeft.y;
@@ -46,17 +44,20 @@ void ScrollRectContentController::Refresh(bool force) {
       if (auto* layout = scroll->content->gameObject().GetComponent<VerticalListLayout>()) layout->Arrange();
   // Copied: a handler may add or drop items.
   const std::vector<Ref<BaseScrollRectContentItem>> items = contentItems;
+  ScrollRect* scroll = scrollRect.get();
+  const ListGeometry geometry(*scrollViewport, scroll ? scroll->content.get() : nullptr);
+  const Rect viewRect = scrollViewport->rect();
   for (const Ref<BaseScrollRectContentItem>& ref : items) {
     BaseScrollRectContentItem* item = ref.get();
     if (!item) continue;
-    const bool visible = IsVisible(*item);
+    const bool visible = IsVisible(geometry, viewRect, *item);
     const V was = item->ItemVisibility;
     if (was != V::Undefined && (was == V::Visible) == visible) continue;
     if (visible) item->OnItemBecomeVisible();
     else item->OnItemBecomeInvisible();
     if (ref) itemVisibilityChanged.Invoke(*item);
   }
-  if (ScrollRect* scroll = scrollRect.get()) optimizedPosition = scroll->normalizedPosition();
+  if (scrollRect) optimizedPosition = scrollRect->normalizedPosition();
 }
 
 void ScrollRectContentController::LateUpdate() {

@@ -9,6 +9,8 @@
 
 namespace ZelboHelpers {
 
+class ListGeometry;
+
 struct ScrollRectPadding {
   int left = 0, right = 0, top = 0, bottom = 0;  // negative widens the tested area
 };
@@ -33,7 +35,7 @@ class ScrollRectContentController : public engine::Component {
 
  private:
   bool FindViews();
-  bool IsVisible(BaseScrollRectContentItem& item) const;
+  bool IsVisible(const ListGeometry& geometry, const engine::Rect& viewRect, BaseScrollRectContentItem& item) const;
   std::vector<BaseScrollRectContentItem*> ItemsIn(ScrollRectContentVisibility v) const;
   engine::Vector2 lastSize_{-1, -1};
 };
