@@ -20,6 +20,7 @@ void ResetProcessState() {
   MenuRequests::MarkTabsInMainMenu.Clear();
   ArenasManager::OnArenasReloaded.Clear();
   engine::Localization::Reset();
+  engine::EventSystem::pixelDragThreshold = 0;
 }
 
 }  // namespace ZelboHelpers
