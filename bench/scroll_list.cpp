@@ -1,12 +1,14 @@
 // One frame of the leaderboard panel while it scrolls, with ten rows and with a thousand:
 // rows out of sight are not built or drawn, so the long board costs about what the short
-// one does. Compare BM_LeaderboardScrollFrame/1000 with /10.
+// one does. Compare BM_LeaderboardScrollFrame/1000 with /10, and with
+// BM_LeaderboardScrollFrameAllBuilt/1000 (every row built and drawn, as before).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "online/LeaderboardManager.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -17,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-void BM_LeaderboardScrollFrame(benchmark::State& state) {
+void ScrollFrames(benchmark::State& state, bool virtualised) {
   Debug::SetEcho(false);
   Resources::SetRoot(DOMINOES_SOURCE_DIR "/assets");
   KeyValueStore::SetCurrent(KeyValueStore::InMemory());
@@ -36,6 +38,9 @@ void BM_LeaderboardScrollFrame(benchmark::State& state) {
   core->Step(1.f / 60);
   core->Step(1.f / 60);
   const int rows = static_cast<int>(state.range(0));
+  if (!virtualised)
+    if (auto* manager = SceneManager::GetSceneByPath("Bench Board")->FindObjectOfType<LeaderboardManager>())
+      manager->contentController.reset();
   m.isLoggedInToPlayFab = m.isConnectedToPlayFab = true;
   for (int i = 0; i < rows; ++i) m.topPlayers.push_back(PlayfabPlayer{i + 1, "Player " + std::to_string(i), rows - i, "id" + std::to_string(i)});
   PlayFabDataManager::OnLeaderboardReceived.Invoke();
@@ -51,7 +56,11 @@ void BM_LeaderboardScrollFrame(benchmark::State& state) {
   core.reset();
   SceneRegistry::Clear();
 }
+void BM_LeaderboardScrollFrame(benchmark::State& state) { ScrollFrames(state, true); }
 BENCHMARK(BM_LeaderboardScrollFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_LeaderboardScrollFrameAllBuilt(benchmark::State& state) { ScrollFrames(state, false); }
+BENCHMARK(BM_LeaderboardScrollFrameAllBuilt)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@ void ScrollEdgeFade::LateUpdate() {
   const Rect v = view->rect();
   const ListGeometry geometry(*view, scroll->content.get());
   for (RectTransform* row : scroll->content->children()) {
+    if (!row->gameObject().activeSelf()) continue;  // switched off out of sight: nothing to fade
     const ListGeometry::Span span = geometry.Of(*row);
     const float top = span.topLeft.y;
     const float bottom = span.bottomRight.y;

@@ -40,6 +40,7 @@ void LeaderboardManager::DestroyRows() {
   for (Ref<GameObject>& row : instantiatedObject)
     if (GameObject* o = row.get()) {
       o->SetActive(false);  // out of the layout at once
+      o->transform().SetParent(nullptr, false);
       Object::Destroy(o);
     }
   instantiatedObject.clear();
@@ -104,7 +105,11 @@ GameObject& LeaderboardManager::AddRow(Scene& scene, RectTransform& container, c
 }
 
 void LeaderboardManager::BuildOnceSeen(ZelboHelpers::BaseScrollRectContentItem& item) {
-  if (item.ItemVisibility == ZelboHelpers::ScrollRectContentVisibility::Visible && !item.IsInitialized) item.Initialize();
+  const bool visible = item.ItemVisibility == ZelboHelpers::ScrollRectContentVisibility::Visible;
+  // A slot out of sight is switched off whole, so a long board costs the frame little; the
+  // list's layout keeps its place.
+  item.gameObject().SetActive(visible);
+  if (visible && !item.IsInitialized) item.Initialize();
 }
 
 void LeaderboardManager::FillPlayerLeaderboardData() {

@@ -84,6 +84,7 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   list.transform().pivot = {0.5f, 0.5f};
   // A row ahead of sight is built early.
   PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch);
+  scrolling.layout.includeInactive = true;  // rows out of sight are switched off
 
   GameObject& notice = BuildOfflineNotice(scene, r, {size.x / 2, kListTop + listHeight / 2 - 60});
   notice.SetActive(false);
