@@ -5,6 +5,7 @@
 #include "kit/RectTransformEx.h"
 #include "kit/SerializableVector.h"
 #include "kit/SystemUtils.h"
+#include "kit/TextureUtils.h"
 #include "kit/TransformUtils.h"
 #include "kit/VersionInfo.h"
 #include "support/EngineFixture.h"
@@ -93,6 +94,29 @@ TEST_F(UtilitiesTest, PivotMovesWithoutMovingTheRectangle) {
   ZelboHelpers::TransformUtils::SetPivot(box, {0, 1});
   box.GetWorldCorners(after);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(before[i], after[i]) << i;
+}
+
+TEST_F(UtilitiesTest, PicturesScaleAndFillByTheirCentre) {
+  using ZelboHelpers::TextureUtils;
+  constexpr std::uint32_t R = 0xFF0000FF, G = 0x00FF00FF, B = 0x0000FFFF;
+  auto source = [&] { return Texture::FromPixels(4, 2, {R, G, G, B, R, G, G, B}); };
+  auto scaled = Texture::FromPixels(2, 1, {R, B});
+  TextureUtils::Scale(scaled, {4, 1});
+  EXPECT_EQ(scaled->width, 4);
+  EXPECT_EQ(scaled->pixels, (std::vector<std::uint32_t>{R, R, B, B}));
+  auto filled = source();
+  auto out = Texture::FromPixels(1, 1, {0});
+  TextureUtils::ScaleToFill(filled, {2, 2}, out);
+  EXPECT_EQ(out->pixels, (std::vector<std::uint32_t>{G, G, G, G}));  // the wide picture's middle
+  EXPECT_EQ(filled->width, 4);  // the source stays as it was
+  // A picture still on disk is not drawn here.
+  TextureUtils::BeginDrawing(2, 2, Color::white());
+  TextureUtils::Draw({0, 0, 2, 2}, *Texture::FromFile("/nowhere.png", 2, 2), {0, 0, 1, 1});
+  auto saved = Texture::FromPixels(1, 1, {0});
+  TextureUtils::SaveDrawing(*saved);
+  TextureUtils::EndDrawing();
+  EXPECT_EQ(saved->pixels, (std::vector<std::uint32_t>(4, 0xFFFFFFFF)));
+  EXPECT_TRUE(Logged("not in memory"));
 }
 
 TEST_F(UtilitiesTest, SmallValueTypes) {
