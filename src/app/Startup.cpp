@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kit/FPSDisplay.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "menus/ExitOnBackButton.h"
@@ -122,6 +123,7 @@ void StartupServices::ConnectEngine() {
   ExitOnBackButton::Ensure();
   persistent.CreateObject("FirebaseEvents").AddComponent<FirebaseEvents>();
   persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
+  if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {

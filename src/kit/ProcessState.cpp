@@ -23,6 +23,7 @@ void ResetProcessState() {
   FlyCoins::ResetProcessState();
   FlyHearts::ResetProcessState();
   engine::Localization::Reset();
+  engine::EventSystem::pixelDragThreshold = 0;
 }
 
 }  // namespace ZelboHelpers

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/ListGeometry.h"
+
 namespace ZelboHelpers {
 
 using namespace engine;
@@ -12,17 +14,22 @@ void ScrollEdgeFade::LateUpdate() {
   if (!scroll || !scroll->content) return;
   RectTransform* view = scroll->viewport ? scroll->viewport.get() : &scroll->transform();
   const Rect v = view->rect();
+  const ListGeometry geometry(*view, scroll->content.get());
   for (RectTransform* row : scroll->content->children()) {
-    Vector2 corners[4];
-    row->GetWorldCorners(corners);
-    const float top = view->InverseTransformPoint(corners[1]).y;
-    const float bottom = view->InverseTransformPoint(corners[0]).y;
+    if (!row->gameObject().activeSelf()) continue;  // switched off out of sight: nothing to fade
+    const ListGeometry::Span span = geometry.Of(*row);
+    const float top = span.topLeft.y;
+    const float bottom = span.bottomRight.y;
     // Whole inside: opaque; gone once a third of it is past an edge.
     const float height = std::max(1.f, top - bottom);
     const float over = std::max(top - v.max().y, v.min().y - bottom);
     const float alpha = std::clamp(1.f - std::max(0.f, over) / (height * 0.3f), 0.f, 1.f);
-    CanvasGroup* group = row->gameObject().GetComponent<CanvasGroup>();
-    if (!group) group = &row->gameObject().AddComponent<CanvasGroup>();
+    Ref<CanvasGroup>& known = groups_[row];
+    if (!known || &known->gameObject() != &row->gameObject()) {
+      known = row->gameObject().GetComponent<CanvasGroup>();
+      if (!known) known = &row->gameObject().AddComponent<CanvasGroup>();
+    }
+    CanvasGroup* group = known.get();
     group->alpha = alpha;
     group->blocksRaycasts = alpha > 0.5f;
     group->interactable = alpha > 0.5f;

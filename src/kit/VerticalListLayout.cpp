@@ -9,7 +9,7 @@ void VerticalListLayout::Arrange() {
   int index = 0;
   for (RectTransform* child : self.children()) {
     GameObject& obj = child->gameObject();
-    if (!obj.activeSelf()) continue;
+    if (!obj.activeSelf() && !includeInactive) continue;
     child->anchorMin = {0.5f, 1};
     child->anchorMax = {0.5f, 1};
     child->anchoredPosition = {0, -(paddingTop + pitch * (static_cast<float>(index) + 0.5f))};

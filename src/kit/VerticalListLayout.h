@@ -10,6 +10,9 @@ class VerticalListLayout : public engine::Component {
  public:
   float pitch = 200;  // from one child's centre to the next
   float paddingTop = 0, paddingBottom = 0;
+  // Also place inactive children: a list that switches rows out of sight off keeps their
+  // places. Rows being removed must then leave the container.
+  bool includeInactive = false;
 
   void LateUpdate() override { Arrange(); }
   // Also callable at once, e.g. right after the children were made.

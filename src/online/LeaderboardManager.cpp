@@ -1,5 +1,7 @@
 #include "online/LeaderboardManager.h"
 
+#include "kit/ScrollRectContentItem.h"
+#include "kit/ScrollRectContentLazyItem.h"
 #include "kit/VerticalListLayout.h"
 #include "online/PlayFabDataManager.h"
 #include "state/PrefsManager.h"
@@ -17,11 +19,14 @@ void LeaderboardManager::OnDestroy() {
 }
 
 void LeaderboardManager::OnEnable() {
+  if (auto* controller = contentController.get())
+    controller->itemVisibilityChanged.Subscribe(*this, &LeaderboardManager::BuildOnceSeen);
   PlayFabDataManager::OnLeaderboardReceived.Subscribe(*this, [this] { LoadLeaderboard(); });
   PlayFabDataManager::OnPlayerLeaderboardReceived.Subscribe(*this, [this] { FillPlayerLeaderboardData(); });
 }
 
 void LeaderboardManager::OnDisable() {
+  if (auto* controller = contentController.get()) controller->itemVisibilityChanged.Unsubscribe(*this);
   PlayFabDataManager::OnLeaderboardReceived.Unsubscribe(*this);
   PlayFabDataManager::OnPlayerLeaderboardReceived.Unsubscribe(*this);
 }
@@ -35,6 +40,7 @@ void LeaderboardManager::DestroyRows() {
   for (Ref<GameObject>& row : instantiatedObject)
     if (GameObject* o = row.get()) {
       o->SetActive(false);  // out of the layout at once
+      o->transform().SetParent(nullptr, false);
       Object::Destroy(o);
     }
   instantiatedObject.clear();
@@ -56,14 +62,15 @@ void LeaderboardManager::LoadLeaderboard() {
     RectTransform* container = listingContainer.get();
     Scene* scene = gameObject().scene();
     if (container && scene && leaderboardListingTemplate) {
-      for (const PlayfabPlayer& p : m->topPlayers) {
-        GameObject& row = leaderboardListingTemplate.Instantiate(*scene, container);
-        instantiatedObject.emplace_back(&row);
-        row.transform().localScale = {1, 1, 1};
-        row.transform().SetLocalPosition({0, 0, 0});
-        if (auto* listing = row.GetComponent<LeaderboardListing>()) listing->SetPlayerData(p.rank, p.name, p.score);
+      for (const PlayfabPlayer& p : m->topPlayers) instantiatedObject.emplace_back(&AddRow(*scene, *container, p));
+      if (auto* controller = contentController.get()) {
+        controller->contentItems.clear();
+        for (Ref<GameObject>& row : instantiatedObject)
+          controller->contentItems.emplace_back(row->GetComponent<ZelboHelpers::BaseScrollRectContentItem>());
+        controller->Refresh(true);
+      } else if (auto* layout = container->gameObject().GetComponent<ZelboHelpers::VerticalListLayout>()) {
+        layout->Arrange();
       }
-      if (auto* layout = container->gameObject().GetComponent<ZelboHelpers::VerticalListLayout>()) layout->Arrange();
     }
     isRefreshing = false;
   } else {
@@ -71,6 +78,38 @@ void LeaderboardManager::LoadLeaderboard() {
     FillOwnRowFromRecord();
   }
   if (Text* t = menuRankText.get()) t->text = std::to_string(m->playFabData.Rank);
+}
+
+GameObject& LeaderboardManager::AddRow(Scene& scene, RectTransform& container, const PlayfabPlayer& p) {
+  const Template rowTemplate = leaderboardListingTemplate;
+  auto build = [rowTemplate, p](Scene& s, RectTransform* parent) -> GameObject& {
+    GameObject& row = rowTemplate.Instantiate(s, parent);
+    row.transform().localScale = {1, 1, 1};
+    row.transform().SetLocalPosition({0, 0, 0});
+    if (auto* listing = row.GetComponent<LeaderboardListing>()) listing->SetPlayerData(p.rank, p.name, p.score);
+    return row;
+  };
+  if (!contentController) return build(scene, &container);
+  GameObject& slot = scene.CreateObject("Leaderboard Slot", &container);
+  slot.transform().sizeDelta = listingSize;
+  auto& lazy = slot.AddComponent<ZelboHelpers::ScrollRectContentLazyItem>();
+  lazy.childItemPrefab = Template([build](Scene& s, RectTransform* parent) -> GameObject& {
+    GameObject& row = build(s, parent);
+    // Out of sight the row keeps its place but draws nothing; its pieces' own shown or
+    // hidden state (rank or medal) is the listing's.
+    auto& item = row.AddComponent<ZelboHelpers::ScrollRectContentItem>();
+    for (Graphic* g : row.GetComponentsInChildren<Graphic>(true)) item.cullingTargetScripts.emplace_back(g);
+    return row;
+  });
+  return slot;
+}
+
+void LeaderboardManager::BuildOnceSeen(ZelboHelpers::BaseScrollRectContentItem& item) {
+  const bool visible = item.ItemVisibility == ZelboHelpers::ScrollRectContentVisibility::Visible;
+  // A slot out of sight is switched off whole, so a long board costs the frame little; the
+  // list's layout keeps its place.
+  item.gameObject().SetActive(visible);
+  if (visible && !item.IsInitialized) item.Initialize();
 }
 
 void LeaderboardManager::FillPlayerLeaderboardData() {

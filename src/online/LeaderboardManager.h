@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "kit/ScrollRectContentController.h"
 #include "online/LeaderboardListing.h"
+#include "online/PlayfabPlayer.h"
 #include "platform/engine.h"
 
 class LeaderboardManager : public engine::Component {
@@ -16,6 +18,10 @@ class LeaderboardManager : public engine::Component {
   engine::Ref<engine::Text> menuRankText;
   std::vector<engine::Ref<engine::GameObject>> instantiatedObject;
   engine::Ref<engine::GameObject> noInternetConnection;
+  // With a controller, a row is a cheap placeholder of this size until it first scrolls
+  // into sight, so a long board builds only what is seen.
+  engine::Ref<ZelboHelpers::ScrollRectContentController> contentController;
+  engine::Vector2 listingSize{1100, 122};
   bool isRefreshing = false;
 
   void Awake() override;
@@ -30,6 +36,8 @@ class LeaderboardManager : public engine::Component {
 
  private:
   void DestroyRows();
+  engine::GameObject& AddRow(engine::Scene& scene, engine::RectTransform& container, const PlayfabPlayer& p);
+  void BuildOnceSeen(ZelboHelpers::BaseScrollRectContentItem& item);
   void FillOwnRowFromRecord();
   bool isCurrent_ = false;
 };

@@ -38,6 +38,13 @@ void ArenaView::BuildRows() {
     listing->MarkCurrent(arenas->currentArenaData.Id);
   }
   if (auto* layout = container->gameObject().GetComponent<ZelboHelpers::VerticalListLayout>()) layout->Arrange();
+  if (auto* controller = contentController.get()) {
+    controller->contentItems.clear();
+    for (Ref<ArenaListing>& row : arenaListings)
+      if (ArenaListing* l = row.get())
+        controller->contentItems.emplace_back(l->GetComponent<ZelboHelpers::BaseScrollRectContentItem>());
+    controller->Refresh(true);
+  }
 }
 
 void ArenaView::RefreshArenas() {
@@ -68,6 +75,8 @@ Routine ArenaView::ScrollToArenaRoutine(std::string arenaId, bool unlock) {
       scroll->StopMovement();
       scroll->SetVerticalNormalizedPosition(std::clamp(1.f - static_cast<float>(k) / static_cast<float>(n), 0.f, 1.f));
     }
+    // The row scrolled to shows its pictures before its unlock plays.
+    if (auto* controller = contentController.get()) controller->Refresh();
     if (unlock) row->UnlockArena();
     co_return;
   }

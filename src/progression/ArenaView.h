@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/ScrollRectContentController.h"
 #include "platform/engine.h"
 #include "progression/ArenaListing.h"
 
@@ -14,6 +15,8 @@ class ArenaView : public engine::Component {
   std::vector<engine::Ref<ArenaListing>> arenaListings;
   engine::Ref<engine::RectTransform> listingsContainer;
   engine::Ref<engine::ScrollRect> scrollRect;
+  // Tells the rows when they are out of sight (rows carry their own item component).
+  engine::Ref<ZelboHelpers::ScrollRectContentController> contentController;
 
   void OnEnable() override;
   void Start() override;

@@ -1,7 +1,7 @@
 // The arenas panel of the main menu: every arena as a card in a vertical list, locked ones
 // grey with the streaks they need, and the menu's background that follows the arena in play.
 
-#include "kit/ScrollEdgeFade.h"
+#include "kit/ScrollRectContentItem.h"
 #include "kit/VerticalListLayout.h"
 #include "platform/tween.h"
 #include "progression/ArenaBackground.h"
@@ -70,7 +70,7 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
   Animator& animator = root.AddComponent<Animator>();
   const kit::At middle = kit::Middle(r);
 
-  kit::Picture(scene, "Shadow", r, middle.Offset(0, 8), {kRowWidth + 40, kRowHeight + 40}, "Panels/row_shadow");
+  Image& shadow = kit::Picture(scene, "Shadow", r, middle.Offset(0, 8), {kRowWidth + 40, kRowHeight + 40}, "Panels/row_shadow");
   GameObject& picture = kit::Place(scene, "Picture", r, middle, {kRowWidth - 16, kRowHeight - 16});
   Image& image = picture.AddComponent<Image>();
   image.raycastTarget = true;
@@ -110,8 +110,11 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
              kit::ButtonText().Size(38));
   current.SetActive(false);
 
-  kit::Picture(scene, "Frame", r, middle, {kRowWidth, kRowHeight}, "Panels/row_frame");
+  Image& frame = kit::Picture(scene, "Frame", r, middle, {kRowWidth, kRowHeight}, "Panels/row_frame");
   Text& name = kit::ValueLabel(scene, "Name", r, {550, 396}, {900, 96}, kit::Title().Size(72));
+  // Out of sight the row drops its pictures; what the listing shows and hides stays its own.
+  auto& item = root.AddComponent<ZelboHelpers::ScrollRectContentItem>();
+  item.cullingTargetObjects = {&shadow.gameObject(), &picture, &frame.gameObject(), &name.gameObject()};
 
   listing.arenaImage = image;
   listing.ulvaroRequirementsText = needs;
@@ -137,30 +140,15 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
 
   const float listHeight = size.y - kListTop - PanelLayout::kBottomMargin;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {size.x, listHeight});
-  Image& catcher = list.AddComponent<Image>();  // takes the drags between the cards
-  catcher.color = Color::clear();
-  ScrollRect& scroll = list.AddComponent<ScrollRect>();
-  scroll.vertical = true;
-  scroll.horizontal = false;
-  list.AddComponent<ZelboHelpers::ScrollEdgeFade>().scrollRect = scroll;
-
-  GameObject& rows = scene.CreateObject("Rows", &list.transform());
-  RectTransform& rowsT = rows.transform();
-  rowsT.anchorMin = {0, 1};
-  rowsT.anchorMax = {1, 1};
-  rowsT.pivot = {0.5f, 1};
-  rowsT.anchoredPosition = {0, 0};
-  rowsT.sizeDelta = {0, kRowPitch};
-  auto& layout = rows.AddComponent<ZelboHelpers::VerticalListLayout>();
-  layout.pitch = kRowPitch;
-  layout.paddingTop = 24;
-  layout.paddingBottom = 40;
-  scroll.content = rowsT;
+  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch / 2);
+  scrolling.layout.paddingTop = 24;
+  scrolling.layout.paddingBottom = 40;
 
   ArenaView& view = root.AddComponent<ArenaView>();
   view.arenaListingTemplate = Template(BuildArenaRow);
-  view.listingsContainer = rowsT;
-  view.scrollRect = scroll;
+  view.listingsContainer = scrolling.rows;
+  view.scrollRect = scrolling.scroll;
+  view.contentController = scrolling.controller;
 }
 
 void BuildArenaBackground(Scene& scene, RectTransform* parent) {

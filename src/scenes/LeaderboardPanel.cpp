@@ -1,7 +1,6 @@
 // The leaderboard panel of the main menu: the ten players with the most completed streaks,
 // medals for the first three, and the player's own place at the foot; offline a notice.
 
-#include "kit/VerticalListLayout.h"
 #include "online/LeaderboardListing.h"
 #include "online/LeaderboardManager.h"
 #include "scenes/MainMenuPanels.h"
@@ -83,13 +82,9 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   const float listHeight = ownY - kOwnRowHeight / 2 - 20 - kListTop;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {kRowWidth, listHeight});
   list.transform().pivot = {0.5f, 0.5f};
-  GameObject& rows = scene.CreateObject("Rows", &list.transform());
-  RectTransform& rowsT = rows.transform();
-  rowsT.anchorMin = {0, 1};
-  rowsT.anchorMax = {1, 1};
-  rowsT.pivot = {0.5f, 1};
-  rowsT.sizeDelta = {0, 0};
-  rows.AddComponent<ZelboHelpers::VerticalListLayout>().pitch = kRowPitch;
+  // A row ahead of sight is built early.
+  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch);
+  scrolling.layout.includeInactive = true;  // rows out of sight are switched off
 
   GameObject& notice = BuildOfflineNotice(scene, r, {size.x / 2, kListTop + listHeight / 2 - 60});
   notice.SetActive(false);
@@ -100,8 +95,10 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   LeaderboardManager& manager = root.AddComponent<LeaderboardManager>();
   manager.myPlayerleaderboardListing = ownListing;
   manager.leaderboardListingTemplate = Template(BuildListRow);
-  manager.listingContainer = rowsT;
+  manager.listingContainer = scrolling.rows;
   manager.noInternetConnection = notice;
+  manager.contentController = scrolling.controller;
+  manager.listingSize = {kRowWidth, kRowHeight};
 }
 
 }  // namespace scenes

@@ -54,7 +54,8 @@ class ProfileScreensTest : public PanelsTest {
   static std::vector<LeaderboardListing*> Rows() {
     std::vector<LeaderboardListing*> out;
     for (auto& row : Board().instantiatedObject)
-      if (row) out.push_back(row->GetComponent<LeaderboardListing>());
+      // A row's listing is built inside its slot once the row is in sight.
+      if (row) out.push_back(row->GetComponentInChildren<LeaderboardListing>());
     return out;
   }
   static bool ShowsMedal(const LeaderboardListing& row, int rank) {

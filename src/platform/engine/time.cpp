@@ -63,6 +63,8 @@ struct Device {
   int width = 1242, height = 2208;
   float dpi = 0;
   Vector2 reference{1242, 2208};
+  Rect safeArea;
+  bool hasSafeArea = false;
 };
 Device& Dev() {
   static Device d;
@@ -164,6 +166,15 @@ void Screen::SetResolution(int w, int h, float dpi) {
   Dev().height = h;
   Dev().dpi = dpi;
 }
+Rect Screen::safeArea() {
+  if (Dev().hasSafeArea) return Dev().safeArea;
+  return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+}
+void Screen::SetSafeArea(Rect area) {
+  Dev().safeArea = area;
+  Dev().hasSafeArea = true;
+}
+
 Vector2 Screen::referenceSize() { return Dev().reference; }
 void Screen::SetReferenceSize(Vector2 size) { Dev().reference = size; }
 

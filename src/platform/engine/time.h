@@ -103,6 +103,10 @@ class Screen {
   static ScreenOrientation orientation;
   static int sleepTimeout;  // -1: never sleep
   static void SetResolution(int w, int h, float dpi);  // backends
+  // The part of the screen clear of notches and bars, pixels from the bottom left; the
+  // whole screen unless a backend says otherwise.
+  static Rect safeArea();
+  static void SetSafeArea(Rect area);
   // The canvas reference area (1242 x 2208 for this game, portrait).
   static Vector2 referenceSize();
   static void SetReferenceSize(Vector2 size);

@@ -374,6 +374,13 @@ class VideoPlayer : public Component {
   double position_ = 0;  // seconds into the video (real time)
 };
 
+// Settings of the UI event system.
+class EventSystem {
+ public:
+  // Screen pixels a press may travel before it becomes a drag; 0 keeps the default.
+  static float pixelDragThreshold;
+};
+
 // Raycasts the topmost target under a canvas point (nullptr when none or blocked).
 GameObject* RaycastUI(Vector2 world);
 

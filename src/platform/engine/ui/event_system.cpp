@@ -8,10 +8,18 @@
 
 namespace engine {
 
+float EventSystem::pixelDragThreshold = 0;
+
 namespace {
 
-// Canvas units a press may wander before it counts as a drag (and is no longer a click).
+// Canvas units a press may wander before it counts as a drag (and is no longer a click),
+// when no pixel threshold is set.
 constexpr float kDragThreshold = 10;
+
+float DragThreshold() {
+  if (EventSystem::pixelDragThreshold <= 0 || Screen::height() <= 0) return kDragThreshold;
+  return EventSystem::pixelDragThreshold * Screen::referenceSize().y / static_cast<float>(Screen::height());
+}
 
 enum class Kind { Press, Drag };
 
@@ -108,7 +116,7 @@ void ProcessUIEvents() {
   if (s.down && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) {
     s.data.delta = pos - s.data.position;
     s.data.position = pos;
-    if (!s.dragging && Vector2::Distance(pos, s.data.pressPosition) >= kDragThreshold) {
+    if (!s.dragging && Vector2::Distance(pos, s.data.pressPosition) >= DragThreshold()) {
       s.eligibleForClick = false;
       if (s.drag) {
         s.dragging = s.data.dragging = true;

@@ -1,0 +1,5 @@
+#include "localization/BlockButtonHandler.h"
+
+#include "kit/NavigationManager.h"
+
+void BlockButtonHandler::OnBackButtonClick() { ZelboHelpers::NavigationManager::PopScene(); }
