@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundResolver.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
@@ -85,6 +87,9 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+  // The sounds load with the run, and the music starts with the first frame.
+  SoundResolver::Instance();
+  if (options_.mute) AudioManager::Instance()->MuteForRun();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {

@@ -20,6 +20,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioManager.h"
 #include "app/OptionChecks.h"
 #include "kit/Scenes.h"
 #include "match/App.h"
@@ -121,6 +122,8 @@ int RunComponents(const Options& o, SimSummary& summary) {
   // The application object wakes before the sink: its start-up notes (a missing asset
   // folder, a first-launch migration without the achievements) are no news here.
   App::Instance();
+  // Nobody listens: muted, the cues take no time and the games run as fast as the rules do.
+  AudioManager::Instance()->MuteForRun();
   if (o.humanBot) PrepareHumanSeat();
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
