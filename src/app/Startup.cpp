@@ -88,8 +88,9 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
   // The sounds load with the run, and the music starts with the first frame.
+  AudioManager* audio = AudioManager::Instance();
+  if (options_.mute) audio->MuteForRun();
   SoundResolver::Instance();
-  if (options_.mute) AudioManager::Instance()->MuteForRun();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {
