@@ -87,9 +87,10 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
-  // The sounds load with the run, and the music starts with the first frame.
-  AudioManager* audio = AudioManager::Instance();
-  if (options_.mute) audio->MuteForRun();
+  // The clips load with the run. The audio manager wakes with the first cue (the game
+  // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws
+  // of a seeded run's deal where they were.
+  AudioManager::startMuted = options_.mute;
   SoundResolver::Instance();
 }
 

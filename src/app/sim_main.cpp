@@ -123,7 +123,7 @@ int RunComponents(const Options& o, SimSummary& summary) {
   // folder, a first-launch migration without the achievements) are no news here.
   App::Instance();
   // Nobody listens: muted, the cues take no time and the games run as fast as the rules do.
-  AudioManager::Instance()->MuteForRun();
+  AudioManager::startMuted = true;
   if (o.humanBot) PrepareHumanSeat();
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());

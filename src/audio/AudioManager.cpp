@@ -18,6 +18,7 @@ void AudioManager::OnSingletonAwake() {
   musicSource = &MakeSource("Music");
   playlistSource = &MakeSource("Playlist");
   UlvaroTracks = LoadPlaylist();
+  if (startMuted) MuteForRun();
 }
 
 AudioSource& AudioManager::MakeSource(const char* name) {

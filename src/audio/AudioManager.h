@@ -22,6 +22,9 @@ class AudioManager : public engine::Singleton<AudioManager> {
   std::vector<engine::AudioClipRef> UlvaroTracks;  // the playlist, shuffled once per run
   int SongIndex = 0;                               // the next track
 
+  // Set by the program before the manager wakes: the run starts muted (MuteForRun).
+  static inline bool startMuted = false;
+
   // A callback that plays the clip once on the effects source, then a wait as long as the
   // clip; empty when sound is off.
   engine::Sequence PlaySound(const engine::AudioClipRef& sound);
