@@ -29,6 +29,27 @@ def measure(path):
     return stat
 
 
+def overlap_peak():
+    """The loudest moment when a voice line, a tile and the music sound at once (the double
+    six is said as it is laid), over a few places in every track."""
+    peak = 0.0
+    for voice in ("en/DoubleSix", "ar/DoubleSix", "en/Double6YouStart", "ar/Double6YouStart"):
+        for track in sorted(os.listdir(os.path.join(SOUNDS, "Music"))):
+            if not track.endswith(".ogg"):
+                continue
+            for start in (0, 13, 31, 47):
+                parts = [f"|sox {os.path.join(SOUNDS, 'Voice', voice)}.ogg -r 44100 -c 2 -p",
+                         f"|sox {os.path.join(SOUNDS, 'Effects', 'doubleBone')}.ogg -r 44100 -c 2 -p",
+                         f"|sox {os.path.join(SOUNDS, 'Music', track)} -p trim {start} 3"]
+                # -v 1 on every input: mixed at full level, as the device mixes them
+                unscaled = [a for part in parts for a in ("-v", "1", part)]
+                out = subprocess.run(["sox", "-m", *unscaled, "-n", "stat"], capture_output=True, text=True).stderr
+                for line in out.splitlines():
+                    if line.startswith(("Maximum amplitude", "Minimum amplitude")):
+                        peak = max(peak, abs(float(line.split(":")[1])))
+    return peak
+
+
 def main():
     failed = False
     total = 0
@@ -55,6 +76,9 @@ def main():
             failed |= bool(problems)
             print(f"{os.path.relpath(path, SOUNDS):40} {seconds:8.2f} {db(peak):8.1f} {db(rms):8.1f} {' '.join(problems)}")
     print(f"total {total / 1e6:.2f} MB")
+    overlap = overlap_peak()
+    print(f"voice, tile and music at once: peak {overlap:.2f} of full scale" + (" - clips" if overlap >= 1 else ""))
+    failed |= overlap >= 1
     return 1 if failed else 0
 
 

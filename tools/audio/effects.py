@@ -154,17 +154,17 @@ def button_click(rng):
 
 # name: (maker, sox effects after synthesis, peak level in dB)
 EFFECTS = {
-    "oneBone": (one_bone, ["lowpass", 5000, "reverb", 10, 50, 30], -6),
-    "doubleBone": (double_bone, ["lowpass", 5500, "reverb", 10, 50, 30], -5),
-    "hitTable": (hit_table, ["reverb", 12, 50, 35], -4),
-    "pickFromTable": (pick_from_table, ["reverb", 8, 50, 30], -8),
-    "shuffle1": (lambda rng: shuffle(rng, 1.25), ["lowpass", 7000, "reverb", 12, 50, 40], -4),
-    "shuffle2": (lambda rng: shuffle(rng, 1.05), ["lowpass", 7000, "reverb", 12, 50, 40], -4),
-    "coinsAdd": (coins, ["reverb", 18, 50, 50], -5),
-    "ButtonClick": (button_click, [], -8),
+    "oneBone": (one_bone, ["lowpass", 5000, "reverb", 10, 50, 30], -8),
+    "doubleBone": (double_bone, ["lowpass", 5500, "reverb", 10, 50, 30], -7),
+    "hitTable": (hit_table, ["reverb", 12, 50, 35], -6),
+    "pickFromTable": (pick_from_table, ["reverb", 8, 50, 30], -10),
+    "shuffle1": (lambda rng: shuffle(rng, 1.25), ["lowpass", 7000, "reverb", 12, 50, 40], -6),
+    "shuffle2": (lambda rng: shuffle(rng, 1.05), ["lowpass", 7000, "reverb", 12, 50, 40], -6),
+    "coinsAdd": (coins, ["reverb", 18, 50, 50], -7),
+    "ButtonClick": (button_click, [], -10),
 }
 
-KNOCK = (pass_knock, ["lowpass", 6000, "reverb", 14, 50, 35], -3)
+KNOCK = (pass_knock, ["lowpass", 6000, "reverb", 14, 50, 35], -5)
 
 
 def write_wav(path, buf):

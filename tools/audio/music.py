@@ -224,7 +224,7 @@ def make(out_dir, work):
         render.fluid(mid, wav, gain=0.55)
         loop = round(beats * 60 / tempo * render.RATE)
         cut = os.path.join(work, name + "-loop.wav")
-        render.sox(wav, cut, "trim", f"{loop}s", f"{loop}s", "norm", -6)
+        render.sox(wav, cut, "trim", f"{loop}s", f"{loop}s", "norm", -8)
         render.encode(cut, os.path.join(out_dir, name + ".ogg"), 1)
         names.append(name)
     return names

@@ -59,6 +59,6 @@ def make(out_dir, work):
         cut = os.path.join(work, name + "-cut.wav")
         midi.write(mid, tempo, tracks)
         render.fluid(mid, wav, gain=0.7)
-        render.sox(wav, cut, "trim", 0, seconds, "fade", "t", 0, seconds, 0.35, "norm", -3)
+        render.sox(wav, cut, "trim", 0, seconds, "fade", "t", 0, seconds, 0.35, "norm", -4)
         render.encode(cut, os.path.join(out_dir, name + ".ogg"), 3)
     return list(STINGERS)

@@ -47,7 +47,7 @@ def speak(text, language, speaker, out_ogg, work):
     render.sox(raw, done,
                "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
                "highpass", 80, "bass", 3, 220, "treble", -3, 5000, "reverb", 8, 50, 25,
-               "pad", 0.02, 0.12, "norm", -2)
+               "pad", 0.02, 0.12, "norm", -3)
     render.encode(done, out_ogg, 3)
 
 
