@@ -21,6 +21,13 @@ AudioClipRef Clip(const json& entry, const char* member, const std::string& key)
   return Resources::LoadAudioClip(path);  // logs a missing file itself
 }
 
+// An entry's key, or empty (logged) when it has none.
+std::string Key(const json& entry, const char* list) {
+  const std::string key = entry.is_object() ? TextMember(entry, "key") : std::string();
+  if (key.empty()) Debug::LogWarning(std::string("SoundsCollection: skipped an entry of '") + list + "' with no key");
+  return key;
+}
+
 const json* List(const json& root, const char* member) {
   auto it = root.find(member);
   if (it == root.end() || !it->is_array()) {
@@ -53,14 +60,14 @@ std::shared_ptr<SoundsCollection> SoundsCollection::FromAsset(const TextAsset& a
   }
   if (const json* voices = List(root, "SoundList")) {
     for (const json& e : *voices) {
-      const std::string key = e.is_object() ? TextMember(e, "key") : std::string();
+      const std::string key = Key(e, "SoundList");
       if (key.empty()) continue;
       collection->SoundList.push_back({key, Clip(e, "sound_ar", key), Clip(e, "sound_en", key)});
     }
   }
   if (const json* effects = List(root, "SFXList")) {
     for (const json& e : *effects) {
-      const std::string key = e.is_object() ? TextMember(e, "key") : std::string();
+      const std::string key = Key(e, "SFXList");
       if (key.empty()) continue;
       collection->SFXList.push_back({key, Clip(e, "sound", key)});
     }
