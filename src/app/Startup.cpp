@@ -6,6 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundResolver.h"
+#include "localization/LanguageSwitch.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
@@ -87,6 +88,8 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
+  // Until the splash screen exists, start-up chooses the language as it will.
+  LanguageSwitch::ChooseOnLaunch(options_.country);
   // The clips load with the run. The audio manager wakes with the first cue (the game
   // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws
   // of a seeded run's deal where they were.

@@ -82,10 +82,9 @@ void AudioManager::SaveSettings() const {
 Sequence AudioManager::PlaySound(const AudioClipRef& sound) {
   Sequence s = DOTween::Sequence();
   if (!SoundEnabled()) return s;
-  Ref<AudioManager> self(this);
-  s.AppendCallback([self, sound] {
-    if (self && self->sfxSource && sound) self->sfxSource->PlayOneShot(sound);
-  });
+  s.AppendCallback(Bind(this, [sound](AudioManager& self) {
+    if (self.sfxSource && sound) self.sfxSource->PlayOneShot(sound);
+  }));
   s.AppendInterval(sound ? sound->length : 0);
   return s;
 }
@@ -112,10 +111,7 @@ bool AudioManager::SoundEnabled() const { return Settings().SoundEnabled && !sou
 bool AudioManager::MusicEnabled() const { return Settings().MusicEnabled && !musicMutedForRun_; }
 
 void AudioManager::FadeOut(AudioSource& source, const char* logLine) {
-  Ref<AudioSource> target(source);
-  Fade(source, 0, kSwitchFade, [target] {
-    if (target) target->Stop();
-  });
+  Fade(source, 0, kSwitchFade, Bind(source, &AudioSource::Stop));
   Debug::Log(logLine);
 }
 
@@ -150,13 +146,12 @@ void AudioManager::StopSound() { StopSound(kSwitchFade); }
 
 void AudioManager::StopSound(float duration) {
   if (!sfxSource) return;
-  Ref<AudioManager> self(this);
   // The level comes back once the effects are stopped, so later cues are heard again.
-  Fade(*sfxSource, 0, duration, [self] {
-    if (!self || !self->sfxSource) return;
-    self->sfxSource->Stop();
-    self->sfxSource->volume = self->Settings().SoundVolume;
-  });
+  Fade(*sfxSource, 0, duration, Bind(this, [](AudioManager& self) {
+    if (!self.sfxSource) return;
+    self.sfxSource->Stop();
+    self.sfxSource->volume = self.Settings().SoundVolume;
+  }));
 }
 
 void AudioManager::SetOnPauseAllSound() {
@@ -166,14 +161,12 @@ void AudioManager::SetOnPauseAllSound() {
 }
 
 void AudioManager::SetUnPauseAllSound() {
-  Ref<AudioManager> self(this);
-  DOTween::Delay(kUnpauseDelay, /*unscaledTime=*/true).SetTarget(*this).OnComplete([self] {
-    if (!self) return;
+  DOTween::Delay(kUnpauseDelay, /*unscaledTime=*/true).SetTarget(*this).OnComplete(Bind(this, [](AudioManager& self) {
     Debug::Log("SetUnPausedAllSound");
-    self->paused_ = false;
-    for (AudioSource* s : {self->musicSource.get(), self->playlistSource.get(), self->sfxSource.get()})
+    self.paused_ = false;
+    for (AudioSource* s : {self.musicSource.get(), self.playlistSource.get(), self.sfxSource.get()})
       if (s) s->UnPause();
-  });
+  }));
 }
 
 void AudioManager::MuteForRun() {

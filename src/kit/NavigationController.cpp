@@ -34,7 +34,7 @@ void NavigationController::Start() {
 }
 
 void NavigationController::OnEnable() {
-  NavigationManager::OnPopScene.Subscribe(*this, [this](SceneInfoPtr from, SceneInfoPtr to) { OnScenePopped(from, to); });
+  NavigationManager::OnPopScene.Subscribe(*this, &NavigationController::OnScenePopped);
 }
 
 void NavigationController::OnDisable() { NavigationManager::OnPopScene.Unsubscribe(*this); }

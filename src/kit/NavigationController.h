@@ -66,6 +66,14 @@ class NavigationController : public engine::Component {
   static TransitionType transitionType() { return _transitionType; }
   static float transitionDuration() { return _transitionDuration; }
   static const std::shared_ptr<engine::Texture>& screenshotTexture() { return _screenshotTexture; }
+  // No transition in progress and no captured texture: a fresh run (tests).
+  static void ResetProcessState() {
+    defaultTransitionDuration = 0.3f;
+    defaultTransitionType = TransitionType::None;
+    _transitionType = TransitionType::None;
+    _transitionDuration = 0;
+    _screenshotTexture.reset();
+  }
 
   void Awake() override;
   void Start() override;

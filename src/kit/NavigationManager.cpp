@@ -24,6 +24,12 @@ AsyncOperation Unload(const std::string& name) { return SceneManager::UnloadScen
 
 }  // namespace
 
+void NavigationManager::ResetProcessState() {
+  _history().clear();
+  OnPushScene.Clear();
+  OnPopScene.Clear();
+}
+
 std::vector<SceneInfoPtr>& NavigationManager::_history() {
   static std::vector<SceneInfoPtr> history;
   return history;

@@ -43,6 +43,9 @@ class NavigationManager {
   static std::optional<engine::AsyncOperation> PopSceneAsync(const SceneInfoPtr& toScene = nullptr, int toLevel = -1,
                                                              SceneResult sceneResult = {});
 
+  // Empties the history and drops the push and pop handlers: a fresh run (tests).
+  static void ResetProcessState();
+
  private:
   static std::vector<SceneInfoPtr>& _history();
   static std::optional<engine::AsyncOperation> _PushScene(bool async, const std::string& sceneName, bool nextLevel,

@@ -28,14 +28,6 @@ bool Scenes::IsPlaceholder(const std::string& path) {
   return builder && builder->target<PlaceholderBuilder>() != nullptr;
 }
 
-int Scenes::RegisterPlaceholders() {
-  int added = 0;
-  for (const char* path : All) {
-    if (SceneRegistry::Has(path)) continue;
-    SceneRegistry::Register(path, PlaceholderBuilder{path});
-    ++added;
-  }
-  return added;
-}
+SceneRegistry::Builder Scenes::Placeholder(const std::string& path) { return PlaceholderBuilder{path}; }
 
 }  // namespace ZelboHelpers

@@ -1,8 +1,9 @@
 #pragma once
 // Every scene of the game by its path, the name navigation and direct loading use.
 
-#include <array>
 #include <string>
+
+#include "platform/engine.h"
 
 namespace ZelboHelpers {
 
@@ -39,38 +40,10 @@ struct Scenes {
   static constexpr const char* AdditiveMenus_05Game_Score_Landscape = "04 Additive Menus/05 Game/Score/Landscape";
   static constexpr const char* AdditiveMenus_05Game_ExitGame = "04 Additive Menus/05 Game/Exit Game/Exit Game";
 
-  static constexpr std::array<const char*, 24> All{
-      SplashModule_Splash,
-      MainModule_MainMenu,
-      GameModule_TwoPlayerPortrait,
-      AdditiveMenus_00Shared_Bonus_Portrait,
-      AdditiveMenus_00Shared_BonusHearts_Portrait,
-      AdditiveMenus_00Shared_InternetAlert_InternetAlert,
-      AdditiveMenus_00Shared_RateUs_RateUs,
-      AdditiveMenus_00Shared_Store_Store,
-      AdditiveMenus_00Shared_Hearts_Store,
-      AdditiveMenus_00Shared_YesNoAlert_YesNoAlert,
-      AdditiveMenus_01MainMenu_AboutUs,
-      AdditiveMenus_01MainMenu_PlayerProfile,
-      AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit,
-      AdditiveMenus_05RewardingCoin,
-      AdditiveMenus_05Game_MPGamePause,
-      AdditiveMenus_05Game_Result,
-      AdditiveMenus_05GamePlay_SpinTheWheel,
-      AdditiveMenus_05Game_WinScreen,
-      AdditiveMenus_05Game_roads,
-      AdditiveMenus_01MainMenu_Settings,
-      AdditiveMenus_01MainMenu_leaderBoard,
-      AdditiveMenus_05Game_Score_Portrait,
-      AdditiveMenus_05Game_Score_Landscape,
-      AdditiveMenus_05Game_ExitGame,
-  };
-
-  // Registers a plain stand-in builder for every path above that has no builder yet, so that
-  // opening a screen not built yet logs "scene <path> is not built yet" instead of nothing.
-  // Call after the real builders are registered. Returns how many stand-ins it added.
-  static int RegisterPlaceholders();
-  // Whether the path opens one of those stand-ins (screens that replace every open screen
+  // The builder of a stand-in for a screen not built yet: opening it logs "scene <path> is
+  // not built yet" and shows an empty screen that closes like the real one would.
+  static engine::SceneRegistry::Builder Placeholder(const std::string& path);
+  // Whether the path opens a stand-in (screens that replace every open screen
   // check this, so a player is not left on an empty one).
   static bool IsPlaceholder(const std::string& path);
 };

@@ -83,14 +83,9 @@ void GameModuleController::SetUpGame() {
   SoundResolver::Instance()->isWatchingForUserAction = false;
   Screen::orientation = ScreenOrientation::Portrait;
 
-  Ref<GameModuleController> self(this);
-  OnCloseHandler.Subscribe(*this, [self](SceneResult data) {
-    if (self) self->PauseGameSceneOnCloseHandler(data);
-  });
+  OnCloseHandler.Subscribe(*this, &GameModuleController::PauseGameSceneOnCloseHandler);
   if (stateMachine) {
-    stateMachine->GameIsWon.Subscribe(*this, [self](PlayerView* winner) {
-      if (self) self->GameIsWon(winner);
-    });
+    stateMachine->GameIsWon.Subscribe(*this, &GameModuleController::GameIsWon);
     stateMachine->isTwoPlayersMode = isTwoPlayersGame;
   }
   ConnectTouchInput();
@@ -101,11 +96,9 @@ void GameModuleController::SetUpGame() {
 
   Sequence setup = DOTween::Sequence();
   setup.Append(InitializeRockList());
-  setup.AppendCallback([self] {
-    if (self) self->ShuffleRocks().OnComplete([self] {
-      if (self) self->MoveRockToTheirPosition();
-    }).SetTarget(*self);
-  });
+  setup.AppendCallback(Bind(this, [](GameModuleController& self) {
+    self.ShuffleRocks().OnComplete(Bind(self, &GameModuleController::MoveRockToTheirPosition)).SetTarget(self);
+  }));
   setup.SetTarget(*this);
 
   KeyValueStore& store = KeyValueStore::Current();
@@ -271,13 +264,12 @@ void GameModuleController::MoveRockToTheirPosition() {
     for (; k < static_cast<int>(rocks.size()); ++k)
       if (rocks[k]) d.Join(RocksMovingToBoard(rocks[k].get()));
 
-  Ref<GameModuleController> self(this);
-  d.OnComplete([self] {
-    if (!self) return;
-    if (self->boardRocksController) self->boardRocksController->HideBoard();
-    if (auto* onboarding = GameplayOnboardingLogic::Current.get()) onboarding->RocksFinishedDistributing();
-    else self->ReadyToStartGame();  // a screen without a tutorial starts at once
-  });
+  d.OnComplete(Bind(this, [](GameModuleController& self) {
+    if (self.boardRocksController) self.boardRocksController->HideBoard();
+    // The gameplay tutorial releases the first turn; a screen without one starts at once.
+    if (self.OnRocksFinishedDistributing.Empty()) self.ReadyToStartGame();
+    else self.OnRocksFinishedDistributing.Invoke();
+  }));
   d.SetTarget(*this);
   rocks.clear();
 }
@@ -346,13 +338,8 @@ void GameModuleController::ConnectTouchInput() {
     Debug::LogWarning("GameModuleController: no touch input; the human cannot play");
     return;
   }
-  Ref<GameModuleController> self(this);
-  touch->onPick = [self](RectTransform& t) {
-    if (self) self->RockSelected(t);
-  };
-  touch->onDragEnd = [self](Vector2 v, RectTransform& t) {
-    if (self) self->OnMoveEnded(v, t);
-  };
+  touch->onPick = Bind(this, &GameModuleController::RockSelected);
+  touch->onDragEnd = Bind(this, &GameModuleController::OnMoveEnded);
   // Releases are found by the release check, once per finger lift.
   touch->onRelease = nullptr;
 }
@@ -404,7 +391,6 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
   BoardRocksController* board = boardRocksController.get();
   PlayerView* human = mainPlayer.get();
   if (!human) return;
-  Ref<GameModuleController> self(this);
 
   RockView* drawn = board ? board->GetRockFromTransform(&pickableTransform) : nullptr;
   if (drawn && isTwoPlayersGame) {
@@ -420,9 +406,8 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     s.Join(DOScale(t, 1.15f, 0.3f));
     s.Join(DORotate(t, Vector3(0, 0, human->rotation), 0.3f));
     Ref<RockView> rock(drawn);
-    s.OnComplete([self, rock] {
-      if (!self || !rock) return;
-      GameModuleController& d = *self;
+    s.OnComplete(Bind(this, [rock](GameModuleController& d) {
+      if (!rock) return;
       PlayerView* seat = d.mainPlayer.get();
       BoardRocksController* yard = d.boardRocksController.get();
       d.errorRocksCount = 0;
@@ -444,7 +429,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       if (yard) yard->UpdateRockCounter(true);
       if (!OnboardingShown("PickRock")) HideOnboarding("PickRock");
       rock->SetPickable(true);
-    });
+    }));
     s.SetTarget(*this);
     return;
   }
@@ -454,10 +439,10 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     rock->SetLayer(RockLayer::PutBack);
     DOScale(rock->transform(), 1.15f, 0.1f);
     Ref<RockView> r(rock);
-    human->RefreshRocksPosition().OnComplete([self, r] {
+    human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
       if (r) r->SetPickable(true);
-      if (self) self->TouchBackOn();
-    }).SetTarget(*this);
+      d.TouchBackOn();
+    })).SetTarget(*this);
   }
   // A hand tile let go above the line is the drop's business (OnMoveEnded).
 }
@@ -470,7 +455,6 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
   if (!rock || !table) return;
   RockView* marked = human->IsStartPlayer();
   const bool acceptable = marked ? rock == marked : table->RockValidating(*rock);
-  Ref<GameModuleController> self(this);
   Ref<RockView> r(rock);
 
   if (acceptable && IsAboveBoundary(*rock)) {
@@ -489,9 +473,8 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
       if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
       SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
     }
-    s.OnComplete([self, r] {
-      if (!self || !r) return;
-      GameModuleController& d = *self;
+    s.OnComplete(Bind(this, [r](GameModuleController& d) {
+      if (!r) return;
       r->SetIsOnTable(true);
       if (PlayerView* seat = d.mainPlayer.get()) {
         seat->RemoveRock(r.get());
@@ -500,16 +483,14 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
         seat->UpdateRockCounter();
       }
       if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
-    });
+    }));
     s.SetTarget(*this);
     return;
   }
 
   rock->SetLayer(RockLayer::PutBack);
   DOScale(rock->transform(), 1.15f, 0.1f);
-  human->RefreshRocksPosition().OnComplete([self, r] {
-    if (!self) return;
-    GameModuleController& d = *self;
+  human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
     if (r && d.tableController && !d.tableController->RockValidating(*r)) {
       if (++d.errorRocksCount >= 4) {
         SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::ErrorBone, 0);
@@ -517,7 +498,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
       }
     }
     d.TouchBackOn();
-  }).SetTarget(*this);
+  })).SetTarget(*this);
 }
 
 // ---- end of a game ----
@@ -546,22 +527,20 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
     }
   }
   Ref<PlayerView> winner(playerView);
-  Ref<GameModuleController> self(this);
   Sequence s = DOTween::Sequence();
-  s.AppendCallback([self, winner] {
-    if (!self) return;
+  s.AppendCallback(Bind(this, [winner](GameModuleController& self) {
     if (winner && winner->isMainPlayer) {
       KeyValueStore& store = KeyValueStore::Current();
       store.SetInt(PrefsKeys::RateCount, store.GetInt(PrefsKeys::RateCount, 0) + 1);
       store.Save();
     }
-    PlayerView* first = self->players.empty() ? nullptr : self->players.front().get();
+    PlayerView* first = self.players.empty() ? nullptr : self.players.front().get();
     const int score = first && first->opponentView ? first->opponentView->score : 0;
     PrefsManager::CurrentScore(score);
     if (PlayFabDataManager* manager = PlayFabDataManager::Current.get())
       if (manager->playFabData.Score < score) manager->UpdatePlayerScore(score);
     SceneManager::LoadScene(ZelboHelpers::Scenes::AdditiveMenus_05Game_WinScreen, LoadSceneMode::Additive);
-  });
+  }));
   s.SetTarget(*this);
 }
 
@@ -610,11 +589,10 @@ void GameModuleController::OnPauseButtonClick() {
     Debug::LogError("GameModuleController: no navigation; the pause screen cannot open");
     return;
   }
-  Ref<GameModuleController> self(this);
   nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_05Game_MPGamePause, true, std::any(players),
-                       [self](const SceneResult& result) {
-                         if (self) self->OnCloseHandler.Invoke(result);
-                       });
+                       Bind(this, [](GameModuleController& self, const SceneResult& result) {
+                         self.OnCloseHandler.Invoke(result);
+                       }));
 }
 
 void GameModuleController::PauseGameSceneOnCloseHandler(const SceneResult& data) {

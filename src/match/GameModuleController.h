@@ -45,6 +45,9 @@ class GameModuleController : public engine::Component {
   float intervalHeight = 0;
   bool gameIsOnPause = false;
   engine::Event<ZelboHelpers::SceneResult> OnCloseHandler;
+  // The deal is over. The gameplay tutorial listens and releases the first turn
+  // (ReadyToStartGame); with nobody listening the game starts at once.
+  engine::Event<> OnRocksFinishedDistributing;
   bool isTwoPlayersGame = true;
   bool isStartGame = true;
   engine::Ref<engine::RectTransform> pickedTransform;

@@ -47,13 +47,14 @@ void GameStateMachine::EndGame() {
 void GameStateMachine::Await(GameState state, Sequence s, std::function<void()> then) {
   running_ = state;
   const std::uint64_t token = ++runToken_;
-  Ref<GameStateMachine> self(this);
   s.SetTarget(*this);
-  s.OnComplete([self, token, then = std::move(then)] {
-    if (!self || self->runToken_ != token) return;
-    self->running_ = Undefined;
+  // The steps that follow run on this machine only while it lives and the run is current,
+  // so they may use it directly.
+  s.OnComplete(Bind(this, [token, then = std::move(then)](GameStateMachine& self) {
+    if (self.runToken_ != token) return;
+    self.running_ = Undefined;
     then();
-  });
+  }));
 }
 
 void GameStateMachine::SetTouch(bool enabled) {
@@ -95,33 +96,32 @@ void GameStateMachine::SetFindRockState() {
   PlayerView* seat = currentPlayer.get();
   if (!seat || !gameController) return;
   Sequence s = gameController->FindRock(seat, currentRock);
-  Ref<GameStateMachine> self(this);
-  Await(FindRock, s, [self] {
-    PlayerView* p = self->currentPlayer.get();
+  Await(FindRock, s, [this] {
+    PlayerView* p = currentPlayer.get();
     if (!p) return;
-    if (self->isTwoPlayersMode) {
+    if (isTwoPlayersMode) {
       if (p->isMainPlayer) {
         p->RocksColliderEnable(true);
-        self->SwitchState(GetRock);
+        SwitchState(GetRock);
       } else {
-        self->SwitchState(self->currentRock ? Move : GetRock);
+        SwitchState(currentRock ? Move : GetRock);
       }
       return;
     }
     if (p->isMainPlayer) {
       if (p->pass) {
-        self->SetTouch(false);
-        self->SwitchState(CheckMove);
+        SetTouch(false);
+        SwitchState(CheckMove);
       }
       return;  // waits for the human's drop
     }
-    if (self->currentRock) {
-      self->SwitchState(Move);
+    if (currentRock) {
+      SwitchState(Move);
       return;
     }
-    self->Await(FindRock, p->SetPass(), [self] {
+    Await(FindRock, p->SetPass(), [this] {
       Debug::Log("SetFindRockState checkMove for 4 players !isMainPlayer");
-      self->SwitchState(CheckMove);
+      SwitchState(CheckMove);
     });
   });
 }
@@ -129,24 +129,22 @@ void GameStateMachine::SetFindRockState() {
 void GameStateMachine::SetGetRockState() {
   PlayerView* seat = currentPlayer.get();
   if (!seat || !gameController) return;
-  Ref<GameStateMachine> self(this);
   if (seat->isMainPlayer) {
-    Await(GetRock, gameController->GetRockForMainPlayer(), [self] {
-      if (self->currentPlayer && self->currentPlayer->pass) self->SwitchState(CheckMove);
+    Await(GetRock, gameController->GetRockForMainPlayer(), [this] {
+      if (currentPlayer && currentPlayer->pass) SwitchState(CheckMove);
     });
     return;
   }
-  Await(GetRock, gameController->GetRock(seat), [self] {
-    const bool passed = self->currentPlayer && self->currentPlayer->pass;
-    self->SwitchState(passed ? CheckMove : FindRock);
+  Await(GetRock, gameController->GetRock(seat), [this] {
+    const bool passed = currentPlayer && currentPlayer->pass;
+    SwitchState(passed ? CheckMove : FindRock);
   });
 }
 
 void GameStateMachine::SetMoveState() {
   PlayerView* seat = currentPlayer.get();
   if (!seat || !gameController) return;
-  Ref<GameStateMachine> self(this);
-  Await(Move, gameController->PlayerMove(seat, currentRock.get(), false), [self] { self->SwitchState(CheckMove); });
+  Await(Move, gameController->PlayerMove(seat, currentRock.get(), false), [this] { SwitchState(CheckMove); });
 }
 
 void GameStateMachine::SetCheckMoveState() {
@@ -154,17 +152,16 @@ void GameStateMachine::SetCheckMoveState() {
   if (!gameController) return;
   PlayerView* winner = gameController->ResolveMove(currentPlayer.get());
   if (!winner && gameController->IsGameFinished()) winner = gameController->GetWinner();
-  Ref<GameStateMachine> self(this);
   Sequence wait = DOTween::Sequence();
   if (winner) {
     gameOver_ = true;
     Ref<PlayerView> w(winner);
     wait.AppendInterval(0.2f);
-    Await(CheckMove, wait, [self, w] { self->RaiseWinner(w.get()); });
+    Await(CheckMove, wait, [this, w] { RaiseWinner(w.get()); });
     return;
   }
   wait.AppendInterval(0.8f);
-  Await(CheckMove, wait, [self] { self->SwitchState(GetPlayer); });
+  Await(CheckMove, wait, [this] { SwitchState(GetPlayer); });
 }
 
 void GameStateMachine::RaiseWinner(PlayerView* winner) {

@@ -26,13 +26,8 @@ void PlayerView::WireAvatarHooks() {
   // The badge stops a network player's hand when its time runs out. The screen may set the
   // badge after this seat woke, so this runs again when the seat starts and takes a record.
   if (!playerAvatar) return;
-  Ref<PlayerView> self(this);
-  playerAvatar->seatRocksColliderEnable = [self](bool enabled) {
-    if (self) self->RocksColliderEnable(enabled);
-  };
-  playerAvatar->seatRefreshRocksPosition = [self] {
-    if (self) self->RefreshRocksPosition();
-  };
+  playerAvatar->seatRocksColliderEnable = Bind(this, &PlayerView::RocksColliderEnable);
+  playerAvatar->seatRefreshRocksPosition = Bind(this, &PlayerView::RefreshRocksPosition);
 }
 
 void PlayerView::Start() {
@@ -230,11 +225,9 @@ Sequence PlayerView::MoveToRocksEnd() {
   Sequence s = DOTween::Sequence();
   s.Append(RefreshRocksPosition());
   if (n > kVisibleSlots - 1) {
-    Ref<PlayerView> self(this);
-    s.AppendCallback([self] {
-      if (!self) return;
-      if (int i = self->TileRestingAt(1); i >= 0) self->rockViewIndex = i;
-    });
+    s.AppendCallback(Bind(this, [](PlayerView& self) {
+      if (int i = self.TileRestingAt(1); i >= 0) self.rockViewIndex = i;
+    }));
   }
   return s;
 }

@@ -3,6 +3,12 @@
 #include "match/GameModuleController.h"
 #include "onboarding/OnboardingManager.h"
 
+void GameplayOnboardingLogic::Start() {
+  if (!gameModuleController) gameModuleController = GameModuleController::Instance.get();
+  if (GameModuleController* driver = gameModuleController.get())
+    driver->OnRocksFinishedDistributing.Subscribe(*this, &GameplayOnboardingLogic::RocksFinishedDistributing);
+}
+
 void GameplayOnboardingLogic::RocksFinishedDistributing() {
   if (!gameModuleController) gameModuleController = GameModuleController::Instance.get();
   if (gameModuleController) gameModuleController->ReadyToStartGame();

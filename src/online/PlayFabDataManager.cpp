@@ -13,14 +13,6 @@ using namespace engine::backend;
 
 namespace {
 
-// Answers may come after the manager is gone; they then do nothing.
-template <class Fn>
-auto Guarded(PlayFabDataManager* self, Fn fn) {
-  return [ref = Ref<PlayFabDataManager>(self), fn = std::move(fn)](const auto& answer) {
-    if (PlayFabDataManager* m = ref.get()) fn(*m, answer);
-  };
-}
-
 int SaturatingAdd(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -127,7 +119,7 @@ void PlayFabDataManager::SaveLocalChange() {
 
 void PlayFabDataManager::RestartNetworkCheck(float firstRunAfter) {
   CancelInvoke(kCheckMethod);
-  InvokeRepeating(kCheckMethod, [this] { NetworkCheck(); }, firstRunAfter, 1.0f);
+  InvokeRepeating(kCheckMethod, Bind(this, &PlayFabDataManager::NetworkCheck), firstRunAfter, 1.0f);
 }
 
 void PlayFabDataManager::NetworkCheck() {
@@ -149,8 +141,8 @@ void PlayFabDataManager::Login() {
   request.AndroidDeviceId = Application::deviceUniqueIdentifier();
   request.CreateAccount = true;
   Backend::Client().LoginWithAndroidDeviceID(
-      request, Guarded(this, [](PlayFabDataManager& m, const LoginResult& r) { m.OnLoginSuccess(r); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) { m.OnLoginError(e); }));
+      request, Bind(this, [](PlayFabDataManager& m, const LoginResult& r) { m.OnLoginSuccess(r); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) { m.OnLoginError(e); }));
 }
 
 void PlayFabDataManager::OnLoginError(const BackendError& error) {
@@ -169,7 +161,7 @@ void PlayFabDataManager::OnLoginSuccess(const LoginResult& result) {
   profile.ProfileConstraints.ShowAvatarUrl = true;
   profile.ProfileConstraints.ShowLocations = true;
   Backend::Client().GetPlayerProfile(
-      profile, Guarded(this, [](PlayFabDataManager& m, const GetPlayerProfileResult& r) { m.OnProfile(r); }),
+      profile, Bind(this, [](PlayFabDataManager& m, const GetPlayerProfileResult& r) { m.OnProfile(r); }),
       [](const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: profile not read: " + e.GenerateErrorReport());
       });
@@ -215,8 +207,8 @@ void PlayFabDataManager::SyncPlayFabData() {
   GetUserDataRequest request;
   request.PlayFabId = playFabData.PlayfabID;
   Backend::Client().GetUserData(
-      request, Guarded(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, true); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      request, Bind(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, true); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: player data not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(5);
       }));
@@ -268,8 +260,8 @@ void PlayFabDataManager::DownloadPlayFabData() {
   GetUserDataRequest request;
   request.PlayFabId = playFabData.PlayfabID;
   Backend::Client().GetUserData(
-      request, Guarded(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, false); }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      request, Bind(this, [](PlayFabDataManager& m, const GetUserDataResult& r) { m.MergeRemote(r, false); }),
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: player data not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -291,12 +283,12 @@ void PlayFabDataManager::UploadPlayFabData() {
   request.Data[playfabDataKey] = playFabData.ToJsonText();
   Backend::Client().UpdateUserData(
       request,
-      Guarded(this,
+      Bind(this,
               [sentChanges](PlayFabDataManager& m, const UpdateUserDataResult&) {
                 m.WriteLocal(UnsyncedChanges() - sentChanges);
                 m.DeSeralizePlayFabDataFromPrefsManager();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: player data not saved remotely: " + e.GenerateErrorReport());
         m.isConnectedToPlayFab = false;
         m.isLoggedInToPlayFab = false;
@@ -314,12 +306,12 @@ void PlayFabDataManager::PostStatistic(const std::string& name, int value) {
   request.Statistics.push_back(StatisticUpdate{name, value, std::nullopt});
   Backend::Client().UpdatePlayerStatistics(
       request,
-      Guarded(this,
+      Bind(this,
               [](PlayFabDataManager& m, const UpdatePlayerStatisticsResult&) {
                 m.SeralizePlayFabDataToPrefsManager();
                 m.UploadPlayFabData();
               }),
-      Guarded(this, [name](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [name](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: statistic " + name + " not posted: " + e.GenerateErrorReport());
         // The record changed all the same; keep it.
         m.SaveLocalChange();
@@ -362,13 +354,13 @@ void PlayFabDataManager::UpdatePlayerName(const std::string& name) {
   request.DisplayName = name;
   Backend::Client().UpdateUserTitleDisplayName(
       request,
-      Guarded(this,
+      Bind(this,
               [name](PlayFabDataManager& m, const UpdateUserTitleDisplayNameResult&) {
                 if (Store().GetString(kPendingNameKey) == name) Store().SetString(kPendingNameKey, "");
                 PrefsManager::PlayerName(name);
                 m.SeralizePlayFabDataToPrefsManager();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: display name not changed: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -385,14 +377,14 @@ void PlayFabDataManager::UpdatePlayerAvatar(int index) {
   request.ImageUrl = std::to_string(index);
   Backend::Client().UpdateAvatarUrl(
       request,
-      Guarded(this,
+      Bind(this,
               [index](PlayFabDataManager& m, const UpdateAvatarUrlResult&) {
                 if (m.playFabData.AvatarIndex == index) Store().SetInt(kPendingAvatarKey, 0);
                 m.UploadPlayFabData();
                 OnAvatarChanged.Invoke(index);
                 m.SeralizePlayFabDataToPrefsManager();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: avatar not changed: " + e.GenerateErrorReport());
         Store().SetInt(kPendingAvatarKey, 1);
         m.SaveLocalChange();
@@ -420,14 +412,14 @@ void PlayFabDataManager::GetLeaderboard() {
   request.ProfileConstraints = LeaderboardProfile();
   Backend::Client().GetLeaderboard(
       request,
-      Guarded(this,
+      Bind(this,
               [](PlayFabDataManager& m, const GetLeaderboardResult& r) {
                 // Replaced, not appended to: two requests in flight must not list everyone twice.
                 m.topPlayers.clear();
                 for (const auto& entry : r.Leaderboard) m.topPlayers.push_back(FromEntry(entry));
                 OnLeaderboardReceived.Invoke();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogError("PlayFabDataManager: leaderboard not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));
@@ -441,14 +433,14 @@ void PlayFabDataManager::GetPlayerLeaderboard() {
   request.ProfileConstraints = LeaderboardProfile();
   Backend::Client().GetLeaderboardAroundPlayer(
       request,
-      Guarded(this,
+      Bind(this,
               [](PlayFabDataManager& m, const GetLeaderboardAroundPlayerResult& r) {
                 if (r.Leaderboard.empty()) return;
                 m.myPlayer = FromEntry(r.Leaderboard.front());
                 m.playFabData.Rank = r.Leaderboard.front().Position + 1;
                 OnPlayerLeaderboardReceived.Invoke();
               }),
-      Guarded(this, [](PlayFabDataManager& m, const BackendError& e) {
+      Bind(this, [](PlayFabDataManager& m, const BackendError& e) {
         Debug::LogWarning("PlayFabDataManager: own leaderboard entry not read: " + e.GenerateErrorReport());
         m.RestartNetworkCheck(0);
       }));

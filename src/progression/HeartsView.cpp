@@ -19,7 +19,7 @@ int HeartsView::Stock() {
 
 void HeartsView::Start() {
   UpdateheartsText();
-  if (Button* b = moreheartsButton.get()) b->onClick.Subscribe(*this, [this] { OnheartsButtonClick(); });
+  if (Button* b = moreheartsButton.get()) b->onClick.Subscribe(*this, &HeartsView::OnheartsButtonClick);
 }
 
 void HeartsView::Update() {
@@ -36,10 +36,8 @@ void HeartsView::OnheartsButtonClick() {
   // TODO: the menus' tab bar (isInMainMenu off, hidden) joins here once it exists.
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<HeartsView> self(this);
-  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{}, [self](const SceneResult& result) {
-    if (self) self->OnGetheartsMenuClosed.Invoke(result);
-  });
+  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{},
+                       Bind(this, [](HeartsView& self, const SceneResult& result) { self.OnGetheartsMenuClosed.Invoke(result); }));
 }
 
 void HeartsView::SetheartsCountText(int count) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/AppConfig.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "progression/AvatarDataContainer.h"
 #include "progression/PlayerRecordLink.h"
@@ -53,7 +54,8 @@ void PlayerAvatarView::SetPlayerData(PlayerRef player) {
     playerName->text = arabic ? bindedPlayer->avatarNameAr : bindedPlayer->avatarNameEn;
     // A first launch offline has no name yet: the plate says who sits there instead of
     // standing empty. Nothing is stored.
-    if (playerName->text.empty() && bindedPlayer->isMainPlayer) playerName->text = arabic ? "أنت" : "You";
+    if (playerName->text.empty() && bindedPlayer->isMainPlayer)
+      playerName->text = Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Game", "You");
     playerName->rightToLeft = arabic;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/localization.h"
 #include "progression/OpponentsSprites.h"
 
 using namespace engine;
@@ -31,34 +32,33 @@ void PlayerShortView::BuildSpinners() {
   const float farHeight = far->transform().localPosition().y;
   const float d = Random::Range(0.25f, 0.35f);
   Ref<Image> r1(a1), r2(a2);
-  Ref<PlayerShortView> self(this);
 
   spinner1Global = DOTween::Sequence();
   spinner1Global.Append(DOLocalMoveY(a1->transform(), farHeight, d));
-  spinner1Global.AppendCallback([r1, self, height2] {
-    if (!r1 || !self) return;
+  spinner1Global.AppendCallback(Bind(this, [r1, height2](PlayerShortView& self) {
+    if (!r1) return;
     r1->SetEnabled(false);
-    r1->sprite = self->GetIndex(r1->sprite, true);
+    r1->sprite = self.GetIndex(r1->sprite, true);
     Vector3 p = r1->transform().localPosition();
     p.y = height2;
     r1->transform().SetLocalPosition(p);
     r1->SetEnabled(true);
-  });
+  }));
   spinner1Global.Append(DOLocalMoveY(a1->transform(), height1, d));
   spinner1Global.SetEase(Ease::Linear).SetLoops(-1).SetAutoKill(false).SetTarget(*this);
 
   spinner2Global = DOTween::Sequence();
   spinner2Global.Append(DOLocalMoveY(a2->transform(), height1, d));
   spinner2Global.Append(DOLocalMoveY(a2->transform(), farHeight, d));
-  spinner2Global.AppendCallback([r2, self, height2] {
-    if (!r2 || !self) return;
+  spinner2Global.AppendCallback(Bind(this, [r2, height2](PlayerShortView& self) {
+    if (!r2) return;
     r2->SetEnabled(false);
-    r2->sprite = self->GetIndex(r2->sprite, false);
+    r2->sprite = self.GetIndex(r2->sprite, false);
     Vector3 p = r2->transform().localPosition();
     p.y = height2;
     r2->transform().SetLocalPosition(p);
     r2->SetEnabled(true);
-  });
+  }));
   spinner2Global.SetEase(Ease::Linear).SetLoops(-1).SetAutoKill(false).SetTarget(*this);
 }
 
@@ -71,7 +71,7 @@ void PlayerShortView::SetPlayerNumber(int number) {
   SetCheckbox(true);
   if (Text* t = playerNumberText.get()) {
     t->gameObject().SetActive(true);
-    t->text = "PLAYER " + std::to_string(number);
+    BindText(*t, LocalizedString("Game", "PlayerNumber").Arg("0", number));
   }
 }
 

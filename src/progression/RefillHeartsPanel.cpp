@@ -10,11 +10,11 @@ int RefillHeartsPanel::Stock() {
 }
 
 void RefillHeartsPanel::UpdateRefillSprite() {
-  if (Text* t = refillText.get()) t->text = Stock() != 0 ? refillButtonHearts : refillButtonCoins;
+  if (Text* t = refillText.get()) BindText(*t, Stock() != 0 ? refillButtonHearts : refillButtonCoins);
 }
 
 void RefillHeartsPanel::UpdateMessage() {
-  if (Text* t = messageText.get()) t->text = Stock() != 0 ? refillUsingBank : moreHeartsString;
+  if (Text* t = messageText.get()) BindText(*t, Stock() != 0 ? refillUsingBank : moreHeartsString);
 }
 
 void RefillHeartsPanel::ShowPanel() {

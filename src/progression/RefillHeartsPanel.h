@@ -5,19 +5,18 @@
 // The component sits on the panel's card, which scales in; refillHeartsContainer is the
 // group of the whole overlay (backdrop and card), which fades.
 
-#include <string>
-
 #include "platform/engine.h"
+#include "platform/localization.h"
 #include "platform/tween.h"
 
 class RefillHeartsPanel : public engine::Component {
  public:
   engine::Ref<engine::Text> messageText;
   engine::Ref<engine::Text> refillText;  // the button's label
-  std::string moreHeartsString;   // message with no stock: hearts have to be bought
-  std::string refillUsingBank;    // message with a stock to refill from
-  std::string refillButtonHearts; // button label with a stock
-  std::string refillButtonCoins;  // button label with no stock
+  engine::LocalizedString moreHeartsString;   // message with no stock: hearts have to be bought
+  engine::LocalizedString refillUsingBank;    // message with a stock to refill from
+  engine::LocalizedString refillButtonHearts; // button label with a stock
+  engine::LocalizedString refillButtonCoins;  // button label with no stock
   engine::Ref<engine::CanvasGroup> refillHeartsContainer;
 
   void ShowPanel();

@@ -102,6 +102,10 @@ void ResultController::SetUpWin() {
   }
   // The face takes touches once the animation's last event has run.
   if (WinningStreakAnimationCoordinator* c = WinningStreakAnimationCoordinator::Current.get()) {
+    c->OnAdvanceInStreak.Unsubscribe(*this);
+    c->OnReadyForOnboarding.Unsubscribe(*this);
+    c->OnAdvanceInStreak.Subscribe(*this, &ResultController::UpdateStreakText);
+    c->OnReadyForOnboarding.Subscribe(*this, &ResultController::CheckAndTriggerWinOnboarding);
     c->StartWinningAnimation();
   } else {
     Debug::LogWarning("Result screen: no win animation; the win face answers at once");
@@ -129,10 +133,9 @@ void ResultController::SetUpLoss() {
 
 void ResultController::FillHearts() {
   if (CanvasGroup* g = heartsContainer.get()) {
-    Ref<ResultController> self(this);
-    DOFade(*g, 1, kFaceFade).OnComplete([self] {
-      if (self && self->Chances() == 1) self->StartEndlessShake();
-    });
+    DOFade(*g, 1, kFaceFade).OnComplete(Bind(this, [](ResultController& self) {
+      if (self.Chances() == 1) self.StartEndlessShake();
+    }));
   }
   StartHeartsRoutine(false);
   if (Button* b = replayButton.get()) b->gameObject().SetActive(true);
@@ -224,17 +227,14 @@ void ResultController::RefillHearts() {
   }
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  Ref<ResultController> self(this);
   if (r->PlayerCoins == 0) {
     ResultFlow::LogEvent("ButtonClick", "Store", "OpenStore");
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, std::any{}, [self](const SceneResult& result) {
-      if (self) self->BoughtCoins(result);
-    });
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Store_Store, true, std::any{},
+                         Bind(this, &ResultController::BoughtCoins));
   } else {
     ResultFlow::LogEvent("ButtonClick", "Store", "OpenHeartsStore");
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{}, [self](const SceneResult& result) {
-      if (self) self->BoughtHeart(result);
-    });
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{},
+                         Bind(this, &ResultController::BoughtHeart));
   }
 }
 
@@ -267,6 +267,12 @@ void ResultController::DestroyStreak() {
 }
 
 void ResultController::UpdateStreakText() { StartCoroutine(WinSequence()); }
+
+void ResultController::CheckAndTriggerWinOnboarding() {
+  IResultOnboarding* tutorial = onboarding.get();
+  if (tutorial && !tutorial->AlreadyShown(tutorial->FirstStepName())) tutorial->BeginWinningOnboarding();
+  else SetResponsive(winScreen.get(), true);
+}
 
 Routine ResultController::WinSequence() {
   co_await WaitForSecondsRealtime(0.5f);

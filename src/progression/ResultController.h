@@ -53,8 +53,10 @@ class ResultController : public engine::Component {
   void BoughtCoins(const ZelboHelpers::SceneResult& result);
   void BoughtHeart(const ZelboHelpers::SceneResult& result);
 
-  // Called by the win animation through its coordinator.
+  // The win animation's events (its coordinator raises them).
   void UpdateStreakText();
+  // The tutorial's first win step, or else the win face's buttons.
+  void CheckAndTriggerWinOnboarding();
 
   engine::Routine WinSequence();
   engine::Routine UpdateHearts(bool enableRetry);

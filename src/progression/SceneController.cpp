@@ -5,9 +5,11 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
 #include "platform/kvstore.h"
+#include "platform/localization.h"
 #include "progression/ResultFlow.h"
 #include "rewards/BonusInput.h"
 #include "state/BalanceManager.h"
@@ -78,7 +80,7 @@ void SceneController::Start() {
   }
   if (Text* t = NumberOfLevelText.get()) t->text = std::to_string(NumberOfLevel());
   if (IsNewGame()) {
-    if (Text* t = StartGameText.get()) t->text = "Play";
+    if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Play"});
     return;
   }
   if (Text* t = EntryCoinsText.get()) t->gameObject().SetActive(false);
@@ -134,7 +136,7 @@ void SceneController::KeepHighestScore() {
 void SceneController::LossTheGame() {
   if (NumberOfPlayerLoss() > 0) return;
   CanContinueOnRounds(false);
-  if (Text* t = StartGameText.get()) t->text = "Replay";
+  if (Text* t = StartGameText.get()) BindText(*t, {"Results", "Replay"});
   KeepHighestScore();
   if (GameObject* b = extraChanceRewrdButton.get()) b->SetActive(true);
 }
@@ -177,8 +179,7 @@ void SceneController::Replay() {
 }
 
 void SceneController::RewardingCoins(int coinsValue) {
-  const bool arabic = GameSetting::Instance()->CurrentLanguage == GameSetting::Arabic;
-  BonusInput input{coinsValue, arabic ? "جائزتك" : "Your Reward!"};
+  BonusInput input{coinsValue, Localization::RenderIn(LanguageSwitch::CurrentLanguageLocale(), "Menus", "YourReward")};
   NavigationController* nav = navigationController ? navigationController.get() : NavigationController::Current();
   if (nav) nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, input);
   Store().SetInt(PrefsKeys::ResultBank, 0);

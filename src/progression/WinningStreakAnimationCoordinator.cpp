@@ -1,8 +1,6 @@
 #include "progression/WinningStreakAnimationCoordinator.h"
 
 #include "progression/GiftsBar.h"
-#include "progression/IResultOnboarding.h"
-#include "progression/ResultController.h"
 
 using namespace engine;
 
@@ -21,27 +19,18 @@ void WinningStreakAnimationCoordinator::StartWinningAnimation() {
     // A slow full turn every minute, for ever.
     rays->localEulerAngles = {0, 0, 0};
     rays_.Kill();
-    Ref<RectTransform> target(rays);
-    rays_ = DOTween::To([target] { return target ? target->localEulerAngles.z : 0.f; },
-                        [target](float z) { if (target) target->localEulerAngles.z = z; }, -360.f, 60)
+    rays_ = DOTween::To(Bind(rays, [](RectTransform& t) { return t.localEulerAngles.z; }),
+                        Bind(rays, [](RectTransform& t, float z) { t.localEulerAngles.z = z; }), -360.f, 60)
                 .SetTarget(*rays)
                 .SetEase(Ease::Linear)
                 .SetLoops(-1, LoopType::Restart);
   }
 }
 
-void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() {
-  if (ResultController* r = ResultController::Current.get()) r->UpdateStreakText();
-}
+void WinningStreakAnimationCoordinator::TriggerAdvanceInStreak() { OnAdvanceInStreak.Invoke(); }
 
 void WinningStreakAnimationCoordinator::TriggerGiftsBarAdvance() {
   if (GiftsBar* bar = giftsBar.get()) bar->FillImagesAndContinue();
 }
 
-void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() {
-  ResultController* r = ResultController::Current.get();
-  if (!r) return;
-  IResultOnboarding* tutorial = r->onboarding.get();
-  if (tutorial && !tutorial->AlreadyShown(tutorial->FirstStepName())) tutorial->BeginWinningOnboarding();
-  else ResultController::SetResponsive(r->winScreen.get(), true);
-}
+void WinningStreakAnimationCoordinator::CheckAndTriggerOnboarding() { OnReadyForOnboarding.Invoke(); }

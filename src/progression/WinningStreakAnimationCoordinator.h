@@ -14,6 +14,10 @@ class WinningStreakAnimationCoordinator : public engine::Component {
   engine::Ref<GiftsBar> giftsBar;              // the win face's gifts bar
   engine::Ref<engine::Animator> animator;       // started by the trigger "Win"
   engine::Ref<engine::RectTransform> raysRotator;  // the rays behind the counter
+  // The animation's events, for the result screen to act on: the counter steps up, and the
+  // animation has played far enough for the tutorial or the buttons.
+  engine::Event<> OnAdvanceInStreak;
+  engine::Event<> OnReadyForOnboarding;
 
   void Awake() override;
   void OnDestroy() override;

@@ -26,27 +26,29 @@ using namespace GameScreenLayout;
 void BuildGameScreen(Scene& scene) {
   App::Instance()->rockTemplate = Template(BuildGameRock);
 
-  GameObject& rootObj = Place(scene, "TwoPlayerPortrait", nullptr, {}, {1242, 2208});
+  const kit::At centre{621, 1104};
+  GameObject& rootObj = kit::Place(scene, "TwoPlayerPortrait", nullptr, centre, {1242, 2208});
   rootObj.AddComponent<Canvas>();
   RectTransform* root = &rootObj.transform();
 
   // The felt, then the washes that keep the seats' rows readable.
-  Image& background = Picture(scene, "Background", root, "Table/b1", {}, {1242, 2208});
-  Picture(scene, "TopBand", root, "Game/band_top", FromTopLeft(621, 190), {1242, 380});
-  Picture(scene, "BottomBand", root, "Game/band_bottom", FromTopLeft(621, 2018), {1242, 380});
+  Image& background = kit::Picture(scene, "Background", root, centre, {1242, 2208}, "Table/b1");
+  kit::Picture(scene, "TopBand", root, {621, 190}, {1242, 380}, "Game/band_top");
+  kit::Picture(scene, "BottomBand", root, {621, 2018}, {1242, 380}, "Game/band_bottom");
 
   // The table area bounds the line; the line root at its centre holds the played tiles.
   GameObject& tableArea =
-      Place(scene, "Table", root, FromTopLeft(621, kTableCentreY), {kTableBoundsWidth, kTableBoundsHeight});
-  Picture(scene, "Frame", &tableArea.transform(), "Game/table_frame", {}, {kTableWidth, kTableHeight});
-  GameObject& line = Place(scene, "Line", &tableArea.transform(), {}, {10, 10});
-  GameObject& shuffle = Place(scene, "ShuffleArea", &tableArea.transform(), {}, {640, 560});
+      kit::Place(scene, "Table", root, {621, kTableCentreY}, {kTableBoundsWidth, kTableBoundsHeight});
+  const kit::At tableMiddle = kit::Middle(&tableArea.transform());
+  kit::Picture(scene, "Frame", &tableArea.transform(), tableMiddle, {kTableWidth, kTableHeight}, "Game/table_frame");
+  GameObject& line = kit::Place(scene, "Line", &tableArea.transform(), tableMiddle, {10, 10});
+  GameObject& shuffle = kit::Place(scene, "ShuffleArea", &tableArea.transform(), tableMiddle, {640, 560});
 
   // The line a hand tile must cross to be played.
-  Image& dropLine = Picture(scene, "DropLine", root, "Game/drop_line", FromTopLeft(621, kBoundaryY), {1120, 24});
+  Image& dropLine = kit::Picture(scene, "DropLine", root, {621, kBoundaryY}, {1120, 24}, "Game/drop_line");
   dropLine.color = Color(1, 1, 1, 0.75f);
 
-  GameObject& controllers = Place(scene, "Controllers", root);
+  GameObject& controllers = kit::Place(scene, "Controllers", root, centre, {100, 100});
   TableController& table = controllers.AddComponent<TableController>();
   table.tableArea = &tableArea.transform();
   table.lineRoot = &line.transform();
@@ -85,7 +87,7 @@ void BuildGameScreen(Scene& scene) {
   auto marks = [&](const std::string& name, RectTransform* of, float lift) {
     std::vector<Ref<RectTransform>> out;
     for (int k = 0; k < 2; ++k) {
-      GameObject& mark = Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, {}, {10, 10});
+      GameObject& mark = kit::Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, centre, {10, 10});
       const Vector3 at = of->position();
       mark.transform().SetPosition({at.x, at.y + (k == 0 ? lift : 0), 0});
       out.emplace_back(&mark.transform());
@@ -106,24 +108,20 @@ void BuildGameScreen(Scene& scene) {
   driver.boardRocksController = board;
 
   // The your-turn badge pops up in the human's badge row when the human's turn starts.
-  GameObject& yourTurn = Place(scene, "YourTurn", root, FromTopLeft(952, kBadgeRowY), {420, 104});
-  Picture(scene, "Ribbon", &yourTurn.transform(), "Game/your_turn", {}, {420, 104});
-  Label(scene, "Text", &yourTurn.transform(), {0, 2}, {320, 64}, "YOUR TURN", 44, Color::FromHex(0x4A2A05))
-      .shadowColor = Color(1, 0.95f, 0.75f, 0.6f);
+  GameObject& yourTurn = kit::Place(scene, "YourTurn", root, {952, kBadgeRowY}, {420, 104});
+  kit::Picture(scene, "Ribbon", &yourTurn.transform(), {210, 52}, {420, 104}, "Game/your_turn");
+  kit::Label(scene, "Text", &yourTurn.transform(), {210, 50}, {320, 64}, {kTable, "YourTurn"},
+             TableLabel(44, Color::FromHex(0x4A2A05)).Shadow(Color(1, 0.95f, 0.75f, 0.6f), {2, -3}));
   yourTurn.transform().localScale = Vector3(0, 0, 1);
   driver.yourTurnObject = &yourTurn.transform();
 
   // The pointer placed where a tile that fits both ends was dropped (the swipe hint).
-  Image& handHint = Picture(scene, "DropHint", root, "Game/pointer", {}, {90, 90});
+  Image& handHint = kit::Picture(scene, "DropHint", root, centre, {90, 90}, "Game/pointer");
   handHint.color = Color(1, 1, 1, 0);
   table.hand = &handHint;
 
-  GameObject& pause = Place(scene, "PauseButton", root, FromTopLeft(kPauseX, kPauseY), {124, 124});
-  pause.AddComponent<Image>().sprite = Resources::LoadSprite("Game/pause");
-  Ref<GameModuleController> d(&driver);
-  pause.AddComponent<Button>().onClick.Subscribe(driver, [d] {
-    if (d) d->OnPauseButtonClick();
-  });
+  kit::IconButton(scene, "PauseButton", root, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
+      .onClick.Subscribe(driver, &GameModuleController::OnPauseButtonClick);
 
   controllers.AddComponent<MatchDebugKeys>();
 }

@@ -11,50 +11,57 @@ using namespace engine;
 using namespace GameScreenLayout;
 
 BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
-  const Vector2 shown = FromTopLeft(621, kBoneyardY);
-  const Vector2 panelSize{1160, 310};
-  GameObject& panel = Place(scene, "Boneyard", root, shown, panelSize);
+  constexpr kit::At shown{621, kBoneyardY};
+  constexpr Vector2 panelSize{1160, 310};
+  constexpr kit::At middle = kit::Middle(panelSize);
+  GameObject& panel = kit::Place(scene, "Boneyard", root, shown, panelSize);
   BoardRocksController& board = panel.AddComponent<BoardRocksController>();
   // Above the table's tiles (14) while shown, below its own tiles (20).
   board.canvas = &panel.AddComponent<Canvas>();
   board.canvas->sortingOrder = 18;
   board.board = &panel.transform();
-  Image& tray = Picture(scene, "Tray", &panel.transform(), "Game/boneyard_panel", {}, panelSize);
+  Image& tray = kit::Picture(scene, "Tray", &panel.transform(), middle, panelSize, "Game/boneyard_panel");
   tray.raycastTarget = true;  // a press on the tray does not fall through to the table
 
   const float rowY = kBoneyardRowGap / 2;
-  GameObject& bottom = Place(scene, "BottomRow", &panel.transform(), {0, -rowY}, {1080, 80});
-  GameObject& top = Place(scene, "TopRow", &panel.transform(), {0, rowY}, {1080, 80});
+  constexpr Vector2 rowSize{1080, 80};
+  GameObject& bottom = kit::Place(scene, "BottomRow", &panel.transform(), middle.Offset(0, rowY), rowSize);
+  GameObject& top = kit::Place(scene, "TopRow", &panel.transform(), middle.Offset(0, -rowY), rowSize);
   board.bottomRowAnchor = &bottom.transform();
   board.topRowAnchor = &top.transform();
   // Slot positions are read as local positions of the row their tile is parented under,
   // so both rows' slots sit at y 0 of their row.
   for (int k = 0; k < 14; ++k) {
     RectTransform* row = k < 7 ? &bottom.transform() : &top.transform();
-    GameObject& slot = Place(scene, "Slot" + std::to_string(k), row, {((k % 7) - 3) * kBoneyardSlotSpacing, 0}, {10, 10});
+    GameObject& slot = kit::Place(scene, "Slot" + std::to_string(k), row,
+                                  kit::Middle(rowSize).Offset(((k % 7) - 3) * kBoneyardSlotSpacing, 0), {10, 10});
     board.rocksPositionList.emplace_back(&slot.transform());
   }
   // The shadow darkens the bottom row as the top row fills, so the rows read as stacked.
-  Image& shadow = Picture(scene, "Shadow", &bottom.transform(), "Game/row_shadow", {0, -4}, {1060, 90});
+  Image& shadow =
+      kit::Picture(scene, "Shadow", &bottom.transform(), kit::Middle(rowSize).Offset(0, 4), {1060, 90}, "Game/row_shadow");
   shadow.color = Color(0, 0, 0, 0);
   board.rockShadow = &shadow;
   shadow.transform().SetAsLastSibling();
 
   // Off the left edge while hidden; the deal fills the panel where it is shown first.
-  GameObject& hiddenAnchor = Place(scene, "BoneyardHidden", root, {shown.x - 1300, shown.y}, {10, 10});
-  GameObject& shownAnchor = Place(scene, "BoneyardShown", root, shown, {10, 10});
+  GameObject& hiddenAnchor = kit::Place(scene, "BoneyardHidden", root, shown.Offset(-1300, 0), {10, 10});
+  GameObject& shownAnchor = kit::Place(scene, "BoneyardShown", root, shown, {10, 10});
   board.hiddenAnchor = &hiddenAnchor.transform();
   board.shownAnchor = &shownAnchor.transform();
 
   // The pointer on the tray's top right corner nods towards the tiles: draw one.
-  Image& pointer = Picture(scene, "Pointer", &panel.transform(), "Game/pointer", {515, 135}, {110, 110});
+  Image& pointer = kit::Picture(scene, "Pointer", &panel.transform(), middle.Offset(515, -135), {110, 110}, "Game/pointer");
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 
-  GameObject& bar = Place(scene, "CounterBar", &panel.transform(), {0, panelSize.y / 2 + 10}, {240, 70});
-  Picture(scene, "Bar", &bar.transform(), "Game/counter_bar", {}, {240, 70});
-  Label(scene, "Caption", &bar.transform(), {-30, 0}, {150, 50}, "Boneyard", 28, Color::FromHex(0xF6E7C1));
-  board.RockCount = &Label(scene, "Count", &bar.transform(), {78, 0}, {60, 50}, "14", 36, Color::FromHex(0xFFE08A));
+  // The counter bar sits on the tray's top rim.
+  GameObject& bar = kit::Place(scene, "CounterBar", &panel.transform(), {middle.x, -10}, {240, 70});
+  kit::Picture(scene, "Bar", &bar.transform(), {120, 35}, {240, 70}, "Game/counter_bar");
+  kit::Label(scene, "Caption", &bar.transform(), {90, 35}, {150, 50}, {kTable, "Boneyard"},
+             TableLabel(28, Color::FromHex(0xF6E7C1)));
+  board.RockCount =
+      &kit::ValueLabel(scene, "Count", &bar.transform(), {198, 35}, {60, 50}, TableLabel(36, Color::FromHex(0xFFE08A)), "14");
   board.RockCounterBarBoardYard = &bar;
   return &board;
 }

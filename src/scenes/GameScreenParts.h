@@ -1,24 +1,27 @@
 #pragma once
 // Pieces of the game screen's builder, one file each: the tile, the seats with their
-// badges, the boneyard panel. Shared small helpers for placing objects.
-
-#include <string>
+// badges, the boneyard panel, and the look of the screen's labels.
 
 #include "platform/engine.h"
+#include "scenes/kit/ScreenKit.h"
 
 class PlayerView;
 class BoardRocksController;
 
 namespace scenes::game_screen {
 
-engine::GameObject& Place(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
-                          engine::Vector2 pos = {}, engine::Vector2 size = {100, 100});
-// An image of a picture under assets/ ("Game/pause"); not a touch target unless asked.
-engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
-                       const std::string& sprite, engine::Vector2 pos, engine::Vector2 size);
-engine::Text& Label(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
-                    engine::Vector2 pos, engine::Vector2 size, const std::string& text, float fontSize,
-                    engine::Color color = engine::Color::white());
+inline constexpr const char* kTable = "Game";
+
+// Bold labels with a soft drop shadow, never wrapped: plates, counters and badges.
+inline kit::LabelStyle TableLabel(float size, engine::Color color = engine::Color::white()) {
+  return kit::Body()
+      .Size(size)
+      .Fill(color)
+      .Bold()
+      .Wrap(false)
+      .Outline(engine::Color::clear(), 0)
+      .Shadow(engine::Color(0, 0, 0, 0.55f), {2, -3});
+}
 
 struct SeatPieces {
   PlayerView* seat = nullptr;

@@ -13,36 +13,6 @@ namespace scenes::game_screen {
 using namespace engine;
 using namespace GameScreenLayout;
 
-GameObject& Place(Scene& scene, const std::string& name, RectTransform* parent, Vector2 pos, Vector2 size) {
-  GameObject& o = scene.CreateObject(name, parent);
-  o.transform().sizeDelta = size;
-  o.transform().anchoredPosition = pos;
-  return o;
-}
-
-Image& Picture(Scene& scene, const std::string& name, RectTransform* parent, const std::string& sprite, Vector2 pos,
-               Vector2 size) {
-  Image& image = Place(scene, name, parent, pos, size).AddComponent<Image>();
-  image.sprite = Resources::LoadSprite(sprite);
-  image.raycastTarget = false;
-  return image;
-}
-
-Text& Label(Scene& scene, const std::string& name, RectTransform* parent, Vector2 pos, Vector2 size,
-            const std::string& text, float fontSize, Color color) {
-  Text& t = Place(scene, name, parent, pos, size).AddComponent<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = color;
-  t.bold = true;
-  t.wrap = false;
-  t.bestFit = true;
-  t.minFontSize = fontSize * 0.6f;
-  t.shadowColor = Color(0, 0, 0, 0.55f);
-  t.shadowOffset = {2, -3};
-  return t;
-}
-
 namespace {
 
 constexpr float kAvatarSize = 176;
@@ -58,42 +28,46 @@ struct BadgeParts {
 // the ring, the name plate beside it, and the pass banner across the picture.
 // `haloIsTurnGroup`: the computer's halo group is the part its seat fades with the turn,
 // so its picture and name stay in view all game; the human's seat fades the whole badge.
-BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 platePos, bool haloIsTurnGroup) {
+BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At plateAt, bool haloIsTurnGroup) {
   BadgeParts b;
-  GameObject& badge = Place(scene, "AvatarBadge", seat, pos, {kAvatarSize, kAvatarSize});
+  constexpr Vector2 badgeSize{kAvatarSize, kAvatarSize};
+  constexpr kit::At middle = kit::Middle(badgeSize);
+  GameObject& badge = kit::Place(scene, "AvatarBadge", seat, at, badgeSize);
   b.badge = &badge.transform();
   PlayerAvatarView& view = badge.AddComponent<PlayerAvatarView>();
   b.view = &view;
 
-  GameObject& halo = Place(scene, "TurnHalo", &badge.transform(), {}, {kAvatarSize * 1.45f, kAvatarSize * 1.45f});
+  const Vector2 haloSize{kAvatarSize * 1.45f, kAvatarSize * 1.45f};
+  GameObject& halo = kit::Place(scene, "TurnHalo", &badge.transform(), middle, haloSize);
   CanvasGroup& haloGroup = halo.AddComponent<CanvasGroup>();
   haloGroup.blocksRaycasts = false;
-  Image& glow = Picture(scene, "Glow", &halo.transform(), "Game/turn_glow", {}, halo.transform().sizeDelta);
+  Image& glow = kit::Picture(scene, "Glow", &halo.transform(), kit::Middle(haloSize), haloSize, "Game/turn_glow");
   view.yourTurn = &glow;
 
-  Picture(scene, "Disc", &badge.transform(), "Game/avatar_disc", {}, {kAvatarSize, kAvatarSize});
-  Image& picture = Picture(scene, "Picture", &badge.transform(), "Avatars/0", {}, {kAvatarSize - 26, kAvatarSize - 26});
-  picture.preserveAspect = true;
+  kit::Picture(scene, "Disc", &badge.transform(), middle, badgeSize, "Game/avatar_disc");
+  Image& picture = kit::Picture(scene, "Picture", &badge.transform(), middle, {kAvatarSize - 26, kAvatarSize - 26},
+                                "Avatars/0", kit::Fit::KeepAspect);
   view.avatarImage = &picture;
   b.avatar = &picture;
-  Picture(scene, "Ring", &badge.transform(), "Game/avatar_frame", {}, {kAvatarSize, kAvatarSize});
+  kit::Picture(scene, "Ring", &badge.transform(), middle, badgeSize, "Game/avatar_frame");
 
   // The name plate carries the flag at its left end.
-  GameObject& plate = Place(scene, "NamePlate", &badge.transform(), platePos, {300, 64});
-  Picture(scene, "Plate", &plate.transform(), "Game/name_plate", {}, {300, 64});
-  Image& flag = Picture(scene, "Flag", &plate.transform(), "Flags/SA", {-112, 0}, {54, 36});
-  flag.preserveAspect = true;
+  GameObject& plate = kit::Place(scene, "NamePlate", &badge.transform(), plateAt, {300, 64});
+  kit::Picture(scene, "Plate", &plate.transform(), {150, 32}, {300, 64}, "Game/name_plate");
+  Image& flag = kit::Picture(scene, "Flag", &plate.transform(), {38, 32}, {54, 36}, "Flags/SA", kit::Fit::KeepAspect);
   view.flagImage = &flag;
-  Text& name = Label(scene, "Name", &plate.transform(), {26, 0}, {200, 52}, "", 34, Color::FromHex(0xFFF4D6));
+  Text& name = kit::ValueLabel(scene, "Name", &plate.transform(), {176, 32}, {200, 52},
+                               TableLabel(34, Color::FromHex(0xFFF4D6)));
   view.playerName = &name;
   b.name = &name;
 
-  GameObject& pass = Place(scene, "PassBanner", &badge.transform(), {0, -58}, {210, 80});
+  GameObject& pass = kit::Place(scene, "PassBanner", &badge.transform(), middle.Offset(0, 58), {210, 80});
   CanvasGroup& passGroup = pass.AddComponent<CanvasGroup>();
   passGroup.alpha = 0;
   passGroup.blocksRaycasts = false;
-  Picture(scene, "Ribbon", &pass.transform(), "Game/pass", {}, {210, 80});
-  Label(scene, "Text", &pass.transform(), {0, 3}, {150, 52}, "PASS", 38, Color::FromHex(0xFFF2CC));
+  kit::Picture(scene, "Ribbon", &pass.transform(), {105, 40}, {210, 80}, "Game/pass");
+  kit::Label(scene, "Text", &pass.transform(), {105, 37}, {150, 52}, {kTable, "Pass"},
+             TableLabel(38, Color::FromHex(0xFFF2CC)));
   view.passMenu = &passGroup;
 
   if (haloIsTurnGroup) {
@@ -109,18 +83,21 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, Vector2 pos, Vector2 pl
 }
 
 // The tile counter chip: a small tile and the number of tiles in the hand.
-Text& BuildCounter(Scene& scene, RectTransform* parent, Vector2 pos) {
-  GameObject& chip = Place(scene, "TileCounter", parent, pos, {118, 64});
-  Picture(scene, "Chip", &chip.transform(), "Game/counter", {}, {118, 64});
-  return Label(scene, "Count", &chip.transform(), {18, 1}, {64, 50}, "7", 36, Color::FromHex(0xFFE08A));
+Text& BuildCounter(Scene& scene, RectTransform* parent, kit::At at) {
+  GameObject& chip = kit::Place(scene, "TileCounter", parent, at, {118, 64});
+  kit::Picture(scene, "Chip", &chip.transform(), {59, 32}, {118, 64}, "Game/counter");
+  return kit::ValueLabel(scene, "Count", &chip.transform(), {77, 31}, {64, 50}, TableLabel(36, Color::FromHex(0xFFE08A)),
+                         "7");
 }
 
 // The hand anchor with slot 0 (left overflow), slots 1-7 and the right overflow slot.
 void BuildSlots(Scene& scene, PlayerView& seat, RectTransform* seatRoot, float spacing) {
-  GameObject& anchor = Place(scene, "Hand", seatRoot, {}, {spacing * 7, kRockHeight});
+  const Vector2 handSize{spacing * 7, kRockHeight};
+  GameObject& anchor = kit::Place(scene, "Hand", seatRoot, kit::Middle(seatRoot), handSize);
   seat.handAnchor = &anchor.transform();
   for (int k = 0; k <= PlayerView::kVisibleSlots + 1; ++k) {
-    GameObject& slot = Place(scene, "Slot" + std::to_string(k), &anchor.transform(), {(k - 4) * spacing, 0}, {10, 10});
+    GameObject& slot = kit::Place(scene, "Slot" + std::to_string(k), &anchor.transform(),
+                                  kit::Middle(handSize).Offset((k - 4) * spacing, 0), {10, 10});
     seat.rocksPosition.emplace_back(&slot.transform());
   }
   seat.rockPositionController = &seatRoot->gameObject().AddComponent<RockPositionController>();
@@ -128,18 +105,20 @@ void BuildSlots(Scene& scene, PlayerView& seat, RectTransform* seatRoot, float s
 
 // A message bubble next to the badge; nothing feeds it in a game against the computer,
 // but the seat carries one for messages from other players.
-void BuildBubble(Scene& scene, PlayerView& seat, RectTransform* parent, Vector2 pos) {
-  GameObject& bubble = Place(scene, "Bubble", parent, pos, {300, 90});
+void BuildBubble(Scene& scene, PlayerView& seat, RectTransform* parent, kit::At at) {
+  constexpr Vector2 size{300, 90};
+  constexpr kit::At middle = kit::Middle(size);
+  GameObject& bubble = kit::Place(scene, "Bubble", parent, at, size);
   SendTextView& send = bubble.AddComponent<SendTextView>();
   send.canvasGroup = &bubble.AddComponent<CanvasGroup>();
   send.canvasGroup->alpha = 0;
   send.canvasGroup->blocksRaycasts = false;
-  GameObject& textObj = Place(scene, "Text", &bubble.transform(), {}, {300, 90});
-  Picture(scene, "Plate", &textObj.transform(), "Game/name_plate", {}, {300, 90});
-  send.text = &Label(scene, "Label", &textObj.transform(), {}, {260, 70}, "", 32);
+  GameObject& textObj = kit::Place(scene, "Text", &bubble.transform(), middle, size);
+  kit::Picture(scene, "Plate", &textObj.transform(), middle, size, "Game/name_plate");
+  send.text = &kit::ValueLabel(scene, "Label", &textObj.transform(), middle, {260, 70}, TableLabel(32));
   send.textObject = &textObj;
   textObj.SetActive(false);
-  GameObject& emojiObj = Place(scene, "Emoji", &bubble.transform(), {}, {96, 96});
+  GameObject& emojiObj = kit::Place(scene, "Emoji", &bubble.transform(), middle, {96, 96});
   send.emoji = &emojiObj.AddComponent<Image>();
   send.emoji->raycastTarget = false;
   send.emojiObject = &emojiObj;
@@ -148,11 +127,10 @@ void BuildBubble(Scene& scene, PlayerView& seat, RectTransform* parent, Vector2 
 }
 
 Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x) {
-  GameObject& arrow = Place(scene, right ? "RightArrow" : "LeftArrow", parent, {x, 0}, {84, 150});
-  Image& image = arrow.AddComponent<Image>();
-  image.sprite = Resources::LoadSprite("Game/arrow");
+  Button& button = kit::IconButton(scene, right ? "RightArrow" : "LeftArrow", parent, kit::Middle(parent).Offset(x, 0),
+                                   {84, 150}, "Game/arrow");
+  GameObject& arrow = button.gameObject();
   if (!right) arrow.transform().localScale = Vector3(-1, 1, 1);
-  Button& button = arrow.AddComponent<Button>();
   arrow.SetActive(false);
   return button;
 }
@@ -161,19 +139,20 @@ Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x) {
 
 SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
   SeatPieces pieces;
-  GameObject& seatObj = Place(scene, "ComputerSeat", root, FromTopLeft(700, kComputerHandY), {1242, 300});
+  constexpr kit::At seatAt{700, kComputerHandY};
+  constexpr Vector2 seatSize{1242, 300};
+  GameObject& seatObj = kit::Place(scene, "ComputerSeat", root, seatAt, seatSize);
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
   seat.isMainPlayer = false;
   seat.rotation = 0;
   BuildSlots(scene, seat, &seatObj.transform(), kComputerSlotSpacing);
 
-  // Badge at the top left; seat-local from the hand's centre at x 700.
-  const Vector2 badgePos = FromTopLeft(135, 150) - FromTopLeft(700, kComputerHandY);
-  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {40, -134}, true);
+  // Badge at the top left of the screen, its name plate under it.
+  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), kit::Within({135, 150}, seatAt, seatSize), {128, 222}, true);
   badge.view->playerView = &seat;
   seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {110, 62});
-  BuildBubble(scene, seat, badge.badge, {300, -150});
+  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {198, 26});
+  BuildBubble(scene, seat, badge.badge, {388, 238});
   pieces.seat = &seat;
   pieces.name = badge.name;
   pieces.avatar = badge.avatar;
@@ -182,31 +161,28 @@ SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
 
 SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root) {
   SeatPieces pieces;
-  GameObject& seatObj = Place(scene, "HumanSeat", root, FromTopLeft(621, kHumanHandY), {1242, 220});
+  constexpr kit::At seatAt{621, kHumanHandY};
+  constexpr Vector2 seatSize{1242, 220};
+  GameObject& seatObj = kit::Place(scene, "HumanSeat", root, seatAt, seatSize);
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
   seat.isMainPlayer = true;
   seat.rotation = 0;
   BuildSlots(scene, seat, &seatObj.transform(), kHumanSlotSpacing);
 
-  // The badge sits in the band between the drop line and the hand.
-  const Vector2 badgePos = FromTopLeft(120, kBadgeRowY) - FromTopLeft(621, kHumanHandY);
-  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), badgePos, {250, 0}, false);
+  // The badge sits in the band between the drop line and the hand, its plate to its right.
+  BadgeParts badge =
+      BuildBadge(scene, &seatObj.transform(), kit::Within({120, kBadgeRowY}, seatAt, seatSize), {338, 88}, false);
   badge.view->playerView = &seat;
   badge.view->isMainPlayer = true;
   seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {490, 0});
-  BuildBubble(scene, seat, badge.badge, {250, 110});
+  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {578, 88});
+  BuildBubble(scene, seat, badge.badge, {338, -22});
 
   const float arrowX = 3.5f * kHumanSlotSpacing + 78;
   Button& left = BuildArrow(scene, &seatObj.transform(), false, -arrowX);
   Button& right = BuildArrow(scene, &seatObj.transform(), true, arrowX);
-  Ref<PlayerView> s(&seat);
-  left.onClick.Subscribe(seat, [s] {
-    if (s) s->OnLeftArrowButtonClick();
-  });
-  right.onClick.Subscribe(seat, [s] {
-    if (s) s->OnRightArrowButtonClick();
-  });
+  left.onClick.Subscribe(seat, &PlayerView::OnLeftArrowButtonClick);
+  right.onClick.Subscribe(seat, &PlayerView::OnRightArrowButtonClick);
   seat.mainPlayerLeftArrow = &left;
   seat.mainPlayerRightArrow = &right;
   pieces.seat = &seat;

@@ -22,7 +22,8 @@ const Vector2 kPipPlaces[7] = {{-kPipDx, kPipDy}, {kPipDx, kPipDy}, {-kPipDx, 0}
 GameObject& BuildGameRock(Scene& scene, RectTransform* parent) {
   using namespace GameScreenLayout;
   const Vector2 size{kRockWidth, kRockHeight};
-  GameObject& obj = Place(scene, "Rock", parent, {}, size);
+  const kit::At middle = kit::Middle(size);
+  GameObject& obj = kit::Place(scene, "Rock", parent, kit::Middle(parent), size);
   RockView& rock = obj.AddComponent<RockView>();
   rock.canvas = &obj.AddComponent<Canvas>();
   rock.canvas->overrideSorting = true;
@@ -30,24 +31,24 @@ GameObject& BuildGameRock(Scene& scene, RectTransform* parent) {
   rock.collider = &obj.AddComponent<Collider2D>();
 
   // The shadow moves with the tile, under whichever side shows.
-  Image& shadow = Picture(scene, "Shadow", &obj.transform(), "Tiles/Classic/back", {3, -5}, size);
+  Image& shadow = kit::Picture(scene, "Shadow", &obj.transform(), middle.Offset(3, 5), size, "Tiles/Classic/back");
   shadow.color = Color(0, 0, 0, 0.3f);
 
-  Image& front = Picture(scene, "Front", &obj.transform(), "Tiles/Classic/front", {}, size);
-  Image& back = Picture(scene, "Back", &obj.transform(), "Tiles/Classic/back", {}, size);
+  Image& front = kit::Picture(scene, "Front", &obj.transform(), middle, size, "Tiles/Classic/front");
+  Image& back = kit::Picture(scene, "Back", &obj.transform(), middle, size, "Tiles/Classic/back");
   back.gameObject().SetActive(false);
   rock.frontImage = &front;
   rock.backImage = &back;
-  rock.separatorImage = &Picture(scene, "Separator", &front.transform(), "Tiles/Classic/separator", {0, 0},
-                                 {kRockWidth * 0.8f, kRockWidth * 0.8f * 14.f / 100.f});
+  rock.separatorImage = &kit::Picture(scene, "Separator", &front.transform(), middle,
+                                      {kRockWidth * 0.8f, kRockWidth * 0.8f * 14.f / 100.f}, "Tiles/Classic/separator");
 
   const SpriteRef pip = Resources::LoadSprite("Tiles/Classic/pip");
   for (int half = 0; half < 2; ++half) {
     auto& list = half == 0 ? rock.upDots : rock.downDots;
     const float centreY = (half == 0 ? 1.f : -1.f) * kRockHeight / 4;
     for (int k = 0; k < 7; ++k) {
-      GameObject& dot = Place(scene, (half == 0 ? "Up" : "Down") + std::to_string(k), &front.transform(),
-                              {kPipPlaces[k].x, centreY + kPipPlaces[k].y}, {kPipSize, kPipSize});
+      GameObject& dot = kit::Place(scene, (half == 0 ? "Up" : "Down") + std::to_string(k), &front.transform(),
+                                   middle.Offset(kPipPlaces[k].x, -(centreY + kPipPlaces[k].y)), {kPipSize, kPipSize});
       Image& image = dot.AddComponent<Image>();
       image.sprite = pip;
       image.raycastTarget = false;

@@ -5,11 +5,9 @@
 
 namespace scenes {
 
-// Registers "04 Additive Menus/05 Game/Win screen/Win screen" and
-// "04 Additive Menus/05 Game/Result screen/Result screen" with the scene registry.
-void RegisterResultScenes();
-
+// "04 Additive Menus/05 Game/Win screen/Win screen"
 void BuildWinScreen(engine::Scene& scene);
+// "04 Additive Menus/05 Game/Result screen/Result screen"
 void BuildResultScreen(engine::Scene& scene);
 
 }  // namespace scenes

@@ -2,7 +2,6 @@
 // or the lose face with the three hearts, replay, refill and giving up; and the refill panel.
 
 #include "kit/NavigationController.h"
-#include "kit/Scenes.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/HeartsView.h"
@@ -12,90 +11,71 @@
 #include "progression/StreakSegmentsBar.h"
 #include "progression/WinningStreakAnimationCoordinator.h"
 #include "scenes/ResultScenes.h"
-#include "scenes/ResultScreenKit.h"
+#include "scenes/kit/ScreenKit.h"
 
 using namespace engine;
-using namespace scenes::result_kit;
-using ZelboHelpers::Scenes;
 
 namespace scenes {
 
 namespace {
 
-struct ResultScreenTexts {
-  static constexpr const char* winTitle = "WINNING STREAK";
-  static constexpr const char* winLine = "Win 10 in a row for the MEGA GIFT";
-  static constexpr const char* streakComplete = "Streak complete! The MEGA GIFT waits in the menu";
-  static constexpr const char* nextGame = "Next game";
-  static constexpr const char* menu = "Menu";
-  static constexpr const char* loseTitle = "STREAK IN DANGER!";
-  static constexpr const char* chances = "Your chances";
-  static constexpr const char* loseLine = "Spend a heart to replay and keep your streak";
-  static constexpr const char* replay = "Replay";
-  static constexpr const char* refill = "Refill";
-  static constexpr const char* giveUp = "Give up";
-  static constexpr const char* refillTitle = "Refill hearts";
-  static constexpr const char* refillUsingBank = "Refill your chances from your heart stock and keep the streak alive.";
-  static constexpr const char* moreHearts = "Your heart stock is empty. Get more hearts in the store.";
-  static constexpr const char* refillButtonHearts = "Refill";
-  static constexpr const char* refillButtonCoins = "Get hearts";
-};
-
+constexpr const char* kTable = "Results";
 constexpr int kSortingOrder = 50;
 constexpr float kSegmentWidth = 72, kSegmentGap = 8;
 
-LabelStyle Title(unsigned colour, unsigned outline) {
-  LabelStyle s;
-  s.size = 92;
-  s.color = Color::FromHex(colour);
-  s.outline = Color::FromHex(outline);
-  s.outlineWidth = 6;
-  return s;
+// Places on the 1040 x 1500 card of both faces, from its top left.
+namespace ResultScreenLayout {
+constexpr Vector2 kCardSize{1040, 1500};
+constexpr kit::At kCard{621, 1084};
+constexpr kit::At kTitle{520, 140};
+constexpr kit::At kWinGiftsBar{480, 1020};
+constexpr kit::At kLoseGiftsBar{480, 1040};
+constexpr kit::At kNextGame{520, 1180};
+constexpr kit::At kMenu{520, 1350};
+constexpr kit::At kReplay{520, 1190};
+constexpr kit::At kRefill{305, 1360};
+constexpr kit::At kGiveUp{735, 1360};
+constexpr kit::At kHeartsCounter{838, 280};
+// The refill panel's 920 x 820 card, centred on the screen.
+constexpr Vector2 kPanelSize{920, 820};
+}  // namespace ResultScreenLayout
+using namespace ResultScreenLayout;
+
+LocalizedString Entry(const char* key) { return {kTable, key}; }
+
+kit::LabelStyle CardTitle(unsigned colour, unsigned outline) {
+  return kit::Title().Colors(Color::FromHex(colour), Color::FromHex(outline));
 }
 
-LabelStyle Line(float size = 48) {
-  LabelStyle s;
-  s.size = size;
-  s.bold = false;
-  s.color = Color::FromHex(0xD9DEF5);
-  return s;
-}
-
-LabelStyle Counter() {
-  LabelStyle s;
-  s.size = 110;
-  s.outlineWidth = 7;
-  s.outline = Color::FromHex(0x4A2A05);
-  return s;
+kit::LabelStyle StreakCounter(float size, unsigned outline) {
+  return kit::Counter().Size(size).Outline(Color::FromHex(outline), 7);
 }
 
 // Ten segments over their empty slots; the bar fills them to the streak.
-StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, Vector2 position) {
+StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
   const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
-  GameObject& root = Place(scene, "Gifts bar", parent, position, {width, 60});
+  GameObject& root = kit::Place(scene, "Gifts bar", parent, at, {width, 60});
   root.AddComponent<CanvasGroup>();
   StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
   for (int i = 0; i < 10; ++i) {
-    const float x = -width / 2 + kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap);
-    GameObject& slot = Place(scene, "Slot " + std::to_string(i), &root.transform(), {x, 0}, {kSegmentWidth, 44});
-    Picture(slot, "segment_empty");
-    GameObject& fill = Place(scene, "Fill", &slot.transform(), {0, 0}, {kSegmentWidth, 44});
-    Image& img = Picture(fill, "segment_full");
-    img.preserveAspect = false;
+    const kit::At slotAt{kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap), 30};
+    GameObject& slot = kit::Place(scene, "Slot " + std::to_string(i), &root.transform(), slotAt, {kSegmentWidth, 44});
+    kit::Picture(slot, "Results/segment_empty", kit::Fit::KeepAspect);
+    GameObject& fill = kit::Place(scene, "Fill", &slot.transform(), kit::Middle({kSegmentWidth, 44}), {kSegmentWidth, 44});
+    Image& img = kit::Picture(fill, "Results/segment_full");
     img.type = Image::Type::Filled;
     img.fillMethod = Image::FillMethod::Horizontal;
     img.fillAmount = 0;
     bar.fillImages.push_back(img);
   }
   // The mega gift waits at the end of the bar.
-  GameObject& gift = Place(scene, "Mega gift", &root.transform(), {width / 2 + 62, 4}, {90, 98});
-  Picture(gift, "trophy");
+  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {90, 98}, "Results/trophy", kit::Fit::KeepAspect);
   return bar;
 }
 
 GameObject& Card(Scene& scene, RectTransform* parent) {
-  GameObject& card = Place(scene, "Card", parent, {0, 20}, {1040, 1500});
-  Picture(card, "card", true).preserveAspect = false;
+  GameObject& card = kit::Place(scene, "Card", parent, kCard, kCardSize);
+  kit::Picture(card, "Results/card", kit::Fit::Fill, true);
   return card;
 }
 
@@ -110,40 +90,40 @@ void PopIn(const std::vector<Ref<RectTransform>>& items, float at, float step) {
 }
 
 void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& controller) {
-  GameObject& face = Stretch(scene, "Win face", parent);
+  GameObject& face = kit::Stretch(scene, "Win face", parent);
   CanvasGroup& group = face.AddComponent<CanvasGroup>();
   controller.winScreen = group;
   GameObject& card = Card(scene, &face.transform());
   RectTransform* c = &card.transform();
 
-  Label(scene, "Title", c, {0, 610}, {900, 130}, ResultScreenTexts::winTitle, Title(0xFFE27A, 0x5A3304));
+  kit::Label(scene, "Title", c, kTitle, {900, 130}, Entry("WinningStreakTitle"), CardTitle(0xFFE27A, 0x5A3304));
 
   // The animated object: rays, trophy and the counter, driven by the trigger "Win".
-  GameObject& animated = Place(scene, "Streak animation", c, {0, 230}, {1000, 800});
-  GameObject& rays = Place(scene, "Rays", &animated.transform(), {0, 20}, {900, 900});
-  Picture(rays, "rays");
-  GameObject& trophy = Place(scene, "Trophy", &animated.transform(), {0, 130}, {300, 328});
-  Picture(trophy, "trophy");
-  GameObject& plate = Place(scene, "Streak plate", &animated.transform(), {0, -150}, {520, 190});
-  Picture(plate, "streak_plate");
-  Text& counter = Label(scene, "Streak counter", &plate.transform(), {0, 6}, {460, 150}, "", Counter());
-  controller.currentWinsText = counter;
+  GameObject& animated = kit::Place(scene, "Streak animation", c, {520, 520}, {1000, 800});
+  GameObject& rays = kit::Place(scene, "Rays", &animated.transform(), {500, 380}, {900, 900});
+  kit::Picture(rays, "Results/rays", kit::Fit::KeepAspect);
+  GameObject& trophy = kit::Place(scene, "Trophy", &animated.transform(), {500, 270}, {300, 328});
+  kit::Picture(trophy, "Results/trophy", kit::Fit::KeepAspect);
+  GameObject& plate = kit::Place(scene, "Streak plate", &animated.transform(), {500, 550}, {520, 190});
+  kit::Picture(plate, "Results/streak_plate", kit::Fit::KeepAspect);
+  controller.currentWinsText =
+      kit::ValueLabel(scene, "Streak counter", &plate.transform(), {260, 89}, {460, 150}, StreakCounter(110, 0x4A2A05));
 
-  Text& line = Label(scene, "Line", c, {0, -180}, {900, 80}, ResultScreenTexts::winLine, Line(44));
-  Ref<Text> lineRef(line);
-  face.AddComponent<IntroAnimation>().play = [lineRef](GameObject&) {
+  Text& line = kit::Label(scene, "Line", c, {520, 930}, {900, 80}, Entry("MegaGiftLine"), kit::Body().Size(44));
+  face.AddComponent<IntroAnimation>().play = Bind(line, [](Text& label, GameObject&) {
     const PlayFabDataManager* m = PlayFabDataManager::Current.get();
     const bool complete = m && m->playFabData.CurrentWinsNumber >= 10;
-    if (lineRef) lineRef->text = complete ? ResultScreenTexts::streakComplete : ResultScreenTexts::winLine;
-  };
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-40, -270});
+    BindText(label, Entry(complete ? "StreakCompleteLine" : "MegaGiftLine"));
+  });
+  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kWinGiftsBar);
   controller.winningGiftsBar = bar;
 
-  BuiltButton next = MakeButton(scene, "Next game", c, {0, -430}, {640, 180}, "button_green", ResultScreenTexts::nextGame, 70);
-  BuiltButton menu = MakeButton(scene, "Menu", c, {0, -600}, {420, 130}, "button_blue", ResultScreenTexts::menu, 54);
-  Ref<ResultController> ctl(controller);
-  next.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->NextLevel(); });
-  menu.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->LoadMenu(); });
+  kit::BuiltButton next = kit::Button(scene, "Next game", c, kNextGame, {640, 180}, "Results/button_green",
+                                      Entry("NextGame"), kit::ButtonText().Size(70));
+  kit::BuiltButton menu = kit::Button(scene, "Menu", c, kMenu, {420, 130}, "Results/button_blue", Entry("Menu"),
+                                      kit::ButtonText().Size(54));
+  next.button.onClick.Subscribe(controller, &ResultController::NextLevel);
+  menu.button.onClick.Subscribe(controller, &ResultController::LoadMenu);
 
   WinningStreakAnimationCoordinator& coordinator = animated.AddComponent<WinningStreakAnimationCoordinator>();
   coordinator.giftsBar = bar;
@@ -152,95 +132,90 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
   coordinator.animator = animator;
   animator.AddTrigger("Win", "Win");
 
-  Ref<WinningStreakAnimationCoordinator> coord(coordinator);
   Ref<RectTransform> trophyRef(trophy.transform()), plateRef(plate.transform()), raysRef(rays.transform());
   Ref<RectTransform> nextRef(next.button.transform()), menuRef(menu.button.transform());
-  animator.AddState("Win", [coord, trophyRef, plateRef, raysRef, nextRef, menuRef](Animator&) {
+  using Coordinator = WinningStreakAnimationCoordinator;
+  animator.AddState("Win", Bind(coordinator, [trophyRef, plateRef, raysRef, nextRef, menuRef](Coordinator& coord) {
     // The trophy and the plate pop in; the counter steps up, the bar pours, the buttons come.
     PopIn({raysRef, trophyRef, plateRef}, 0.1f, 0.15f);
     PopIn({nextRef, menuRef}, 2.2f, 0.12f);
     Sequence events = DOTween::Sequence();
-    events.InsertCallback(0.8f, [coord] { if (coord) coord->TriggerAdvanceInStreak(); });
-    events.InsertCallback(1.3f, [coord] { if (coord) coord->TriggerGiftsBarAdvance(); });
-    events.InsertCallback(2.4f, [coord] { if (coord) coord->CheckAndTriggerOnboarding(); });
-    if (coord) events.SetTarget(*coord);
-  });
+    events.InsertCallback(0.8f, Bind(coord, &Coordinator::TriggerAdvanceInStreak));
+    events.InsertCallback(1.3f, Bind(coord, &Coordinator::TriggerGiftsBarAdvance));
+    events.InsertCallback(2.4f, Bind(coord, &Coordinator::CheckAndTriggerOnboarding));
+    events.SetTarget(coord);
+  }));
 }
 
 void BuildHeartsCounter(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Hearts counter", parent, {318, 470}, {300, 110});
-  GameObject& pill = Place(scene, "Back", &root.transform(), {0, 0}, {300, 100});
-  Image& back = Picture(pill, "stock_pill");
-  back.preserveAspect = false;
-  GameObject& icon = Place(scene, "Heart", &root.transform(), {-105, 2}, {92, 86});
-  Picture(icon, "heart_full");
-  LabelStyle s;
-  s.size = 58;
-  Text& count = Label(scene, "Count", &root.transform(), {0, 2}, {120, 90}, "", s);
-  GameObject& plus = Place(scene, "More hearts", &root.transform(), {110, 2}, {80, 80});
-  Picture(plus, "plus", true);
-  Button& more = plus.AddComponent<Button>();
+  GameObject& root = kit::Place(scene, "Hearts counter", parent, kHeartsCounter, {300, 110});
+  RectTransform* r = &root.transform();
+  kit::Picture(scene, "Back", r, {150, 55}, {300, 100}, "Results/stock_pill");
+  kit::Picture(scene, "Heart", r, {45, 53}, {92, 86}, "Results/heart_full", kit::Fit::KeepAspect);
+  Text& count = kit::ValueLabel(scene, "Count", r, {150, 53}, {120, 90}, kit::Counter().Size(58));
+  Button& more = kit::IconButton(scene, "More hearts", r, {260, 53}, {80, 80}, "Results/plus", kit::Fit::KeepAspect);
   HeartsView& view = root.AddComponent<HeartsView>();
   view.heartsCountText = count;
   view.moreheartsButton = more;
 }
 
 void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& controller) {
-  GameObject& face = Stretch(scene, "Lose face", parent);
+  GameObject& face = kit::Stretch(scene, "Lose face", parent);
   CanvasGroup& group = face.AddComponent<CanvasGroup>();
   controller.looseScreen = group;
   GameObject& card = Card(scene, &face.transform());
   RectTransform* c = &card.transform();
 
-  Label(scene, "Title", c, {0, 610}, {900, 130}, ResultScreenTexts::loseTitle, Title(0xFF8A8E, 0x4A0A10));
+  kit::Label(scene, "Title", c, kTitle, {900, 130}, Entry("StreakInDangerTitle"), CardTitle(0xFF8A8E, 0x4A0A10));
   BuildHeartsCounter(scene, c);
 
   // The streak frame: the cracked badge with the counter, shaken at the last chance.
-  GameObject& frame = Place(scene, "Streak frame", c, {0, 300}, {600, 460});
+  GameObject& frame = kit::Place(scene, "Streak frame", c, {520, 450}, {600, 460});
   controller.winStreakRect = frame.transform();
-  GameObject& badge = Place(scene, "Cracked badge", &frame.transform(), {0, 70}, {300, 300});
-  Picture(badge, "cracked_badge");
-  GameObject& plate = Place(scene, "Streak plate", &frame.transform(), {0, -140}, {460, 168});
-  Picture(plate, "streak_plate_danger");
-  LabelStyle counterStyle = Counter();
-  counterStyle.size = 96;
-  counterStyle.outline = Color::FromHex(0x3A060C);
-  Text& counter = Label(scene, "Streak counter", &plate.transform(), {0, 6}, {400, 130}, "", counterStyle);
-  controller.currentLosesText = counter;
+  GameObject& badge = kit::Place(scene, "Cracked badge", &frame.transform(), {300, 160}, {300, 300});
+  kit::Picture(badge, "Results/cracked_badge", kit::Fit::KeepAspect);
+  GameObject& plate = kit::Place(scene, "Streak plate", &frame.transform(), {300, 370}, {460, 168});
+  kit::Picture(plate, "Results/streak_plate_danger", kit::Fit::KeepAspect);
+  controller.currentLosesText =
+      kit::ValueLabel(scene, "Streak counter", &plate.transform(), {230, 78}, {400, 130}, StreakCounter(96, 0x3A060C));
 
   // Three hearts; they start empty-looking and fill one by one.
-  GameObject& hearts = Place(scene, "Hearts", c, {0, -55}, {700, 260});
+  GameObject& hearts = kit::Place(scene, "Hearts", c, {520, 805}, {700, 260});
   CanvasGroup& heartsGroup = hearts.AddComponent<CanvasGroup>();
   heartsGroup.alpha = 0;
   controller.heartsContainer = heartsGroup;
-  Label(scene, "Caption", &hearts.transform(), {0, 92}, {700, 64}, ResultScreenTexts::chances, Line(46));
-  controller.filledHeart = Picture("heart_full");
-  controller.emptyHeart = Picture("heart_empty");
+  kit::Label(scene, "Caption", &hearts.transform(), {350, 38}, {700, 64}, Entry("YourChances"), kit::Body().Size(46));
+  controller.filledHeart = Resources::LoadSprite("Results/heart_full");
+  controller.emptyHeart = Resources::LoadSprite("Results/heart_empty");
   for (int i = 0; i < ResultController::kHeartsShown; ++i) {
-    GameObject& h = Place(scene, "Heart " + std::to_string(i), &hearts.transform(),
-                          {-200.f + 200.f * static_cast<float>(i), -36}, {160, 148});
+    GameObject& h = kit::Place(scene, "Heart " + std::to_string(i), &hearts.transform(),
+                               {150.f + 200.f * static_cast<float>(i), 166}, {160, 148});
     Image& img = h.AddComponent<Image>();
     img.sprite = controller.emptyHeart;
     img.raycastTarget = false;
     controller.heartsImages.push_back(img);
   }
 
-  Label(scene, "Line", c, {0, -222}, {900, 64}, ResultScreenTexts::loseLine, Line(40));
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, {-40, -290});
+  kit::Label(scene, "Line", c, {520, 972}, {900, 64}, Entry("LoseLine"), kit::Body().Size(40));
+  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kLoseGiftsBar);
   bar.GetComponent<CanvasGroup>()->alpha = 0.55f;
   controller.loosingGiftsBar = bar;
 
-  BuiltButton replay = MakeButton(scene, "Replay", c, {0, -440}, {640, 180}, "button_green", ResultScreenTexts::replay, 70);
-  replay.label.transform().anchoredPosition = {40, 4};
-  GameObject& heartIcon = Place(scene, "Heart", &replay.button.transform(), {-200, 6}, {86, 80});
-  Picture(heartIcon, "heart_full");
+  const Vector2 replaySize{640, 180};
+  kit::BuiltButton replay = kit::Button(scene, "Replay", c, kReplay, replaySize, "Results/button_green",
+                                        Entry("Replay"), kit::ButtonText().Size(70));
+  // The label makes room for the heart it costs.
+  RectTransform* replayRoot = &replay.button.transform();
+  replay.label.transform().anchoredPosition = kit::ToAnchored(replayRoot, kit::Middle(replaySize).Offset(40, -4));
+  kit::Picture(scene, "Heart", replayRoot, {120, 84}, {86, 80}, "Results/heart_full", kit::Fit::KeepAspect);
   controller.replayButton = replay.button;
-  BuiltButton refill = MakeButton(scene, "Refill", c, {-215, -610}, {390, 124}, "button_gold", ResultScreenTexts::refill, 52);
-  BuiltButton giveUp = MakeButton(scene, "Give up", c, {215, -610}, {390, 124}, "button_red", ResultScreenTexts::giveUp, 52);
-  Ref<ResultController> ctl(controller);
-  replay.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->UseHeartAndPlay(); });
-  refill.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->OpenRefillHeartsPopUp(); });
-  giveUp.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->DestroyStreak(); });
+  kit::BuiltButton refill = kit::Button(scene, "Refill", c, kRefill, {390, 124}, "Results/button_gold",
+                                        Entry("Refill"), kit::ButtonText().Size(52));
+  kit::BuiltButton giveUp = kit::Button(scene, "Give up", c, kGiveUp, {390, 124}, "Results/button_red",
+                                        Entry("GiveUp"), kit::ButtonText().Size(52));
+  replay.button.onClick.Subscribe(controller, &ResultController::UseHeartAndPlay);
+  refill.button.onClick.Subscribe(controller, &ResultController::OpenRefillHeartsPopUp);
+  giveUp.button.onClick.Subscribe(controller, &ResultController::DestroyStreak);
 
   Ref<RectTransform> badgeRef(badge.transform());
   Ref<RectTransform> replayRef(replay.button.transform()), refillRef(refill.button.transform()),
@@ -255,53 +230,48 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
 }
 
 void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& controller) {
-  GameObject& overlay = Stretch(scene, "Refill hearts", parent);
+  GameObject& overlay = kit::Stretch(scene, "Refill hearts", parent);
   CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
   group.alpha = 0;
   group.interactable = false;
   group.blocksRaycasts = false;
-  Veil(scene, &overlay.transform(), 0.6f);
+  kit::Veil(scene, &overlay.transform(), 0.6f);
 
-  GameObject& card = Place(scene, "Panel", &overlay.transform(), {0, 0}, {920, 820});
+  GameObject& card = kit::Place(scene, "Panel", &overlay.transform(), kit::Middle(&overlay.transform()), kPanelSize);
   card.transform().localScale = {0, 0, 1};
-  Picture(card, "card", true).preserveAspect = false;
+  kit::Picture(card, "Results/card", kit::Fit::Fill, true);
   RectTransform* c = &card.transform();
-  Label(scene, "Title", c, {0, 300}, {760, 110}, ResultScreenTexts::refillTitle, Title(0xFFFFFF, 0x101530));
-  GameObject& heart = Place(scene, "Heart", c, {0, 130}, {200, 186});
-  Picture(heart, "heart_full");
-  LabelStyle msg = Line(46);
-  Text& message = Label(scene, "Message", c, {0, -60}, {760, 180}, "", msg);
-  message.bestFit = false;
-  BuiltButton refill = MakeButton(scene, "Refill", c, {0, -260}, {560, 160}, "button_gold", "", 62);
-  GameObject& close = Place(scene, "Close", c, {400, 350}, {120, 120});
-  Picture(close, "close", true);
-  Button& closeButton = close.AddComponent<Button>();
+  kit::Label(scene, "Title", c, {460, 110}, {760, 110}, Entry("RefillTitle"), CardTitle(0xFFFFFF, 0x101530));
+  kit::Picture(scene, "Heart", c, {460, 280}, {200, 186}, "Results/heart_full", kit::Fit::KeepAspect);
+  Text& message = kit::Label(scene, "Message", c, {460, 470}, {760, 180}, Entry("RefillUsingBank"),
+                             kit::Body().Size(46).BestFit(false));
+  kit::BuiltButton refill = kit::Button(scene, "Refill", c, {460, 670}, {560, 160}, "Results/button_gold",
+                                        Entry("RefillButtonHearts"), kit::ButtonText().Size(62));
+  Button& closeButton = kit::IconButton(scene, "Close", c, {860, 60}, {120, 120}, "Results/close", kit::Fit::KeepAspect);
 
   RefillHeartsPanel& panel = card.AddComponent<RefillHeartsPanel>();
   panel.messageText = message;
   panel.refillText = refill.label;
-  panel.moreHeartsString = ResultScreenTexts::moreHearts;
-  panel.refillUsingBank = ResultScreenTexts::refillUsingBank;
-  panel.refillButtonHearts = ResultScreenTexts::refillButtonHearts;
-  panel.refillButtonCoins = ResultScreenTexts::refillButtonCoins;
+  panel.moreHeartsString = Entry("MoreHearts");
+  panel.refillUsingBank = Entry("RefillUsingBank");
+  panel.refillButtonHearts = Entry("RefillButtonHearts");
+  panel.refillButtonCoins = Entry("RefillButtonCoins");
   panel.refillHeartsContainer = group;
   controller.refillHeartsPanel = panel;
 
-  Ref<ResultController> ctl(controller);
-  Ref<RefillHeartsPanel> panelRef(panel);
-  refill.button.onClick.Subscribe(controller, [ctl] { if (ctl) ctl->RefillHearts(); });
+  refill.button.onClick.Subscribe(controller, &ResultController::RefillHearts);
   // Closing leaves the lose face as it was: the player may still give the streak up.
-  closeButton.onClick.Subscribe(panel, [panelRef] { if (panelRef) panelRef->HidePanel(); });
+  closeButton.onClick.Subscribe(panel, &RefillHeartsPanel::HidePanel);
 }
 
 }  // namespace
 
 void BuildResultScreen(Scene& scene) {
-  GameObject& root = Stretch(scene, "Result screen", nullptr);
+  GameObject& root = kit::Stretch(scene, "Result screen", nullptr);
   Canvas& canvas = root.AddComponent<Canvas>();
   canvas.sortingOrder = kSortingOrder;
   root.AddComponent<ZelboHelpers::NavigationController>();
-  Veil(scene, &root.transform(), 0.7f);
+  kit::Veil(scene, &root.transform(), 0.7f);
   ResultController& controller = root.AddComponent<ResultController>();
   BuildWinFace(scene, &root.transform(), controller);
   BuildLoseFace(scene, &root.transform(), controller);
@@ -309,11 +279,6 @@ void BuildResultScreen(Scene& scene) {
   controller.winScreen->gameObject().SetActive(false);
   controller.looseScreen->gameObject().SetActive(false);
   BuildRefillPanel(scene, &root.transform(), controller);
-}
-
-void RegisterResultScenes() {
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen);
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_Result, BuildResultScreen);
 }
 
 }  // namespace scenes

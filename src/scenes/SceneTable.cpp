@@ -4,7 +4,6 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
-#include "platform/engine.h"
 #include "scenes/GameScreen.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
@@ -36,13 +35,40 @@ void BuildPauseStandIn(Scene& scene) {
 
 }  // namespace
 
+const std::vector<SceneEntry>& GameSceneTable() {
+  static const std::vector<SceneEntry> table{
+      {kShowcaseScene, BuildShowcase},
+      {Scenes::SplashModule_Splash, nullptr},
+      {Scenes::MainModule_MainMenu, nullptr},
+      {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
+      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, nullptr},
+      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, nullptr},
+      {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, nullptr},
+      {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, nullptr},
+      {Scenes::AdditiveMenus_00Shared_Store_Store, nullptr},
+      {Scenes::AdditiveMenus_00Shared_Hearts_Store, nullptr},
+      {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_AboutUs, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, nullptr},
+      {Scenes::AdditiveMenus_05RewardingCoin, nullptr},
+      {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn},
+      {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
+      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, nullptr},
+      {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
+      {Scenes::AdditiveMenus_05Game_roads, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_Settings, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_leaderBoard, nullptr},
+      {Scenes::AdditiveMenus_05Game_Score_Portrait, nullptr},
+      {Scenes::AdditiveMenus_05Game_Score_Landscape, nullptr},
+      {Scenes::AdditiveMenus_05Game_ExitGame, nullptr},
+  };
+  return table;
+}
+
 void RegisterGameScenes() {
-  SceneRegistry::Register(Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen);
-  SceneRegistry::Register(Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn);
-  SceneRegistry::Register(kShowcaseScene, BuildShowcase);
-  RegisterResultScenes();
-  // Every other screen of the game opens as a logged stand-in until it is built.
-  Scenes::RegisterPlaceholders();
+  for (const SceneEntry& entry : GameSceneTable())
+    SceneRegistry::Register(entry.path, entry.builder ? entry.builder : Scenes::Placeholder(entry.path));
 }
 
 // A brand-new player's first launch goes straight to a game, until the splash and the

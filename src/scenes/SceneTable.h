@@ -1,9 +1,22 @@
 #pragma once
 // The one table that maps every scene path of the game to its builder.
 
+#include <vector>
+
+#include "platform/engine.h"
+
 namespace scenes {
 
-// Registers every scene builder with engine::SceneRegistry. Called once at start-up.
+struct SceneEntry {
+  const char* path;
+  // None: the screen is not built yet and opens as a logged stand-in.
+  engine::SceneRegistry::Builder builder;
+};
+
+// Every scene of the game, in the order of the scene names.
+const std::vector<SceneEntry>& GameSceneTable();
+
+// Registers every entry of the table with engine::SceneRegistry. Called once at start-up.
 void RegisterGameScenes();
 
 // The scene the game opens first.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/tween.h"
+#include "scenes/kit/ScreenKit.h"
 
 namespace scenes {
 
@@ -74,22 +75,10 @@ std::string RingSvg() {
          "<circle cx='80' cy='80' r='66' fill='none' stroke='#FFD86B' stroke-width='18'/></svg>";
 }
 
-GameObject& Place(Scene& scene, const std::string& name, RectTransform& parent, Vector2 pos, Vector2 size) {
-  GameObject& obj = scene.CreateObject(name, &parent);
-  obj.transform().anchoredPosition = pos;
-  obj.transform().sizeDelta = size;
-  return obj;
-}
+constexpr const char* kTable = "Showcase";
 
-Text& Label(Scene& scene, const std::string& name, RectTransform& parent, Vector2 pos, Vector2 size,
-            const std::string& text, float fontSize, Color color) {
-  Text& t = Place(scene, name, parent, pos, size).AddComponent<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = color;
-  t.shadowColor = Color(0, 0, 0, 0.45f);
-  t.shadowOffset = {4, -4};
-  return t;
+kit::LabelStyle Caption(float size, Color color) {
+  return kit::Body().Size(size).Fill(color).Outline(Color::clear(), 0).Shadow(Color(0, 0, 0, 0.45f), {4, -4}).BestFit(false);
 }
 
 // A short wooden click, made in memory: a decaying 880 Hz tone with a soft attack.
@@ -107,34 +96,29 @@ AudioClipRef Click() {
   return clip;
 }
 
-std::string TapText(int taps) {
-  if (taps == 0) return "Not tapped yet";
-  return "Tapped " + std::to_string(taps) + (taps == 1 ? " time" : " times");
+LocalizedString TapText(int taps) {
+  if (taps == 0) return {kTable, "NotTapped"};
+  if (taps == 1) return {kTable, "TappedOnce"};
+  return LocalizedString(kTable, "TappedTimes").Arg("0", taps);
 }
 
 }  // namespace
 
 void BuildShowcase(Scene& scene) {
-  GameObject& root = scene.CreateObject("Canvas");
+  GameObject& root = kit::Stretch(scene, "Canvas", nullptr);
   root.AddComponent<Canvas>();
-  root.transform().StretchToParent();
-  RectTransform& canvas = root.transform();
+  RectTransform* canvas = &root.transform();
 
-  GameObject& bg = scene.CreateObject("Background", &canvas);
-  bg.transform().StretchToParent();
-  Image& bgImage = bg.AddComponent<Image>();
+  Image& bgImage = kit::Stretch(scene, "Background", canvas).AddComponent<Image>();
   bgImage.sprite = Sprite::Create(Texture::FromSvg(BackgroundSvg(), 1242, 2208), "Felt");
   bgImage.raycastTarget = false;
 
   const Color cream = Color::FromHex(0xFFF4D6);
-  Text& title = Label(scene, "Title", canvas, {0, 820}, {1100, 160}, "Dominoes", 120, Color::white());
-  title.bold = true;
-  Text& arabic = Label(scene, "ArabicTitle", canvas, {0, 660}, {1100, 160}, "دومينو", 104, cream);
-  arabic.rightToLeft = true;
-  arabic.bold = true;
+  kit::Label(scene, "Title", canvas, {621, 284}, {1100, 160}, {kTable, "Title"}, Caption(120, Color::white()).Bold());
+  kit::Label(scene, "OtherTitle", canvas, {621, 444}, {1100, 160}, {kTable, "OtherTitle"}, Caption(104, cream).Bold());
 
   // A tile that slides across the table and turns, over and over.
-  GameObject& tile = Place(scene, "Tile", canvas, {-230, 220}, {200, 400});
+  GameObject& tile = kit::Place(scene, "Tile", canvas, {391, 884}, {200, 400});
   Image& tileImage = tile.AddComponent<Image>();
   tileImage.sprite = Sprite::Create(Texture::FromSvg(TileSvg(6, 3), 200, 400), "Tile 6-3");
   tileImage.raycastTarget = false;
@@ -152,7 +136,7 @@ void BuildShowcase(Scene& scene) {
   moves.SetTarget(t);
 
   // A ring that fills and empties, as the turn timer of a seat does.
-  GameObject& ring = Place(scene, "Ring", canvas, {440, 820}, {140, 140});
+  GameObject& ring = kit::Place(scene, "Ring", canvas, {1061, 284}, {140, 140});
   Image& ringImage = ring.AddComponent<Image>();
   ringImage.sprite = Sprite::Create(Texture::FromSvg(RingSvg(), 160, 160), "Ring");
   ringImage.type = Image::Type::Filled;
@@ -163,33 +147,28 @@ void BuildShowcase(Scene& scene) {
   DOFillAmount(ringImage, 1, 2.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
 
   // A line mixing Arabic with digits and a Latin name: runs of both directions in one line.
-  Text& mixed = Label(scene, "MixedLine", canvas, {0, -360}, {1120, 120}, "فزت 7 مرات من 10 ضد Ahmed", 62, cream);
-  mixed.rightToLeft = true;
+  kit::Label(scene, "MixedLine", canvas, {621, 1464}, {1120, 120},
+             LocalizedString(kTable, "MixedLine").Arg("0", 7).Arg("1", 10), Caption(62, cream));
 
-  GameObject& button = Place(scene, "TapButton", canvas, {0, -600}, {520, 150});
+  GameObject& button = kit::Place(scene, "TapButton", canvas, {621, 1704}, {520, 150});
   Image& buttonImage = button.AddComponent<Image>();
   buttonImage.sprite = Sprite::Create(Texture::FromSvg(ButtonSvg(), 520, 150), "Button");
   Button& tap = button.AddComponent<Button>();
   AudioSource& sound = button.AddComponent<AudioSource>();
   sound.clip = Click();
-  Text& caption = Label(scene, "Caption", button.transform(), {0, 4}, {500, 130}, "Tap me", 64,
-                        Color::FromHex(0x5A3308));
-  caption.bold = true;
-  caption.shadowColor = Color(1, 1, 1, 0.35f);
-  caption.shadowOffset = {0, -3};
+  kit::Label(scene, "Caption", &button.transform(), {260, 71}, {500, 130}, {kTable, "TapMe"},
+             Caption(64, Color::FromHex(0x5A3308)).Bold().Shadow(Color(1, 1, 1, 0.35f), {0, -3}));
 
-  Text& status = Label(scene, "Status", canvas, {0, -800}, {1100, 120}, TapText(0), 56, Color::white());
-  Ref<Text> statusRef(status);
+  Text& status = kit::Label(scene, "Status", canvas, {621, 1904}, {1100, 120}, TapText(0), Caption(56, Color::white()));
   auto taps = std::make_shared<int>(0);
-  Ref<AudioSource> soundRef(sound);
-  tap.onClick.Subscribe(status, [statusRef, soundRef, taps] {
-    if (Text* s = statusRef.get()) s->text = TapText(++*taps);
-    if (AudioSource* a = soundRef.get()) a->Play();
-  });
+  // The sound sits on the button, so both live as long as the status line's screen.
+  tap.onClick.Subscribe(status, Bind(sound, [&status, taps](AudioSource& click) {
+    BindText(status, TapText(++*taps));
+    click.Play();
+  }));
 
-  Text& note = Label(scene, "Note", canvas, {0, -1000}, {1100, 100}, "Drawn by our own engine on SDL2", 40,
-                     cream.WithAlpha(0.7f));
-  note.shadowColor = Color::clear();
+  kit::Label(scene, "Note", canvas, {621, 2104}, {1100, 100}, {kTable, "Note"},
+             Caption(40, cream.WithAlpha(0.7f)).Shadow(Color::clear(), {4, -4}));
 }
 
 }  // namespace scenes

@@ -6,23 +6,26 @@
 #include "progression/WinScreenManager.h"
 #include "progression/WinScreenTriggerLoad.h"
 #include "scenes/ResultScenes.h"
-#include "scenes/ResultScreenKit.h"
+#include "scenes/kit/ScreenKit.h"
 
 using namespace engine;
-using namespace scenes::result_kit;
 
 namespace scenes {
 
 namespace {
 
-struct WinScreenTexts {
-  static constexpr const char* winTitle = "VICTORY!";
-  static constexpr const char* winLine = "You won the game";
-  static constexpr const char* loseTitle = "DEFEAT";
-  static constexpr const char* loseLine = "Your winning streak is in danger";
-};
-
+constexpr const char* kTable = "Results";
 constexpr int kSortingOrder = 40;
+
+// Places on the screen and inside the 1100 x 1300 picture, from their top left.
+namespace WinScreenLayout {
+constexpr Vector2 kPictureSize{1100, 1300};
+constexpr kit::At kPicture{621, 1064};
+constexpr kit::At kEmblem{550, 480};  // the trophy, its rays, or the cracked badge
+constexpr kit::At kTitle{550, 940};
+constexpr kit::At kLine{550, 1070};
+}  // namespace WinScreenLayout
+using namespace WinScreenLayout;
 
 // Title and line slide up and fade in under the picture.
 void AnimateCaption(Text* title, Text* line, float at) {
@@ -44,29 +47,23 @@ struct Caption {
   Text& line;
 };
 
-Caption BuildCaption(Scene& scene, GameObject& root, const std::string& titleText, const std::string& lineText,
-                     Color fill, Color outline) {
-  LabelStyle big;
-  big.size = 150;
-  big.color = fill;
-  big.outline = outline;
-  big.outlineWidth = 8;
-  Text& title = Label(scene, "Title", &root.transform(), {0, -290}, {1100, 200}, titleText, big);
-  LabelStyle small;
-  small.size = 60;
-  small.bold = false;
-  Text& line = Label(scene, "Line", &root.transform(), {0, -420}, {1000, 100}, lineText, small);
+Caption BuildCaption(Scene& scene, GameObject& root, const char* titleEntry, const char* lineEntry, Color fill,
+                     Color outline) {
+  Text& title = kit::Label(scene, "Title", &root.transform(), kTitle, {1100, 200}, {kTable, titleEntry},
+                           kit::Title().Size(150).Fill(fill).Outline(outline, 8));
+  Text& line = kit::Label(scene, "Line", &root.transform(), kLine, {1000, 100}, {kTable, lineEntry},
+                          kit::Body().Size(60).Fill(Color::white()));
   return {title, line};
 }
 
 GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Win picture", parent, {0, 40}, {1100, 1300});
-  GameObject& rays = Place(scene, "Rays", &root.transform(), {0, 170}, {1100, 1100});
-  Picture(rays, "rays");
-  GameObject& trophy = Place(scene, "Trophy", &root.transform(), {0, 170}, {480, 524});
-  Picture(trophy, "trophy");
-  auto [title, line] = BuildCaption(scene, root, WinScreenTexts::winTitle, WinScreenTexts::winLine,
-                                    Color::FromHex(0xFFE27A), Color::FromHex(0x6B3A06));
+  GameObject& root = kit::Place(scene, "Win picture", parent, kPicture, kPictureSize);
+  GameObject& rays = kit::Place(scene, "Rays", &root.transform(), kEmblem, {1100, 1100});
+  kit::Picture(rays, "Results/rays", kit::Fit::KeepAspect);
+  GameObject& trophy = kit::Place(scene, "Trophy", &root.transform(), kEmblem, {480, 524});
+  kit::Picture(trophy, "Results/trophy", kit::Fit::KeepAspect);
+  auto [title, line] =
+      BuildCaption(scene, root, "VictoryTitle", "VictoryLine", Color::FromHex(0xFFE27A), Color::FromHex(0x6B3A06));
 
   Ref<RectTransform> raysRef(rays.transform()), trophyRef(trophy.transform());
   Ref<Text> titleRef(title), lineRef(line);
@@ -74,8 +71,8 @@ GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
     if (RectTransform* r = raysRef.get()) {
       r->localScale = {0, 0, 1};
       DOScale(*r, 1, 0.6f).SetEase(Ease::OutBack);
-      DOTween::To([raysRef] { return raysRef ? raysRef->localEulerAngles.z : 0.f; },
-                  [raysRef](float z) { if (raysRef) raysRef->localEulerAngles.z = z; }, -360.f, 40)
+      DOTween::To(Bind(r, [](RectTransform& t) { return t.localEulerAngles.z; }),
+                  Bind(r, [](RectTransform& t, float z) { t.localEulerAngles.z = z; }), -360.f, 40)
           .SetTarget(*r)
           .SetEase(Ease::Linear)
           .SetLoops(-1);
@@ -94,20 +91,21 @@ GameObject& BuildWinPicture(Scene& scene, RectTransform* parent) {
 }
 
 GameObject& BuildLosePicture(Scene& scene, RectTransform* parent) {
-  GameObject& root = Place(scene, "Lose picture", parent, {0, 40}, {1100, 1300});
-  GameObject& badge = Place(scene, "Cracked badge", &root.transform(), {0, 170}, {520, 520});
-  Picture(badge, "cracked_badge");
-  auto [title, line] = BuildCaption(scene, root, WinScreenTexts::loseTitle, WinScreenTexts::loseLine,
-                                    Color::FromHex(0xFF8A8E), Color::FromHex(0x4A0A10));
+  GameObject& root = kit::Place(scene, "Lose picture", parent, kPicture, kPictureSize);
+  GameObject& badge = kit::Place(scene, "Cracked badge", &root.transform(), kEmblem, {520, 520});
+  kit::Picture(badge, "Results/cracked_badge", kit::Fit::KeepAspect);
+  auto [title, line] =
+      BuildCaption(scene, root, "DefeatTitle", "DefeatLine", Color::FromHex(0xFF8A8E), Color::FromHex(0x4A0A10));
 
   Ref<RectTransform> badgeRef(badge.transform());
   Ref<Text> titleRef(title), lineRef(line);
-  root.AddComponent<IntroAnimation>().play = [badgeRef, titleRef, lineRef](GameObject&) {
+  const Vector2 rest = badge.transform().anchoredPosition;
+  root.AddComponent<IntroAnimation>().play = [badgeRef, titleRef, lineRef, rest](GameObject&) {
     if (RectTransform* b = badgeRef.get()) {
-      // The badge drops in, lands hard and trembles.
-      b->anchoredPosition = {0, 700};
+      // The badge drops in from above, lands hard and trembles.
+      b->anchoredPosition = {rest.x, rest.y + 530};
       Sequence s = DOTween::Sequence();
-      s.Append(DOAnchorPosY(*b, 170, 0.5f).SetEase(Ease::OutBack, 1.2f));
+      s.Append(DOAnchorPosY(*b, rest.y, 0.5f).SetEase(Ease::OutBack, 1.2f));
       s.Append(DOShakeRotation(*b, 0.6f, 14, 14, 90, true));
       s.SetTarget(*b);
     }
@@ -119,14 +117,14 @@ GameObject& BuildLosePicture(Scene& scene, RectTransform* parent) {
 }  // namespace
 
 void BuildWinScreen(Scene& scene) {
-  GameObject& root = Stretch(scene, "Win screen", nullptr);
+  GameObject& root = kit::Stretch(scene, "Win screen", nullptr);
   Canvas& canvas = root.AddComponent<Canvas>();
   canvas.sortingOrder = kSortingOrder;
   CanvasGroup& main = root.AddComponent<CanvasGroup>();
-  Veil(scene, &root.transform(), 0.62f);
+  kit::Veil(scene, &root.transform(), 0.62f);
 
   // The animated object: its pictures animate in when the manager shows one of them.
-  GameObject& animated = Stretch(scene, "Animated", &root.transform());
+  GameObject& animated = kit::Stretch(scene, "Animated", &root.transform());
   GameObject& win = BuildWinPicture(scene, &animated.transform());
   GameObject& lose = BuildLosePicture(scene, &animated.transform());
   win.SetActive(false);

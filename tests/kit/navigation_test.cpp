@@ -32,7 +32,6 @@ struct Parts {
 class NavigationTest : public testing_support::EngineTest {
  protected:
   NavigationTest() {
-    for (const SceneInfoPtr& e : NavigationManager::GetHistory()) NavigationManager::RemoveFromHistory(e);
     loadedToken_ = SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
       events_.push_back((mode == LoadSceneMode::Single ? "alone " : "on top ") + s.name());
     });
@@ -44,9 +43,6 @@ class NavigationTest : public testing_support::EngineTest {
     SceneManager::sceneLoaded().Unsubscribe(loadedToken_);
     SceneManager::sceneUnloaded().Unsubscribe(unloadedToken_);
     SceneRegistry::Clear();  // the builders point at this fixture
-    NavigationController::defaultTransitionType = Transition::None;
-    NavigationController::defaultTransitionDuration = 0.3f;
-    for (const SceneInfoPtr& e : NavigationManager::GetHistory()) NavigationManager::RemoveFromHistory(e);
   }
 
   // Scenes live at "Test/<name>"; the history names them by path.
@@ -434,11 +430,12 @@ TEST_F(NavigationTest, ANavigationWhoseSceneWentAwayMidTransitionDoesNotHappen) 
   EXPECT_EQ(NavigationController::transitionType(), Transition::None);
 }
 
-TEST_F(NavigationTest, EveryScenePathHasABuilderAndUnknownPathsDoNotCrash) {
+TEST_F(NavigationTest, StandInsCloseLikeRealScreensAndUnknownPathsDoNotCrash) {
   SceneRegistry::Register(ZelboHelpers::Scenes::MainModule_MainMenu, [](Scene& s) { s.CreateObject("real menu"); });
-  EXPECT_EQ(ZelboHelpers::Scenes::RegisterPlaceholders(), 23);
-  for (const char* path : ZelboHelpers::Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
-  EXPECT_EQ(ZelboHelpers::Scenes::RegisterPlaceholders(), 0);
+  const char* store = ZelboHelpers::Scenes::AdditiveMenus_00Shared_Store_Store;
+  SceneRegistry::Register(store, ZelboHelpers::Scenes::Placeholder(store));
+  EXPECT_TRUE(ZelboHelpers::Scenes::IsPlaceholder(store));
+  EXPECT_FALSE(ZelboHelpers::Scenes::IsPlaceholder(ZelboHelpers::Scenes::MainModule_MainMenu));
 
   NavigationManager::PushScene(ZelboHelpers::Scenes::MainModule_MainMenu);
   Settle();

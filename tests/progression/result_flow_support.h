@@ -30,7 +30,6 @@ enum class Outcome { HumanWon, ComputerWon, NobodyMarked };
 class ResultFlowTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    for (const auto& e : ZelboHelpers::NavigationManager::GetHistory()) ZelboHelpers::NavigationManager::RemoveFromHistory(e);
     SceneRegistry::Clear();
     store_ = KeyValueStore::InMemory();
     KeyValueStore::SetCurrent(store_);
@@ -41,7 +40,8 @@ class ResultFlowTest : public testing_support::EngineTest {
     SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
       loads_.push_back({s.path(), mode, Time::unscaledTime()});
     });
-    scenes::RegisterResultScenes();
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_WinScreen, scenes::BuildWinScreen);
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_Result, scenes::BuildResultScreen);
   }
 
   static PlayFabData& Record() { return PlayFabDataManager::Current->playFabData; }

@@ -4,6 +4,7 @@
 #include "result_flow_support.h"
 
 #include "kit/NavigationManager.h"
+#include "localization/LanguageSwitch.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultController.h"
 #include "progression/WinningStreakAnimationCoordinator.h"
@@ -90,7 +91,7 @@ TEST_F(ResultScreenTest, MenuWithoutAMainMenuLeavesTheScreenUsable) {
   for (bool standIn : {false, true}) {
     SCOPED_TRACE(standIn ? "stand-in menu" : "no menu");
     if (standIn) {
-      ZelboHelpers::Scenes::RegisterPlaceholders();
+      SceneRegistry::Register(Scenes::MainModule_MainMenu, Scenes::Placeholder(Scenes::MainModule_MainMenu));
       EXPECT_TRUE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::MainModule_MainMenu));
       EXPECT_FALSE(ZelboHelpers::Scenes::IsPlaceholder(Scenes::AdditiveMenus_05Game_Result));
     }
@@ -181,8 +182,8 @@ TEST_F(ResultScreenTest, NoChanceLeftOpensTheRefillPanelAfterTheHearts) {
   EXPECT_FLOAT_EQ(Panel().refillHeartsContainer->alpha, 1);
   EXPECT_FLOAT_EQ(Panel().transform().localScale.x, 1);
   EXPECT_TRUE(Panel().refillHeartsContainer->blocksRaycasts);
-  EXPECT_EQ(Panel().messageText->text, Panel().refillUsingBank);
-  EXPECT_EQ(Panel().refillText->text, Panel().refillButtonHearts);
+  EXPECT_EQ(Panel().messageText->text, "Refill your chances from your heart stock and keep the streak alive.");
+  EXPECT_EQ(Panel().refillText->text, "Refill");
 }
 
 TEST_F(ResultScreenTest, RefillTakesUpToThreeHeartsFromTheStock) {
@@ -233,8 +234,8 @@ TEST_F(ResultScreenTest, AnEmptyStockOpensTheStoreByCoins) {
     Record().PlayerCoins = c.coins;
     OpenLossWith(0, 0);
     Seconds(2.6f);
-    EXPECT_EQ(Panel().messageText->text, Panel().moreHeartsString);
-    EXPECT_EQ(Panel().refillText->text, Panel().refillButtonCoins);
+    EXPECT_EQ(Panel().messageText->text, "Your heart stock is empty. Get more hearts in the store.");
+    EXPECT_EQ(Panel().refillText->text, "Get hearts");
     Screen().RefillHearts();
     Frames(3);
     EXPECT_TRUE(Logged(std::string("Analytics event ButtonClick: ") + c.event));
@@ -294,6 +295,33 @@ TEST_F(ResultScreenTest, GivingUpAStreakOfSixCountsItDownAndReturnsToTheMenu) {
   EXPECT_EQ(Record().PlayerHearts, 5);
   EXPECT_EQ(LocalCopy().PlayerChances, 5);
   EXPECT_EQ(PrefsManager::DefeatsNumber(), 0);
+}
+
+// Every text of the lose face and of the refill panel follows a switch of language while
+// the screen is shown, including those the panel picks by the heart stock.
+TEST_F(ResultScreenTest, ItsTextsFollowALanguageSwitchWhileShown) {
+  OpenLossWith(0, 0);
+  Seconds(2.6f);
+  ASSERT_TRUE(Panel().shown());
+  // The win face is hidden: its labels catch up when it shows.
+  std::vector<Text*> labels = Screen().GetComponentsInChildren<Text>();
+  std::map<Text*, std::string> english;
+  for (Text* t : labels) english[t] = t->text;
+
+  LanguageSwitch::ChooseArabic();
+  EXPECT_EQ(Panel().messageText->text, "نفد مخزون قلوبك. احصل على المزيد من القلوب من المتجر.");
+  EXPECT_EQ(Panel().refillText->text, "احصل على قلوب");
+  EXPECT_TRUE(Panel().messageText->rightToLeft);
+  for (Text* t : labels) {
+    // Numbers stay as they are; every worded label changes.
+    if (english[t].find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+      EXPECT_NE(t->text, english[t]) << t->gameObject().name;
+    }
+  }
+  EXPECT_FALSE(Logged("Localization:"));
+
+  LanguageSwitch::ChooseEnglish();
+  for (Text* t : labels) EXPECT_EQ(t->text, english[t]) << t->gameObject().name;
 }
 
 }  // namespace

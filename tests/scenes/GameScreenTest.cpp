@@ -13,6 +13,8 @@
 #include "match/RockView.h"
 #include "match/RoundOneFlag.h"
 #include "match/TableController.h"
+#include "onboarding/GameplayOnboardingLogic.h"
+#include "onboarding/OnboardingManager.h"
 #include "platform/kvstore.h"
 #include "scenes/GameScreen.h"
 #include "scenes/SceneTable.h"
@@ -60,7 +62,20 @@ class GameScreenTest : public testing_support::EngineTest {
 
 TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
   EXPECT_STREQ(scenes::FirstScene(), Scenes::GameModule_TwoPlayerPortrait);
-  for (const char* path : Scenes::All) EXPECT_TRUE(SceneRegistry::Has(path)) << path;
+  for (const scenes::SceneEntry& entry : scenes::GameSceneTable()) {
+    EXPECT_TRUE(SceneRegistry::Has(entry.path)) << entry.path;
+    EXPECT_EQ(Scenes::IsPlaceholder(entry.path), !entry.builder) << entry.path;
+  }
+}
+
+TEST_F(GameScreenTest, WithAGameplayTutorialTheDealsEndStillReleasesTheFirstTurn) {
+  GameObject& tutorial = SceneManager::GetSceneByPath(scenes::FirstScene())->CreateObject("Tutorial");
+  tutorial.AddComponent<OnboardingManager>();
+  GameplayOnboardingLogic& logic = tutorial.AddComponent<GameplayOnboardingLogic>();
+  Frames(1);
+  EXPECT_EQ(logic.gameModuleController.get(), driver);
+  EXPECT_FALSE(driver->OnRocksFinishedDistributing.Empty());
+  WaitForHumansTurn();
 }
 
 TEST_F(GameScreenTest, DealsSevenEachAndFourteenToTheBoneyard) {

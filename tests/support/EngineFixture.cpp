@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "kit/ProcessState.h"
+
 namespace testing_support {
 
 using namespace engine;
 
 EngineHarness::EngineHarness(EngineConfig config) {
+  // Every case starts as a fresh run, whatever the one before left behind.
+  ZelboHelpers::ResetProcessState();
   Debug::SetEcho(false);
   sink_ = Debug::AddSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
   if (config.seed == 0) config.seed = 12345;
@@ -19,6 +23,7 @@ EngineHarness::EngineHarness(EngineConfig config) {
 
 EngineHarness::~EngineHarness() {
   core_.reset();
+  ZelboHelpers::ResetProcessState();
   Debug::RemoveSink(sink_);
   Debug::SetEcho(true);
 }

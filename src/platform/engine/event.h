@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/bind.h"
 #include "platform/engine/life.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ class Event {
   // Subscribes with an owner; the handler is dropped once the owner is destroyed.
   EventToken Subscribe(const Lifetime& owner, Handler handler) {
     return Add(&owner, owner.Token(), std::move(handler));
+  }
+  // Subscribes a method of the owner: Subscribe(*this, &T::OnChanged). Arguments the method
+  // does not take are dropped.
+  template <class T, class M>
+    requires std::is_member_function_pointer_v<M> && std::is_base_of_v<Lifetime, T>
+  EventToken Subscribe(T& owner, M method) {
+    return Add(&owner, owner.Token(), Bind(&owner, method));
   }
   // Subscribes without an owner: it stays until unsubscribed by token.
   EventToken Subscribe(Handler handler) { return Add(nullptr, {}, std::move(handler)); }

@@ -72,6 +72,9 @@ TextRenderer::Face TextRenderer::FaceFor(const LabelStyle& style) const {
     f.latin = bold ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf";
   }
   f.arabic = bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf";
+  // The Arabic interface face: its letters sit small on the em, so Arabic text set in it
+  // comes out a little larger to read as large as Latin text of the same size.
+  if (style.family.rfind("Arabic", 0) == 0) f.arabicScale = 1.2f;
   return f;
 }
 
@@ -103,10 +106,11 @@ TextRenderer::Line TextRenderer::ShapeLine(const std::u32string& text, const Fac
                                            ParagraphDirection dir) {
   Line line;
   TTF_Font* latin = Font(face.latin, px, 0);
-  TTF_Font* arabic = Font(face.arabic, px, 0);
+  const int arabicPx = std::max(1, static_cast<int>(std::lround(px * face.arabicScale)));
+  TTF_Font* arabic = Font(face.arabic, arabicPx, 0);
   if (!latin || !arabic) return line;
   TTF_Font* latinOutline = outline > 0 ? Font(face.latin, px, outline) : nullptr;
-  TTF_Font* arabicOutline = outline > 0 ? Font(face.arabic, px, outline) : nullptr;
+  TTF_Font* arabicOutline = outline > 0 ? Font(face.arabic, arabicPx, outline) : nullptr;
 
   auto account = [&line](TTF_Font* f) {
     line.ascent = std::max(line.ascent, TTF_FontAscent(f));

@@ -45,6 +45,7 @@ class TextRenderer {
  private:
   struct Face {
     std::string latin, arabic;  // font files
+    float arabicScale = 1;      // Arabic runs' size against the label's
   };
   struct Piece {  // a shaped stretch of one font and one direction
     std::string utf8;
