@@ -3,10 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "match/DominoRules.h"
-#include "match/HeadlessMatch.h"
+#include "sim/HeadlessMatch.h"
 #include "match/RoundOneFlag.h"
-#include "match/RulesOnlyGame.h"
+#include "sim/RulesOnlyGame.h"
 #include "platform/engine.h"
 
 namespace {
@@ -38,7 +40,7 @@ void BM_ShuffleOnly(benchmark::State& state) {
   }
 }
 
-void ComponentGames(benchmark::State& state, int seats, bool lean) {
+void ComponentGames(benchmark::State& state, int seats, bool art) {
   engine::Debug::SetEcho(false);
   engine::EngineCore core{engine::EngineConfig{}};
   engine::Random::InitState(12345);
@@ -46,7 +48,8 @@ void ComponentGames(benchmark::State& state, int seats, bool lean) {
   RoundOneFlag::Set(1);
   HeadlessMatchOptions options;
   options.seats = seats;
-  options.lean = lean;
+  options.art = art;
+  if (art) engine::Resources::SetRoot(std::string(DOMINOES_SOURCE_DIR) + "/assets");
   HeadlessGameRunner runner(options);
   long long frames = 0;
   for (auto _ : state) {
@@ -62,11 +65,11 @@ void ComponentGames(benchmark::State& state, int seats, bool lean) {
   engine::Debug::SetEcho(true);
 }
 
-// The simulator's table: no face pictures, no message bubbles.
-void BM_ComponentsTwoSeats(benchmark::State& state) { ComponentGames(state, 2, true); }
-void BM_ComponentsFourSeats(benchmark::State& state) { ComponentGames(state, 4, true); }
-// The same with every picture object of the tiles and seats, to see what objects cost.
-void BM_ComponentsTwoSeatsFullTable(benchmark::State& state) { ComponentGames(state, 2, false); }
+// The simulator's table: the game screen's table without art.
+void BM_ComponentsTwoSeats(benchmark::State& state) { ComponentGames(state, 2, false); }
+void BM_ComponentsFourSeats(benchmark::State& state) { ComponentGames(state, 4, false); }
+// The same with every picture of the tiles and seats, to see what they cost.
+void BM_ComponentsTwoSeatsFullTable(benchmark::State& state) { ComponentGames(state, 2, true); }
 
 }  // namespace
 

@@ -1,5 +1,10 @@
 # One static library per source folder, named after it, built from every .cpp inside.
 set(DOMINOES_WARNINGS -Wall -Wextra)
+# The suite's build turns warnings into errors; a player's build only shows them.
+option(DOMINOES_WERROR "Treat warnings in our code as errors" OFF)
+if(DOMINOES_WERROR)
+  list(APPEND DOMINOES_WARNINGS -Werror)
+endif()
 
 function(dominoes_module name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

@@ -19,7 +19,14 @@ std::string Shown(float v) {
 }  // namespace
 
 CLI::Validator NonEmptyPath() {
-  return CLI::Validator([](std::string& v) { return v.empty() ? std::string("needs a path") : std::string(); }, "");
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        if (v.empty()) return "needs a path";
+        // Most likely the path was left out and the next flag taken for it; ./-x still works.
+        if (v.front() == '-') return "needs a path, not \"" + v + "\"";
+        return {};
+      },
+      "");
 }
 
 CLI::Validator NumberIn(float min, float max, bool minAllowed) {

@@ -24,7 +24,9 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--script", o.scriptPath,
                  "drive the game from a script, one command a line:\n"
                  "  wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
-                 "  key NAME, shot NAME, timescale X, quit\n"
+                 "  key NAME, type TEXT, shot NAME, timescale X, quit\n"
+                 "key names: a-z, 0-9, escape (esc, back), return (enter), space,\n"
+                 "  backspace, tab, left, right, up, down, f1, f2\n"
                  "coordinates in reference units (1242 x 2208) from the top left")
       ->type_name("FILE")
       ->check(NonEmptyPath());
@@ -58,6 +60,7 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_flag("--dump-prefs", o.dumpPrefs,
                "print the stored settings and progress (prefs.db of the data\n"
                "folder) as one JSON object, and exit");
+  cli.add_flag("--verbose", o.verbose, "also print the debug notes a player does not need");
   cli.footer("Runs with a script step a fixed 1/60 s a frame; exit status 2 means a bad script line.");
 }
 

@@ -20,6 +20,7 @@ struct Options {
   std::uint64_t seed = 0;      // 0: unseeded
   std::string scene;          // open this scene first instead of the game's own first one
   bool dumpPrefs = false;      // print the key-value store as JSON and exit
+  bool verbose = false;        // also show the debug notes a player does not need
   bool mute = false;           // sound and music off for this run; stored switches kept
   std::string audioLog;        // write every clip played to this file
   bool help = false;

@@ -100,6 +100,11 @@ ParsedScript ParseScript(const std::string& text) {
       c.name = w[1];
       c.key = engine::KeyCodeFromName(w[1]);
       if (c.key == engine::KeyCode::None) return fail("unknown key " + w[1]);
+    } else if (verb == "type") {
+      // The rest of the line, as typed into the field in focus.
+      if (args == 0) return fail("type needs TEXT");
+      c.kind = ScriptCommand::Kind::Type;
+      for (std::size_t i = 1; i <= args; ++i) c.name += (i > 1 ? " " : "") + w[i];
     } else if (verb == "shot") {
       if (args != 1 || !GoodShotName(w[1])) return fail("shot needs NAME (a file name, no folders)");
       c.kind = ScriptCommand::Kind::Shot;

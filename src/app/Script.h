@@ -12,7 +12,7 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, TimeScale, Quit };
+  enum class Kind { Wait, Frames, Tap, Drag, Key, Type, Shot, TimeScale, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   float seconds = 0;          // wait, drag

@@ -30,6 +30,14 @@ bool ScriptRunner::BeforeFrame() {
         host_.SetClockScale(c.scale);
         Next();
         continue;
+      case Kind::Type:
+        if (phase_ == 1) {
+          Next();
+          continue;
+        }
+        Input::InjectText(c.name);
+        phase_ = 1;
+        return true;
       case Kind::Shot:
         if (!host_.HasFrame()) return true;  // nothing drawn yet: one frame first
         if (!host_.SaveShot(c.name)) {

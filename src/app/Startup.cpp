@@ -6,7 +6,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundResolver.h"
-#include "localization/LanguageSwitch.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
 #include "online/PlayFabDataManager.h"
@@ -14,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "scenes/SceneTable.h"
 #include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
@@ -42,7 +42,7 @@ class FirstSceneLoader : public engine::Component {
       const PlayFabDataManager* record = PlayFabDataManager::Current.get();
       return !record || Time::unscaledTime() >= until;
     });
-    SceneManager::LoadScene(path);
+    scenes::OpenScene(path);
     Object::Destroy(&gameObject());
   }
 };
@@ -82,14 +82,12 @@ void StartupServices::ConnectEngine() {
   using engine::SceneManager;
   engine::Scene& persistent = SceneManager::PersistentScene();
   // The arenas before the player record: the record's sync reads them.
-  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
+  persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>().LoadAssets();
   persistent.CreateObject("SavedDataManager").AddComponent<SavedDataManager>();
   // Before the application object: its first-launch migration writes into this record.
   persistent.CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
   persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
   App::Instance();
-  // Until the splash screen exists, start-up chooses the language as it will.
-  LanguageSwitch::ChooseOnLaunch(options_.country);
   // The clips load with the run. The audio manager wakes with the first cue (the game
   // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws
   // of a seeded run's deal where they were.

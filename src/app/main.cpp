@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     return kBadUsage;
   }
   const app::Options& options = parsed.options;
+  engine::Debug::SetVerbose(options.verbose);
   if (options.help) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
@@ -65,16 +66,23 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Services first: they outlive the engine context below.
+  // Before anything is written to the data folder: a window needs a display to show on.
+  engine::sdl::SdlSystem sdl(!options.headless);
+  if (!sdl.ok()) return 1;
+  if (!options.headless && !sdl.HasDisplay()) {
+    std::fputs("dominoes: there is no display to open the game's window on. Start it from a desktop session, "
+               "or play it without a window: --headless --script FILE --screenshots DIR (see --help).\n",
+               stderr);
+    return 1;
+  }
+  engine::sdl::SdlSystem::InstallImageSizer();
+
+  // Services next: they outlive the engine context below.
   app::StartupServices services(options);
   if (!services.ok()) {
     engine::Debug::LogError(services.error());
     return 1;
   }
-
-  engine::sdl::SdlSystem sdl(!options.headless);
-  if (!sdl.ok()) return 1;
-  engine::sdl::SdlSystem::InstallImageSizer();
 
   engine::EngineConfig config;
   config.dataDir = options.dataDir;

@@ -2,8 +2,10 @@
 
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
+#include "menus/MenuRequests.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
+#include "progression/ArenasManager.h"
 
 namespace ZelboHelpers {
 
@@ -13,6 +15,10 @@ void ResetProcessState() {
   PlayFabDataManager::OnLeaderboardReceived.Clear();
   PlayFabDataManager::OnPlayerLeaderboardReceived.Clear();
   PlayFabDataManager::OnAvatarChanged.Clear();
+  MenuRequests::SwitchPanel.Clear();
+  MenuRequests::ShowTabs.Clear();
+  MenuRequests::MarkTabsInMainMenu.Clear();
+  ArenasManager::OnArenasReloaded.Clear();
   engine::Localization::Reset();
 }
 

@@ -28,6 +28,7 @@ Vector3 BoardRocksController::AddRock(RockView* rock) {
     if (bottomRowAnchor) rock->transform().SetParent(bottomRowAnchor.get(), true);
   } else {
     if (topRowAnchor) rock->transform().SetParent(topRowAnchor.get(), true);
+    topRow_.emplace_back(rock);
     if (rockShadow) DOFade(*rockShadow, (n - 7) / 10.0f, 0.2f).SetDelay(1).SetEase(Ease::Linear);
   }
   const int slot = n - 1;
@@ -38,9 +39,12 @@ Vector3 BoardRocksController::AddRock(RockView* rock) {
 }
 
 void BoardRocksController::ApplyShadowRule(RockView* taken) {
-  if (!rockShadow || !taken || !topRowAnchor) return;
-  if (taken->transform().parent() == topRowAnchor.get())
-    DOFade(*rockShadow, rockShadow->color.a - 0.125f, 0.3f).SetEase(Ease::Linear);
+  // By the row the tile was laid in: a tile the human draws has already left the row's
+  // anchor for the hand when it leaves the boneyard.
+  auto it = std::find_if(topRow_.begin(), topRow_.end(), [&](const Ref<RockView>& r) { return r.get() == taken; });
+  if (it == topRow_.end()) return;
+  topRow_.erase(it);
+  if (rockShadow) DOFade(*rockShadow, rockShadow->color.a - 0.125f, 0.3f).SetEase(Ease::Linear);
 }
 
 RockView* BoardRocksController::GetRockFromBoard() {

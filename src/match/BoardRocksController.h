@@ -44,4 +44,5 @@ class BoardRocksController : public engine::Component {
   void ApplyShadowRule(RockView* taken);
   void SetAllPickable(bool pickable);
   float pointerRestX_ = 0;
+  std::vector<engine::Ref<RockView>> topRow_;  // the tiles laid in the top row, still here
 };

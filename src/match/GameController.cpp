@@ -181,6 +181,7 @@ Sequence GameController::GetRockForMainPlayer() {
 Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* currentRock, bool isTop) {
   Sequence s = DOTween::Sequence();
   if (!currentPlayer || !currentRock || !tableController) return s;
+  if (!ComputerPlays.Empty()) ComputerPlays.Invoke(currentPlayer, currentRock);
   if (MyPlayerCanvas) DOFade(*MyPlayerCanvas, 0, 0.1f).SetEase(Ease::Linear);
   currentPlayer->RemoveRock(currentRock);
   currentRock->gameObject().SetActive(true);

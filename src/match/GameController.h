@@ -22,6 +22,9 @@ class GameController : public engine::Component {
   engine::Ref<BoardRocksController> boardRocksController;
   engine::Ref<engine::CanvasGroup> MyPlayerCanvas;
   int playerIndex = 0;
+  // Raised as a computer seat's chosen tile leaves its hand, before it joins the line; the
+  // simulator checks the choice against the rule.
+  engine::Event<PlayerView*, RockView*> ComputerPlays;
 
   void InitialiseGameController(PlayerView* _mainPlayer, const std::vector<engine::Ref<PlayerView>>& _players,
                                 TableController* _tableController);

@@ -124,7 +124,11 @@ void GameModuleController::SetRandomUniqueAvatars() {
   const int seats = static_cast<int>(players.size());
   if (n == 0) {
     round->RemoveEntryCoins();
-    round->GetOpponentForRound(seats - 1);
+    // One record per computer seat: seats - 1 on the game screen, every seat on a table
+    // with no human.
+    const int computers = static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const Ref<PlayerView>& p) { return p && !p->isMainPlayer; }));
+    round->GetOpponentForRound(computers);
   }
   int k = 0;
   for (auto& seatRef : players) {
@@ -267,8 +271,17 @@ void GameModuleController::MoveRockToTheirPosition() {
   d.OnComplete(Bind(this, [](GameModuleController& self) {
     if (self.boardRocksController) self.boardRocksController->HideBoard();
     // The gameplay tutorial releases the first turn; a screen without one starts at once.
-    if (self.OnRocksFinishedDistributing.Empty()) self.ReadyToStartGame();
-    else self.OnRocksFinishedDistributing.Invoke();
+    if (self.OnRocksFinishedDistributing.Empty()) {
+      // The first game then counts as begun, as the tutorial's welcome marks it, so the next
+      // launch opens the menu.
+      if (PlayFabData* r = Record(); r && r->FirstGame) {
+        r->FirstGame = false;
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UploadPlayFabData();
+      }
+      self.ReadyToStartGame();
+    } else {
+      self.OnRocksFinishedDistributing.Invoke();
+    }
   }));
   d.SetTarget(*this);
   rocks.clear();
@@ -350,12 +363,7 @@ void GameModuleController::SetTouch(bool enabled) {
 
 void GameModuleController::TouchBackOn() {
   // A move that ends while the pause screen is open leaves the touches to the resume.
-  if (gameIsOnPause) touchBeforePause_ = true;
-  else SetTouch(true);
-}
-
-bool GameModuleController::TouchEnabled() const {
-  return stateMachine && stateMachine->touchInput && stateMachine->touchInput->enabled();
+  if (!gameIsOnPause) SetTouch(true);
 }
 
 bool GameModuleController::IsAboveBoundary(const RockView& rock) const {
@@ -372,6 +380,8 @@ void GameModuleController::Update() {
 }
 
 void GameModuleController::RockSelected(RectTransform& pickableTransform) {
+  // One move at a time: nothing is picked while a drawn or played tile is still moving.
+  if (stateMachine && stateMachine->HumanMoveUnderWay()) return;
   BoardRocksController* board = boardRocksController.get();
   RockView* rock = nullptr;
   if (board) {
@@ -396,6 +406,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
   if (drawn && isTwoPlayersGame) {
     // Drawn wherever it was let go.
     SetTouch(false);
+    if (stateMachine) stateMachine->HumanMoveStarted();
     human->AddNewPosition(drawn);
     drawn->ShowRockDots();
     human->SetParentToRocks();
@@ -408,6 +419,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     Ref<RockView> rock(drawn);
     s.OnComplete(Bind(this, [rock](GameModuleController& d) {
       if (!rock) return;
+      if (d.stateMachine) d.stateMachine->HumanMoveEnded();
       PlayerView* seat = d.mainPlayer.get();
       BoardRocksController* yard = d.boardRocksController.get();
       d.errorRocksCount = 0;
@@ -416,11 +428,13 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       if (seat) seat->UpdateRockCounter();
       const int top = d.tableController ? d.tableController->TopNumber() : -1;
       const int bottom = d.tableController ? d.tableController->BottomNumber() : -1;
+      bool passed = false;
       if (seat && !seat->CheckVariants(top, bottom).empty()) {
         if (yard) yard->HideBoard();
       } else if (yard && yard->Count() > 0) {
         // Still nothing to play: the panel stays for the next draw.
       } else if (seat) {
+        passed = true;
         seat->SetPass();
         SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::Pass, 0);
         if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
@@ -428,7 +442,8 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
       rock->SetLayer(RockLayer::PutBack);
       if (yard) yard->UpdateRockCounter(true);
       if (!OnboardingShown("PickRock")) HideOnboarding("PickRock");
-      rock->SetPickable(true);
+      // After a pass the turn is over and the hand stays out of reach.
+      rock->SetPickable(!passed);
     }));
     s.SetTarget(*this);
     return;
@@ -459,6 +474,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
 
   if (acceptable && IsAboveBoundary(*rock)) {
     SetTouch(false);
+    if (stateMachine) stateMachine->HumanMoveStarted();
     errorRocksCount = 0;
     const ReturnRockPosition p = table->AddRock(rock, human, false, false);
     RectTransform& t = rock->transform();
@@ -475,6 +491,7 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
     }
     s.OnComplete(Bind(this, [r](GameModuleController& d) {
       if (!r) return;
+      if (d.stateMachine) d.stateMachine->HumanMoveEnded();
       r->SetIsOnTable(true);
       if (PlayerView* seat = d.mainPlayer.get()) {
         seat->RemoveRock(r.get());
@@ -581,7 +598,6 @@ ZelboHelpers::NavigationController* GameModuleController::Navigation() {
 void GameModuleController::OnPauseButtonClick() {
   if (gameIsOnPause || gameWon_) return;
   gameIsOnPause = true;
-  touchBeforePause_ = TouchEnabled();
   if (stateMachine) stateMachine->SwitchState(GameStateMachine::Pause);
   SetTouch(false);
   ZelboHelpers::NavigationController* nav = Navigation();
@@ -602,8 +618,17 @@ void GameModuleController::PauseGameSceneOnCloseHandler(const SceneResult& data)
       nav->NavigateForward(ZelboHelpers::Scenes::MainModule_MainMenu, false);
     return;
   }
-  if (touchBeforePause_ || !isStartGame) SetTouch(true);
-  if (stateMachine) stateMachine->RestoreState();
+  // Touches come back only for the human's own turn with nothing moving: never during a
+  // computer's turn or the deal, and a drawn or played tile in flight turns them on itself
+  // when it lands.
+  if (stateMachine) {
+    const GameStateMachine& m = *stateMachine;
+    const bool waitsForHuman = m.prevState == GameStateMachine::GetRock || m.prevState == GameStateMachine::FindRock;
+    if (!isStartGame && !gameWon_ && waitsForHuman && !m.HumanMoveUnderWay() && mainPlayer &&
+        m.currentPlayer.get() == mainPlayer.get())
+      SetTouch(true);
+    stateMachine->RestoreState();
+  }
 }
 
 void GameModuleController::MoveToTargets(int target) {

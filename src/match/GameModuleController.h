@@ -115,11 +115,9 @@ class GameModuleController : public engine::Component {
   void ShowStoredName();
   void SetTouch(bool enabled);
   void TouchBackOn();
-  bool TouchEnabled() const;
   bool IsAboveBoundary(const RockView& rock) const;
   void MoveToTargets(int target);
   ZelboHelpers::NavigationController* Navigation();
 
   bool gameWon_ = false;
-  bool touchBeforePause_ = false;
 };

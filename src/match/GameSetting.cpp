@@ -7,6 +7,12 @@ void GameSetting::Initialize() {
   SetRate(RateTables::roundRates().at("1"));
 }
 
+void GameSetting::SetUpSoloGame(bool twoPlayers) {
+  IsTwoPlayerGame = twoPlayers;
+  IsPortraitOrientation = true;
+  currentGameMode = GameMode::Solo;
+}
+
 void GameSetting::SetRate(const GameRate& rate) {
   _rate.rateValue = rate.rateValue;
   _rate.coinsEntry = rate.coinsEntry;

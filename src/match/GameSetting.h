@@ -25,6 +25,11 @@ class GameSetting : public engine::Singleton<GameSetting> {
   // Solo mode and the one-game rate "1".
   void Initialize();
 
+  // What the menus set before a game against the computer: the seat count, portrait,
+  // solo. Whatever opens the game screen calls it first; the computer's choice of tile
+  // follows the seat count.
+  void SetUpSoloGame(bool twoPlayers = true);
+
   // Reading gives the held rate; writing copies the values into it, so a reader that kept
   // the object sees the new values.
   GameRate& Rate() { return _rate; }

@@ -22,6 +22,7 @@ void GameStateMachine::SwitchState(GameState newState) {
   // Once the game has a winner nothing more happens; and a state whose sequence is still
   // running (a resume that came before it ended) is not entered twice.
   if (gameOver_ || (newState != Undefined && newState == running_)) return;
+  if (humanMoving_ && (newState == FindRock || newState == GetRock)) return;
   switch (newState) {
     case FindRock: SetFindRockState(); break;
     case GetRock: SetGetRockState(); break;
@@ -101,7 +102,7 @@ void GameStateMachine::SetFindRockState() {
     if (!p) return;
     if (isTwoPlayersMode) {
       if (p->isMainPlayer) {
-        p->RocksColliderEnable(true);
+        if (!humanMoving_) p->RocksColliderEnable(true);
         SwitchState(GetRock);
       } else {
         SwitchState(currentRock ? Move : GetRock);
@@ -149,6 +150,9 @@ void GameStateMachine::SetMoveState() {
 
 void GameStateMachine::SetCheckMoveState() {
   SetTouch(false);
+  // The human's turn is over, played or passed: nothing in the hand can be picked until
+  // the next one.
+  if (currentPlayer && currentPlayer->isMainPlayer) currentPlayer->RocksColliderEnable(false);
   if (!gameController) return;
   PlayerView* winner = gameController->ResolveMove(currentPlayer.get());
   if (!winner && gameController->IsGameFinished()) winner = gameController->GetWinner();

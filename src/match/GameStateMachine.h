@@ -41,6 +41,13 @@ class GameStateMachine : public engine::Component {
   // The state whose sequence is still running, or Undefined.
   GameState RunningState() const { return running_; }
 
+  // The human's draw or play is moving to its place. Until it lands the turn that waits for
+  // the human is not readied again (a resume, a late sequence of the turn's start), so the
+  // moving tile is never offered a second time.
+  void HumanMoveStarted() { humanMoving_ = true; }
+  void HumanMoveEnded() { humanMoving_ = false; }
+  bool HumanMoveUnderWay() const { return humanMoving_; }
+
  private:
   void SetGetPlayerState();
   void SetFindRockState();
@@ -55,4 +62,5 @@ class GameStateMachine : public engine::Component {
   GameState running_ = Undefined;
   std::uint64_t runToken_ = 0;
   bool gameOver_ = false;  // a winner was named: no more turns
+  bool humanMoving_ = false;
 };

@@ -62,14 +62,13 @@ ReturnRockPosition TableController::AddRock(RockView* rock, PlayerView* player, 
   const bool bottom = IsMatchBottomTableRock(*rock);
   bool joinTop = top;
   if (top && bottom) {
-    // The drop point, turned and scaled like the line but keeping the line's offset.
-    Matrix2D m = lineRoot ? lineRoot->localToWorld() : Matrix2D{};
-    m.tx = 0;
-    m.ty = 0;
-    const Vector2 v2 = m.Inverse().MultiplyPoint(t.position().xy());
-    const Vector3 v(v2.x, v2.y, 0);
-    if (hand) hand->transform().SetPosition(v);
-    handposition = v;
+    // The drop point on the screen, for the pointer and the swipe hint; and the same point
+    // in the line root's space, where the ends' positions are, for the choice of end.
+    const Vector3 dropped = t.position();
+    const Vector2 inLine = lineRoot ? lineRoot->InverseTransformPoint(dropped.xy()) : dropped.xy();
+    const Vector3 v(inLine.x, inLine.y, 0);
+    if (hand) hand->transform().SetPosition(dropped);
+    handposition = dropped;
     if (fromInternet) {
       joinTop = isTop;
     } else if (player && player->isMainPlayer) {
@@ -166,21 +165,33 @@ void TableController::AsideRockState(TableRock& e) {
   e.rockState = RockState::Vertical;
 }
 
+Vector2 TableController::AreaPointInLine(Vector2 areaLocal) const {
+  // The end positions are in the line root's space; the area's bounds are measured there
+  // too, so a table that sits off the screen's centre or a line shifted sideways keep
+  // their true room.
+  const Vector2 world = tableArea->TransformPoint(areaLocal);
+  if (!lineRoot) return world;
+  Vector2 p = lineRoot->InverseTransformPoint(world);
+  // A sideways shift still moving counts as done.
+  if (lineTargetSet_) p.x -= lineTargetX_ - lineRoot->localPosition().x;
+  return p;
+}
+
 bool TableController::IsInTableAreaHight(Vector3 onTableRockRect, bool checkTopBound, bool isDoubleRock) const {
   if (!tableArea) return true;
-  const float a = tableArea->position().y;
   const float b = tableArea->rect().height / 2.1f;
   const float h = offset.RockHeight();
   const float m = isDoubleRock ? offset.RockWidth() + h : h;
-  return checkTopBound ? a + b > onTableRockRect.y + m : a - b < onTableRockRect.y - m;
+  if (checkTopBound) return AreaPointInLine({0, b}).y > onTableRockRect.y + m;
+  return AreaPointInLine({0, -b}).y < onTableRockRect.y - m;
 }
 
 bool TableController::IsInTableAreaWidth(Vector3 onTableRockPosition, bool checkToLeft) const {
   if (!tableArea) return true;
-  const float x = tableArea->position().x;
   const float d = tableArea->rect().width / 2.1f;
   const float h = offset.RockHeight();
-  return checkToLeft ? x - d < onTableRockPosition.x - h : x + d > onTableRockPosition.x + h;
+  if (checkToLeft) return AreaPointInLine({-d, 0}).x < onTableRockPosition.x - h;
+  return AreaPointInLine({d, 0}).x > onTableRockPosition.x + h;
 }
 
 void TableController::ShiftLine(bool topEnd) {

@@ -48,6 +48,7 @@ class TableController : public engine::Component {
   void AsideRockState(TableRock& e);
   bool IsTop(const TableRock& e) const { return &e == &topTableRock; }
   void ShiftLine(bool topEnd);
+  engine::Vector2 AreaPointInLine(engine::Vector2 areaLocal) const;
   float lineTargetX_ = 0;
   bool lineTargetSet_ = false;
 };

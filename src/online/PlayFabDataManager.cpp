@@ -240,7 +240,7 @@ void PlayFabDataManager::MergeRemote(const GetUserDataResult& result, bool atLog
     return;
   }
   if (LocalCopyIsNewer()) {
-    Debug::Log("PlayFabDataManager: the local record holds changes the backend has not seen; it is uploaded");
+    Debug::LogDebug("PlayFabDataManager: the local record holds changes the backend has not seen; it is uploaded");
     UploadPlayFabData();
     return;
   }

@@ -139,7 +139,7 @@ class PrefsSession {
 
 // `dominoes --dump-prefs`: prints the store in `<dataDir>/prefs.db` as one JSON object to
 // `out`, without creating or setting aside anything. Returns the exit status: 0 when the
-// store was printed (a missing file prints {}), 1 when the file could not be read.
+// store was printed, 1 (with a logged error) when there is no file or it could not be read.
 int DumpPrefs(const std::string& dataDir, std::ostream& out);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
 #include "progression/ResultFlow.h"
 
@@ -33,7 +34,7 @@ void HeartsView::Update() {
 
 void HeartsView::OnheartsButtonClick() {
   ResultFlow::LogEvent("ButtonClick", "Store", "OpenHeartsStore");
-  // TODO: the menus' tab bar (isInMainMenu off, hidden) joins here once it exists.
+  TabsCanvas::Cover();
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Hearts_Store, true, std::any{},

@@ -88,7 +88,7 @@ void PlayerShortView::SetCheckbox(bool value) {
 void PlayerShortView::OnCheckBoxButtonClick() { CheckBoxClickEvent.Invoke(this); }
 
 void PlayerShortView::StartSpinner() {
-  Debug::Log("StartSpinner");
+  Debug::LogDebug("StartSpinner");
   if (Image* a = avatar1.get()) a->SetEnabled(true);
   if (Image* a = avatar2.get()) a->SetEnabled(true);
   if (Button* b = avatarButton.get()) b->interactable = false;
@@ -103,7 +103,7 @@ Routine PlayerShortView::RestartSpinnersAfter(float delay) {
 }
 
 void PlayerShortView::StopSpinner() {
-  Debug::Log("StopSpinner");
+  Debug::LogDebug("StopSpinner");
   spinner1Global.Pause();
   spinner2Global.Pause();
   if (Image* a = avatar1.get()) a->SetEnabled(false);

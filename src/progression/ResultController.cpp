@@ -309,20 +309,12 @@ Routine ResultController::StreakDestructionSequence() {
   co_await WaitForSecondsRealtime(1.0f);
 
   if (PlayFabData* r = Record()) {
-    r->MegaGift = false;
+    // A mega gift still due is the player's: only opening it clears the flag.
     r->CurrentWinsNumber = 0;
     // The stock itself is not spent, and the chances may exceed the three hearts shown.
     r->PlayerChances = r->PlayerHearts;
   }
   Upload();
   PrefsManager::DefeatsNumber(0);
-  if (LoadAlone(Scenes::MainModule_MainMenu)) {
-    leaving_ = true;
-  } else {
-    // No menu to go to yet: the lost streak is booked, and the face offers a fresh replay.
-    destroying_ = false;
-    SetResponsive(looseScreen.get(), true);
-    StartHeartsRoutine(false);
-    SetReplayPressable(Chances() > 0);
-  }
+  if (LoadAlone(Scenes::MainModule_MainMenu)) leaving_ = true;
 }

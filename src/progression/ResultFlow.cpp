@@ -67,7 +67,7 @@ void ResultFlow::LogEvent(const std::string& eventName, const std::string& param
                           const std::string& parameterValue) {
   // TODO: hand the event to the analytics service's FirebaseEvents::ins when it exists; until
   // then the event only reaches the log.
-  Debug::Log("Analytics event " + eventName + ": " + parameterName + " = " + parameterValue);
+  Debug::LogDebug("Analytics event " + eventName + ": " + parameterName + " = " + parameterValue);
 }
 
 bool ResultFlow::ScreenBuilt(const char* path) {

@@ -8,6 +8,7 @@
 #include "localization/LanguageSwitch.h"
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
+#include "menus/MenuAnimation.h"
 #include "platform/kvstore.h"
 #include "platform/localization.h"
 #include "progression/ResultFlow.h"
@@ -52,21 +53,13 @@ void SceneController::OnDestroy() {
   if (instance == this) instance.reset();
 }
 
-Sequence SceneController::PopUp(RectTransform& t, float duration, float delay) {
-  t.localScale = {0, 0, 0};
-  Sequence s = DOTween::Sequence();
-  s.AppendInterval(delay);
-  s.Append(DOScale(t, Vector3(1.2f, 1.2f, 0), 0.037f * duration).SetEase(Ease::OutSine));
-  s.Append(DOScale(t, Vector3(0.95f, 0.95f, 0), 0.027f * duration));
-  s.Append(DOScale(t, Vector3(1.02f, 1.02f, 0), 0.018f * duration));
-  s.Append(DOScale(t, Vector3(1, 1, 1), 0.018f * duration).SetEase(Ease::OutSine));
-  s.SetTarget(t);
-  return s;
-}
-
 void SceneController::Start() {
+  if (!menuAnimation) {
+    menuAnimation = GetComponent<MenuAnimation>();
+    if (!menuAnimation) menuAnimation = &gameObject().AddComponent<MenuAnimation>();
+  }
   for (const Ref<GameObject>& o : {Next_But, MainMenu_Button, Achievement_img, Chance_img}) {
-    if (o) PopUp(o->transform(), 5.5f, 0);
+    if (o) menuAnimation->PopUpShowAnimation(o->transform(), 5.5f, 0);
   }
   if (RectTransform* border = WinStreackBorder.get()) {
     border->anchoredPosition.x = 1500;

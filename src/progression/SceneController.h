@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
+class MenuAnimation;
 class PlayerView;
 namespace ZelboHelpers { class NavigationController; }
 
@@ -28,7 +29,7 @@ class SceneController : public engine::Component {
   std::vector<engine::Ref<engine::Image>> winBar;
   std::vector<engine::Ref<engine::Image>> lossBar;  // at least four
   engine::Ref<engine::GameObject> extraChanceRewrdButton;
-  // The menus' pop-up animator is not in the game yet; PopUp() below plays its pop-up.
+  engine::Ref<MenuAnimation> menuAnimation;  // one is added at start when the screen has none
   engine::Ref<engine::GameObject> MainMenu_Button;
   engine::Ref<engine::GameObject> Next_But;
   engine::Ref<engine::GameObject> Achievement_img;
@@ -75,9 +76,6 @@ class SceneController : public engine::Component {
   void AchievementBankThirdLevelOrMore(int wins, int level);
   void Mainmenu() {}
   void NextLevel() {}
-
-  // The menus' pop-up: from nothing, past full size and back, over `duration` parts.
-  static engine::Sequence PopUp(engine::RectTransform& t, float duration, float delay);
 
  private:
   void ShowCoins();

@@ -74,21 +74,16 @@ Routine WinScreenManager::NextLevelRoutine(float waitTime) {
   bool megaGift = false;
   if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
     PlayFabData& record = m->playFabData;
-    megaGift = record.CurrentWinsNumber == kStreakLength;
+    // A gift already due stays due until the menu opens it, whatever this game's outcome:
+    // a completed streak is never put in danger by the games played before it is paid.
+    megaGift = record.CurrentWinsNumber == kStreakLength || record.MegaGift;
     if (record.MegaGift != megaGift) {
       record.MegaGift = megaGift;
-      // Kept with the record, so a gift due is offered again should the menu not open now.
       m->UploadPlayFabData();
     }
   }
-  if (megaGift && ResultFlow::ScreenBuilt(Scenes::MainModule_MainMenu)) {
-    SceneManager::LoadScene(Scenes::MainModule_MainMenu, LoadSceneMode::Single);
-  } else {
-    // Without a main menu to open the gift, the result screen keeps the game going; the
-    // gift stays due in the record.
-    if (megaGift) Debug::LogWarning("Win screen: no main menu to open the mega gift; showing the results");
-    SceneManager::LoadScene(Scenes::AdditiveMenus_05Game_Result, LoadSceneMode::Additive);
-  }
+  if (megaGift) SceneManager::LoadScene(Scenes::MainModule_MainMenu, LoadSceneMode::Single);
+  else SceneManager::LoadScene(Scenes::AdditiveMenus_05Game_Result, LoadSceneMode::Additive);
 }
 
 Routine WinScreenManager::UnloadRoutine(float waitTime) {

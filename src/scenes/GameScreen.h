@@ -10,9 +10,10 @@ namespace scenes {
 
 void BuildGameScreen(engine::Scene& scene);
 
-// One tile of the first theme, face up, its pips at their seven places per half. The
-// application object's tile template builds with this.
-engine::GameObject& BuildGameRock(engine::Scene& scene, engine::RectTransform* parent);
+// One tile of the first theme, face up, its pips at their seven places per half; without
+// art, only the tile with its layer and touch area. The application object's tile template
+// builds with this.
+engine::GameObject& BuildGameRock(engine::Scene& scene, engine::RectTransform* parent, bool art = true);
 
 // Where things sit, in reference units from the top left (1242 x 2208), for the screen
 // and for scripts and tests that touch it.
@@ -24,14 +25,18 @@ inline constexpr float kComputerSlotSpacing = 76;
 inline constexpr float kHumanHandY = 1990;     // centre of the human's hand row
 inline constexpr float kComputerHandY = 175;
 inline constexpr float kBoundaryY = 1668;      // a hand tile released above it is played
+// The marked field on the felt. The boneyard tray slides in below it, over the human's
+// badge row, so it never covers the line.
 inline constexpr float kTableCentreY = 960;
-inline constexpr float kTableWidth = 1160;   // the marked field on the felt
+inline constexpr float kTableWidth = 1190;
 inline constexpr float kTableHeight = 1140;
 // The area whose bounds turn the line. A tile may pass a bound by half its length before
-// the end turns, so the area is that much smaller than the field.
+// the end turns, so the area is that much smaller than the field: the bounds lie at
+// size / 2.1 from the centre, and a tile reaches at most H / 2 beyond them.
 inline constexpr float kTableBoundsWidth = 1000;
 inline constexpr float kTableBoundsHeight = 1000;
-inline constexpr float kBoneyardY = 1410;      // centre of the boneyard panel when shown
+inline constexpr float kBoneyardY = 1725;      // centre of the boneyard panel when shown
+inline constexpr float kBoneyardHeight = 280;
 inline constexpr float kBoneyardSlotSpacing = 150;
 inline constexpr float kBoneyardRowGap = 92;   // between the two rows' centres
 inline constexpr float kPauseX = 1150, kPauseY = 105;

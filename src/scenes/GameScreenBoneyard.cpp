@@ -10,9 +10,9 @@ namespace scenes::game_screen {
 using namespace engine;
 using namespace GameScreenLayout;
 
-BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
+BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root, bool art) {
   constexpr kit::At shown{621, kBoneyardY};
-  constexpr Vector2 panelSize{1160, 310};
+  constexpr Vector2 panelSize{1160, kBoneyardHeight};
   constexpr kit::At middle = kit::Middle(panelSize);
   GameObject& panel = kit::Place(scene, "Boneyard", root, shown, panelSize);
   BoardRocksController& board = panel.AddComponent<BoardRocksController>();
@@ -20,7 +20,7 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.canvas = &panel.AddComponent<Canvas>();
   board.canvas->sortingOrder = 18;
   board.board = &panel.transform();
-  Image& tray = kit::Picture(scene, "Tray", &panel.transform(), middle, panelSize, "Game/boneyard_panel");
+  Image& tray = kit::Picture(scene, "Tray", &panel.transform(), middle, panelSize, art ? "Game/boneyard_panel" : "");
   tray.raycastTarget = true;  // a press on the tray does not fall through to the table
 
   const float rowY = kBoneyardRowGap / 2;
@@ -38,8 +38,8 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
     board.rocksPositionList.emplace_back(&slot.transform());
   }
   // The shadow darkens the bottom row as the top row fills, so the rows read as stacked.
-  Image& shadow =
-      kit::Picture(scene, "Shadow", &bottom.transform(), kit::Middle(rowSize).Offset(0, 4), {1060, 90}, "Game/row_shadow");
+  Image& shadow = kit::Picture(scene, "Shadow", &bottom.transform(), kit::Middle(rowSize).Offset(0, 4), {1060, 90},
+                               art ? "Game/row_shadow" : "");
   shadow.color = Color(0, 0, 0, 0);
   board.rockShadow = &shadow;
   shadow.transform().SetAsLastSibling();
@@ -51,15 +51,18 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root) {
   board.shownAnchor = &shownAnchor.transform();
 
   // The pointer on the tray's top right corner nods towards the tiles: draw one.
-  Image& pointer = kit::Picture(scene, "Pointer", &panel.transform(), middle.Offset(515, -135), {110, 110}, "Game/pointer");
+  Image& pointer =
+      kit::Picture(scene, "Pointer", &panel.transform(), middle.Offset(515, -100), {110, 110}, art ? "Game/pointer" : "");
   pointer.color = Color(1, 1, 1, 0);
   board.pointerImage = &pointer;
 
   // The counter bar sits on the tray's top rim.
   GameObject& bar = kit::Place(scene, "CounterBar", &panel.transform(), {middle.x, -10}, {240, 70});
-  kit::Picture(scene, "Bar", &bar.transform(), {120, 35}, {240, 70}, "Game/counter_bar");
-  kit::Label(scene, "Caption", &bar.transform(), {90, 35}, {150, 50}, {kTable, "Boneyard"},
-             TableLabel(28, Color::FromHex(0xF6E7C1)));
+  if (art) {
+    kit::Picture(scene, "Bar", &bar.transform(), {120, 35}, {240, 70}, "Game/counter_bar");
+    kit::Label(scene, "Caption", &bar.transform(), {90, 35}, {150, 50}, {kTable, "Boneyard"},
+               TableLabel(28, Color::FromHex(0xF6E7C1)));
+  }
   board.RockCount =
       &kit::ValueLabel(scene, "Count", &bar.transform(), {198, 35}, {60, 50}, TableLabel(36, Color::FromHex(0xFFE08A)), "14");
   board.RockCounterBarBoardYard = &bar;

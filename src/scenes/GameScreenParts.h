@@ -29,13 +29,16 @@ struct SeatPieces {
   engine::Image* avatar = nullptr;  // the badge's picture
 };
 
-// The computer's seat across the top of the screen, and the human's along the bottom
-// (with the scroll arrows). Both are children of `root`.
-SeatPieces BuildComputerSeat(engine::Scene& scene, engine::RectTransform* root);
-SeatPieces BuildHumanSeat(engine::Scene& scene, engine::RectTransform* root);
+// The computer's seat across the top of the screen, and the bottom seat along the bottom
+// (the human's, with the scroll arrows, unless every seat is a computer's). The four-seat
+// table adds a computer seat at each side of the field. All are children of `root`;
+// without `art` only what the components use is made, with no pictures.
+SeatPieces BuildComputerSeat(engine::Scene& scene, engine::RectTransform* root, bool art);
+SeatPieces BuildHumanSeat(engine::Scene& scene, engine::RectTransform* root, bool human, bool art);
+SeatPieces BuildSideSeat(engine::Scene& scene, engine::RectTransform* root, bool right, bool art);
 
 // The boneyard panel with its two rows of slots, shadow, pointer and counter; it starts
 // shown, so the deal visibly fills it before it slides away.
-BoardRocksController* BuildBoneyard(engine::Scene& scene, engine::RectTransform* root);
+BoardRocksController* BuildBoneyard(engine::Scene& scene, engine::RectTransform* root, bool art);
 
 }  // namespace scenes::game_screen

@@ -28,7 +28,7 @@ struct BadgeParts {
 // the ring, the name plate beside it, and the pass banner across the picture.
 // `haloIsTurnGroup`: the computer's halo group is the part its seat fades with the turn,
 // so its picture and name stay in view all game; the human's seat fades the whole badge.
-BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At plateAt, bool haloIsTurnGroup) {
+BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At plateAt, bool haloIsTurnGroup, bool art) {
   BadgeParts b;
   constexpr Vector2 badgeSize{kAvatarSize, kAvatarSize};
   constexpr kit::At middle = kit::Middle(badgeSize);
@@ -41,20 +41,20 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At pla
   GameObject& halo = kit::Place(scene, "TurnHalo", &badge.transform(), middle, haloSize);
   CanvasGroup& haloGroup = halo.AddComponent<CanvasGroup>();
   haloGroup.blocksRaycasts = false;
-  Image& glow = kit::Picture(scene, "Glow", &halo.transform(), kit::Middle(haloSize), haloSize, "Game/turn_glow");
+  Image& glow = kit::Picture(scene, "Glow", &halo.transform(), kit::Middle(haloSize), haloSize, art ? "Game/turn_glow" : "");
   view.yourTurn = &glow;
 
-  kit::Picture(scene, "Disc", &badge.transform(), middle, badgeSize, "Game/avatar_disc");
+  if (art) kit::Picture(scene, "Disc", &badge.transform(), middle, badgeSize, "Game/avatar_disc");
   Image& picture = kit::Picture(scene, "Picture", &badge.transform(), middle, {kAvatarSize - 26, kAvatarSize - 26},
-                                "Avatars/0", kit::Fit::KeepAspect);
+                                art ? "Avatars/0" : "", kit::Fit::KeepAspect);
   view.avatarImage = &picture;
   b.avatar = &picture;
-  kit::Picture(scene, "Ring", &badge.transform(), middle, badgeSize, "Game/avatar_frame");
+  if (art) kit::Picture(scene, "Ring", &badge.transform(), middle, badgeSize, "Game/avatar_frame");
 
   // The name plate carries the flag at its left end.
   GameObject& plate = kit::Place(scene, "NamePlate", &badge.transform(), plateAt, {300, 64});
-  kit::Picture(scene, "Plate", &plate.transform(), {150, 32}, {300, 64}, "Game/name_plate");
-  Image& flag = kit::Picture(scene, "Flag", &plate.transform(), {38, 32}, {54, 36}, "Flags/SA", kit::Fit::KeepAspect);
+  if (art) kit::Picture(scene, "Plate", &plate.transform(), {150, 32}, {300, 64}, "Game/name_plate");
+  Image& flag = kit::Picture(scene, "Flag", &plate.transform(), {38, 32}, {54, 36}, art ? "Flags/SA" : "", kit::Fit::KeepAspect);
   view.flagImage = &flag;
   Text& name = kit::ValueLabel(scene, "Name", &plate.transform(), {176, 32}, {200, 52},
                                TableLabel(34, Color::FromHex(0xFFF4D6)));
@@ -65,9 +65,11 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At pla
   CanvasGroup& passGroup = pass.AddComponent<CanvasGroup>();
   passGroup.alpha = 0;
   passGroup.blocksRaycasts = false;
-  kit::Picture(scene, "Ribbon", &pass.transform(), {105, 40}, {210, 80}, "Game/pass");
-  kit::Label(scene, "Text", &pass.transform(), {105, 37}, {150, 52}, {kTable, "Pass"},
-             TableLabel(38, Color::FromHex(0xFFF2CC)));
+  if (art) {
+    kit::Picture(scene, "Ribbon", &pass.transform(), {105, 40}, {210, 80}, "Game/pass");
+    kit::Label(scene, "Text", &pass.transform(), {105, 37}, {150, 52}, {kTable, "Pass"},
+               TableLabel(38, Color::FromHex(0xFFF2CC)));
+  }
   view.passMenu = &passGroup;
 
   if (haloIsTurnGroup) {
@@ -83,9 +85,9 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At pla
 }
 
 // The tile counter chip: a small tile and the number of tiles in the hand.
-Text& BuildCounter(Scene& scene, RectTransform* parent, kit::At at) {
+Text& BuildCounter(Scene& scene, RectTransform* parent, kit::At at, bool art) {
   GameObject& chip = kit::Place(scene, "TileCounter", parent, at, {118, 64});
-  kit::Picture(scene, "Chip", &chip.transform(), {59, 32}, {118, 64}, "Game/counter");
+  if (art) kit::Picture(scene, "Chip", &chip.transform(), {59, 32}, {118, 64}, "Game/counter");
   return kit::ValueLabel(scene, "Count", &chip.transform(), {77, 31}, {64, 50}, TableLabel(36, Color::FromHex(0xFFE08A)),
                          "7");
 }
@@ -126,19 +128,26 @@ void BuildBubble(Scene& scene, PlayerView& seat, RectTransform* parent, kit::At 
   seat.sendTextView = &send;
 }
 
-Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x) {
+Button& BuildArrow(Scene& scene, RectTransform* parent, bool right, float x, bool art) {
   Button& button = kit::IconButton(scene, right ? "RightArrow" : "LeftArrow", parent, kit::Middle(parent).Offset(x, 0),
-                                   {84, 150}, "Game/arrow");
+                                   {84, 150}, art ? "Game/arrow" : "");
   GameObject& arrow = button.gameObject();
   if (!right) arrow.transform().localScale = Vector3(-1, 1, 1);
   arrow.SetActive(false);
   return button;
 }
 
+// Hangs the badge on its seat and tells the caller what the driver needs of it.
+SeatPieces Seated(PlayerView& seat, const BadgeParts& badge, Text& counter) {
+  badge.view->playerView = &seat;
+  seat.playerAvatar = badge.view;
+  seat.bonesCounterText = &counter;
+  return {&seat, badge.name, badge.avatar};
+}
+
 }  // namespace
 
-SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
-  SeatPieces pieces;
+SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root, bool art) {
   constexpr kit::At seatAt{700, kComputerHandY};
   constexpr Vector2 seatSize{1242, 300};
   GameObject& seatObj = kit::Place(scene, "ComputerSeat", root, seatAt, seatSize);
@@ -148,46 +157,51 @@ SeatPieces BuildComputerSeat(Scene& scene, RectTransform* root) {
   BuildSlots(scene, seat, &seatObj.transform(), kComputerSlotSpacing);
 
   // Badge at the top left of the screen, its name plate under it.
-  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), kit::Within({135, 150}, seatAt, seatSize), {128, 222}, true);
-  badge.view->playerView = &seat;
-  seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {198, 26});
-  BuildBubble(scene, seat, badge.badge, {388, 238});
-  pieces.seat = &seat;
-  pieces.name = badge.name;
-  pieces.avatar = badge.avatar;
-  return pieces;
+  BadgeParts badge =
+      BuildBadge(scene, &seatObj.transform(), kit::Within({135, 150}, seatAt, seatSize), {128, 222}, true, art);
+  if (art) BuildBubble(scene, seat, badge.badge, {388, 238});
+  return Seated(seat, badge, BuildCounter(scene, badge.badge, {198, 26}, art));
 }
 
-SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root) {
-  SeatPieces pieces;
+SeatPieces BuildSideSeat(Scene& scene, RectTransform* root, bool right, bool art) {
+  // Tiles stand along the side of the field, turned towards its centre.
+  constexpr Vector2 seatSize{300, 1000};
+  GameObject& seatObj =
+      kit::Place(scene, right ? "RightSeat" : "LeftSeat", root, {right ? 1180.f : 62.f, kTableCentreY}, seatSize);
+  PlayerView& seat = seatObj.AddComponent<PlayerView>();
+  seat.isMainPlayer = false;
+  seat.rotation = right ? 90.f : -90.f;
+  GameObject& turned = kit::Place(scene, "Turned", &seatObj.transform(), kit::Middle(seatSize), {1000, 300});
+  turned.transform().localEulerAngles = Vector3(0, 0, seat.rotation);
+  BuildSlots(scene, seat, &turned.transform(), kComputerSlotSpacing);
+  BadgeParts badge = BuildBadge(scene, &seatObj.transform(), {150, -60}, {88, 222}, true, art);
+  return Seated(seat, badge, BuildCounter(scene, badge.badge, {88, -22}, art));
+}
+
+SeatPieces BuildHumanSeat(Scene& scene, RectTransform* root, bool human, bool art) {
   constexpr kit::At seatAt{621, kHumanHandY};
   constexpr Vector2 seatSize{1242, 220};
   GameObject& seatObj = kit::Place(scene, "HumanSeat", root, seatAt, seatSize);
   PlayerView& seat = seatObj.AddComponent<PlayerView>();
-  seat.isMainPlayer = true;
+  seat.isMainPlayer = human;
   seat.rotation = 0;
   BuildSlots(scene, seat, &seatObj.transform(), kHumanSlotSpacing);
 
   // The badge sits in the band between the drop line and the hand, its plate to its right.
   BadgeParts badge =
-      BuildBadge(scene, &seatObj.transform(), kit::Within({120, kBadgeRowY}, seatAt, seatSize), {338, 88}, false);
-  badge.view->playerView = &seat;
-  badge.view->isMainPlayer = true;
-  seat.playerAvatar = badge.view;
-  seat.bonesCounterText = &BuildCounter(scene, badge.badge, {578, 88});
-  BuildBubble(scene, seat, badge.badge, {338, -22});
+      BuildBadge(scene, &seatObj.transform(), kit::Within({120, kBadgeRowY}, seatAt, seatSize), {338, 88}, !human, art);
+  badge.view->isMainPlayer = human;
+  if (art) BuildBubble(scene, seat, badge.badge, {338, -22});
+  const SeatPieces pieces = Seated(seat, badge, BuildCounter(scene, badge.badge, {578, 88}, art));
+  if (!human) return pieces;
 
   const float arrowX = 3.5f * kHumanSlotSpacing + 78;
-  Button& left = BuildArrow(scene, &seatObj.transform(), false, -arrowX);
-  Button& right = BuildArrow(scene, &seatObj.transform(), true, arrowX);
+  Button& left = BuildArrow(scene, &seatObj.transform(), false, -arrowX, art);
+  Button& right = BuildArrow(scene, &seatObj.transform(), true, arrowX, art);
   left.onClick.Subscribe(seat, &PlayerView::OnLeftArrowButtonClick);
   right.onClick.Subscribe(seat, &PlayerView::OnRightArrowButtonClick);
   seat.mainPlayerLeftArrow = &left;
   seat.mainPlayerRightArrow = &right;
-  pieces.seat = &seat;
-  pieces.name = badge.name;
-  pieces.avatar = badge.avatar;
   return pieces;
 }
 

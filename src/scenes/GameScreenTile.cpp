@@ -19,7 +19,7 @@ const Vector2 kPipPlaces[7] = {{-kPipDx, kPipDy}, {kPipDx, kPipDy}, {-kPipDx, 0}
 
 }  // namespace
 
-GameObject& BuildGameRock(Scene& scene, RectTransform* parent) {
+GameObject& BuildGameRock(Scene& scene, RectTransform* parent, bool art) {
   using namespace GameScreenLayout;
   const Vector2 size{kRockWidth, kRockHeight};
   const kit::At middle = kit::Middle(size);
@@ -29,6 +29,7 @@ GameObject& BuildGameRock(Scene& scene, RectTransform* parent) {
   rock.canvas->overrideSorting = true;
   rock.canvas->sortingOrder = RockLayer::Resting;
   rock.collider = &obj.AddComponent<Collider2D>();
+  if (!art) return obj;
 
   // The shadow moves with the tile, under whichever side shows.
   Image& shadow = kit::Picture(scene, "Shadow", &obj.transform(), middle.Offset(3, 5), size, "Tiles/Classic/back");

@@ -2,6 +2,9 @@
 // The after-game screens: the win screen and the result screen (with its refill panel).
 
 #include "platform/engine.h"
+#include "scenes/kit/ScreenKit.h"
+
+class StreakSegmentsBar;
 
 namespace scenes {
 
@@ -9,5 +12,9 @@ namespace scenes {
 void BuildWinScreen(engine::Scene& scene);
 // "04 Additive Menus/05 Game/Result screen/Result screen"
 void BuildResultScreen(engine::Scene& scene);
+
+// The gifts bar of ten segments with the mega gift at its end, its segments centred at `at`;
+// the result screen and the main menu carry one.
+StreakSegmentsBar& BuildGiftsBar(engine::Scene& scene, engine::RectTransform* parent, kit::At at);
 
 }  // namespace scenes

@@ -51,28 +51,6 @@ kit::LabelStyle StreakCounter(float size, unsigned outline) {
   return kit::Counter().Size(size).Outline(Color::FromHex(outline), 7);
 }
 
-// Ten segments over their empty slots; the bar fills them to the streak.
-StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
-  const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
-  GameObject& root = kit::Place(scene, "Gifts bar", parent, at, {width, 60});
-  root.AddComponent<CanvasGroup>();
-  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
-  for (int i = 0; i < 10; ++i) {
-    const kit::At slotAt{kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap), 30};
-    GameObject& slot = kit::Place(scene, "Slot " + std::to_string(i), &root.transform(), slotAt, {kSegmentWidth, 44});
-    kit::Picture(slot, "Results/segment_empty", kit::Fit::KeepAspect);
-    GameObject& fill = kit::Place(scene, "Fill", &slot.transform(), kit::Middle({kSegmentWidth, 44}), {kSegmentWidth, 44});
-    Image& img = kit::Picture(fill, "Results/segment_full");
-    img.type = Image::Type::Filled;
-    img.fillMethod = Image::FillMethod::Horizontal;
-    img.fillAmount = 0;
-    bar.fillImages.push_back(img);
-  }
-  // The mega gift waits at the end of the bar.
-  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {90, 98}, "Results/trophy", kit::Fit::KeepAspect);
-  return bar;
-}
-
 GameObject& Card(Scene& scene, RectTransform* parent) {
   GameObject& card = kit::Place(scene, "Card", parent, kCard, kCardSize);
   kit::Picture(card, "Results/card", kit::Fit::Fill, true);
@@ -265,6 +243,28 @@ void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& con
 }
 
 }  // namespace
+
+// Ten segments over their empty slots; the bar fills them to the streak.
+StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
+  const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
+  GameObject& root = kit::Place(scene, "Gifts bar", parent, at, {width, 60});
+  root.AddComponent<CanvasGroup>();
+  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
+  for (int i = 0; i < 10; ++i) {
+    const kit::At slotAt{kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap), 30};
+    GameObject& slot = kit::Place(scene, "Slot " + std::to_string(i), &root.transform(), slotAt, {kSegmentWidth, 44});
+    kit::Picture(slot, "Results/segment_empty", kit::Fit::KeepAspect);
+    GameObject& fill = kit::Place(scene, "Fill", &slot.transform(), kit::Middle({kSegmentWidth, 44}), {kSegmentWidth, 44});
+    Image& img = kit::Picture(fill, "Results/segment_full");
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Horizontal;
+    img.fillAmount = 0;
+    bar.fillImages.push_back(img);
+  }
+  // The mega gift waits at the end of the bar.
+  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {90, 98}, "Results/trophy", kit::Fit::KeepAspect);
+  return bar;
+}
 
 void BuildResultScreen(Scene& scene) {
   GameObject& root = kit::Stretch(scene, "Result screen", nullptr);

@@ -4,7 +4,12 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "match/GameSetting.h"
 #include "scenes/GameScreen.h"
+#include "scenes/MenuScenes.h"
+#include "scenes/MenuStandIns.h"
+#include "scenes/PanelsShowcase.h"
+#include "scenes/ProfileScenes.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/Showcase.h"
 
@@ -38,23 +43,25 @@ void BuildPauseStandIn(Scene& scene) {
 const std::vector<SceneEntry>& GameSceneTable() {
   static const std::vector<SceneEntry> table{
       {kShowcaseScene, BuildShowcase},
-      {Scenes::SplashModule_Splash, nullptr},
-      {Scenes::MainModule_MainMenu, nullptr},
+      {kPanelsShowcaseScene, BuildPanelsShowcase},
+      {kArenaPicturesScene, BuildArenaPictures},
+      {Scenes::SplashModule_Splash, BuildSplash},
+      {Scenes::MainModule_MainMenu, BuildMainMenu},
       {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
-      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, nullptr},
-      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, nullptr},
+      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Bonus_Portrait)},
+      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait)},
       {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, nullptr},
       {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, nullptr},
-      {Scenes::AdditiveMenus_00Shared_Store_Store, nullptr},
-      {Scenes::AdditiveMenus_00Shared_Hearts_Store, nullptr},
+      {Scenes::AdditiveMenus_00Shared_Store_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Store_Store)},
+      {Scenes::AdditiveMenus_00Shared_Hearts_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Hearts_Store)},
       {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_AboutUs, nullptr},
-      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, nullptr},
-      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, nullptr},
-      {Scenes::AdditiveMenus_05RewardingCoin, nullptr},
+      {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, BuildPlayerProfile},
+      {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, BuildProfileEdit},
+      {Scenes::AdditiveMenus_05RewardingCoin, OverlayStandIn(Scenes::AdditiveMenus_05RewardingCoin)},
       {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn},
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
-      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, nullptr},
+      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, OverlayStandIn(Scenes::AdditiveMenus_05GamePlay_SpinTheWheel)},
       {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
       {Scenes::AdditiveMenus_05Game_roads, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_Settings, nullptr},
@@ -71,8 +78,11 @@ void RegisterGameScenes() {
     SceneRegistry::Register(entry.path, entry.builder ? entry.builder : Scenes::Placeholder(entry.path));
 }
 
-// A brand-new player's first launch goes straight to a game, until the splash and the
-// main menu exist.
-const char* FirstScene() { return Scenes::GameModule_TwoPlayerPortrait; }
+const char* FirstScene() { return Scenes::SplashModule_Splash; }
+
+void OpenScene(const std::string& path) {
+  if (path == Scenes::GameModule_TwoPlayerPortrait) GameSetting::Instance()->SetUpSoloGame(true);
+  SceneManager::LoadScene(path);
+}
 
 }  // namespace scenes

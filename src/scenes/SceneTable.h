@@ -1,6 +1,7 @@
 #pragma once
 // The one table that maps every scene path of the game to its builder.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -21,5 +22,10 @@ void RegisterGameScenes();
 
 // The scene the game opens first.
 const char* FirstScene();
+
+// Loads a base screen in place of every open one, with what the screens that lead to it
+// set first: the game screen opens with the settings of a solo two-player game, as the
+// splash and the main menu's Play button set them.
+void OpenScene(const std::string& path);
 
 }  // namespace scenes

@@ -54,6 +54,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(Parse({}).options.seed, 0u);  // unseeded unless asked
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"--dump-prefs"}).options.dumpPrefs);
+  EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
   EXPECT_TRUE(Parse({"--mute"}).options.mute);
   EXPECT_FALSE(Parse({}).options.mute);
   EXPECT_EQ(Parse({"--audio-log", "cues.txt"}).options.audioLog, "cues.txt");
@@ -65,6 +66,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
+      {"--data-dir", "--headless"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
@@ -79,7 +81,8 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--help"})
+                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--verbose",
+                           "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

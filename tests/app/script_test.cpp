@@ -23,9 +23,10 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
       "key escape\n"
       "shot menu-1\n"
       "timescale 4\n"
-      "quit\n");
+      "quit\n"
+      "type Layla  Omar\n");
   ASSERT_TRUE(s.ok()) << s.error->Message("s.txt");
-  ASSERT_EQ(s.commands.size(), 8u);
+  ASSERT_EQ(s.commands.size(), 9u);
   const ScriptCommand* c = s.commands.data();
   EXPECT_EQ(c[0].kind, Kind::Wait);
   EXPECT_FLOAT_EQ(c[0].seconds, 1.5f);
@@ -38,6 +39,8 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(c[4].key, KeyCode::Escape);
   EXPECT_EQ(c[5].name, "menu-1");
   EXPECT_FLOAT_EQ(c[6].scale, 4);
+  EXPECT_EQ(c[8].kind, Kind::Type);
+  EXPECT_EQ(c[8].name, "Layla Omar");
   EXPECT_EQ(c[7].kind, Kind::Quit);
   EXPECT_EQ(c[7].line, 10);
 }
@@ -54,6 +57,7 @@ TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
       "tap 10 20px",       // trailing junk
       "drag 1 2 3 4",      // no duration
       "key Hyper",         // unknown key
+      "type",              // nothing to type
       "shot ../escape",    // leaves the folder
       "shot",              // no name
       "timescale 0",       // stops the clock

@@ -8,7 +8,7 @@
 #include "audio_test_support.h"
 #include "kit/Scenes.h"
 #include "match/GameModuleController.h"
-#include "match/HumanSeatBot.h"
+#include "sim/HumanSeatBot.h"
 #include "match/RoundOneFlag.h"
 #include "scenes/SceneTable.h"
 

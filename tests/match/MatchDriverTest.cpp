@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "MatchTestSupport.h"
-#include "match/HumanSeatBot.h"
+#include "sim/HumanSeatBot.h"
 #include "match/MatchDebugKeys.h"
 #include "match/RateTables.h"
 #include "progression/OpponentGenericData.h"
@@ -45,10 +45,8 @@ class MatchDriver : public MatchTest {
 
   // A table set up by the driver itself, as the game screen is.
   void BuildGame(bool bot = false) {
-    HeadlessMatchOptions o;
-    o.humanSeat = o.driverSetup = true;
-    o.humanBot = bot;
-    Build(o);
+    Build({2, true, true});
+    if (bot) m.driver->gameObject().AddComponent<HumanSeatBot>();
     Frames(2);
     human = m.seats[0];
     computer = m.seats[1];
@@ -58,9 +56,7 @@ class MatchDriver : public MatchTest {
   // opening turn).
   void BuildTable(std::initializer_list<DominoTile> mine, std::initializer_list<DominoTile> theirs,
                   std::initializer_list<DominoTile> boneyard, std::optional<DominoTile> line) {
-    HeadlessMatchOptions o;
-    o.humanSeat = true;
-    Build(o);
+    Build({2, true});
     Frames(1);
     human = m.seats[0];
     computer = m.seats[1];
@@ -248,7 +244,7 @@ TEST_F(MatchDriver, QuittingFromPauseMakesTheComputerWinAndStopsTheTurns) {
   EXPECT_FALSE(human->isRoundWinner);
 }
 
-TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThemOn) {
+TEST_F(MatchDriver, ResumingTurnsTouchesOnOnlyInTheHumansOwnTurn) {
   BuildGame(true);
   ASSERT_TRUE(m.driver->isStartGame);
   m.driver->OnPauseButtonClick();
@@ -256,37 +252,137 @@ TEST_F(MatchDriver, ResumingBeforeTheFirstTurnLeavesTouchesOffAndAfterItTurnsThe
   EXPECT_FALSE(m.driver->gameIsOnPause);
   EXPECT_FALSE(m.machine->touchInput->enabled()) << "the deal is still under way";
 
+  // In the computer's turn touches stay off after the resume: the human never plays out of turn.
   ASSERT_TRUE(RunUntil([&] { return !m.driver->isStartGame && m.machine->currentPlayer.get() == computer; }, 20));
   EXPECT_FALSE(m.machine->touchInput->enabled());
   m.driver->OnPauseButtonClick();
-  Seconds(2);
+  Frames(3);
+  m.driver->OnCloseHandler.Invoke(std::any(false));
+  EXPECT_FALSE(m.machine->touchInput->enabled());
+  EXPECT_FALSE(m.machine->onPause);
+
+  // In the human's own turn, with nothing moving, they come back on.
+  ASSERT_TRUE(RunUntil([&] { return HumanWaits(); }, 20));
+  m.driver->OnPauseButtonClick();
+  Frames(3);
   m.driver->OnCloseHandler.Invoke(std::any(false));
   EXPECT_TRUE(m.machine->touchInput->enabled());
-  EXPECT_FALSE(m.machine->onPause);
 
   // The game goes on after the pause, to its end.
   EXPECT_TRUE(RunUntil([&] { return m.driver->GameHasWinner(); }, 300));
 }
 
-TEST_F(MatchDriver, WholeGamesRunThroughTheHumansTouchHandlers) {
-  HeadlessMatchOptions o;
-  o.humanSeat = o.driverSetup = o.humanBot = true;
-  o.lean = true;
-  HeadlessGameRunner runner(o);
-  Random::InitState(21);
-  int plays = 0, draws = 0, humanWins = 0;
-  for (int g = 0; g < 6; ++g) {
-    const HeadlessGameRunner::Result r = runner.PlayOne();
-    ASSERT_EQ(r.fault, "") << "game " << g;
-    const HumanSeatBot* bot = runner.match().driver->GetComponent<HumanSeatBot>();
-    plays += bot->plays;
-    draws += bot->draws;
-    humanWins += r.winner == 0;
+TEST_F(MatchDriver, ATileThatFitsBothEndsJoinsTheEndItWasDroppedOn) {
+  // Line [5|2] with [5|1] above it: the top end shows 1 a tile up, the bottom end 2 at the
+  // first tile. [1|2] fits both.
+  struct Case {
+    bool onTop;
+    int top, bottom;  // the open numbers after the play
+  };
+  for (const Case& c : {Case{true, 2, 2}, Case{false, 1, 1}}) {
+    SCOPED_TRACE(c.onTop ? "dropped on the top end" : "dropped on the bottom end");
+    BuildTable({{1, 2}, {0, 0}}, {{3, 4}}, {{6, 6}}, DominoTile(5, 2));
+    RockView* above = Rock(5, 1);
+    above->ShowRockDots();
+    above->transform().SetLocalPosition(m.table->AddRock(above, computer, false, false).position);
+    RockView* first = m.table->rocksOnTable.front().get();
+    RockView* target = c.onTop ? above : first;
+    Drag(At(HandTile({1, 2})), At(target), 0.3f);
+    Seconds(0.6f);
+    ASSERT_EQ(m.table->rocksOnTable.size(), 3u);
+    EXPECT_EQ(m.table->TopNumber(), c.top);
+    EXPECT_EQ(m.table->BottomNumber(), c.bottom);
   }
-  EXPECT_GT(plays, 0);
-  EXPECT_GT(draws, 0);
-  EXPECT_GT(humanWins, 0);
-  EXPECT_EQ(RoundController::Instance()->roundOpponents.size(), 2u) << "one match: the same two records throughout";
+}
+
+// Pause and resume at every frame of a tile's flight, then grab the tile again and play it.
+class PauseInFlight : public MatchDriver {
+ protected:
+  // The pause button's own handler, then the pause screen's resume.
+  void PauseAndResume() {
+    m.driver->OnPauseButtonClick();
+    Frames(3);
+    m.driver->PauseGameSceneOnCloseHandler(std::any(false));
+  }
+  void GrabAndPlay(RockView* r) {
+    Frames(2);
+    Drag(At(r), {0, 100}, 0.1f);
+    Seconds(1.5f);
+  }
+  int Count(const std::vector<Ref<RockView>>& list, RockView* r) const {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Ref<RockView>& x) { return x.get() == r; }));
+  }
+};
+
+TEST_F(PauseInFlight, ADrawnTileLandsInTheHandOnce) {
+  for (int frame = 0; frame <= 20; ++frame) {
+    SCOPED_TRACE("paused at frame " + std::to_string(frame));
+    BuildTable({{0, 1}, {0, 2}}, {{3, 4}}, {{1, 5}, {2, 3}, {6, 6}}, DominoTile(5, 5));
+    RockView* drawn = m.board->rocksList.front().get();
+    Drag(At(drawn), At(HandTile({0, 1})), 0.1f);
+    Frames(frame);
+    PauseAndResume();
+    GrabAndPlay(drawn);
+    EXPECT_EQ(Count(human->playerRocks, drawn) + Count(m.table->rocksOnTable, drawn), 1);
+    EXPECT_EQ(Count(m.board->rocksList, drawn), 0);
+    EXPECT_EQ(human->RocksCount() + computer->RocksCount() + static_cast<int>(m.table->rocksOnTable.size()) +
+                  m.board->Count(),
+              7);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(PauseInFlight, APlayedTileLiesOnTheLineOnceAndTheTurnHasOnePlay) {
+  for (int frame = 0; frame <= 20; ++frame) {
+    SCOPED_TRACE("paused at frame " + std::to_string(frame));
+    BuildTable({{5, 1}, {5, 2}, {0, 0}}, {{3, 4}, {6, 6}}, {{2, 3}}, DominoTile(5, 5));
+    RockView* played = HandTile({5, 1});
+    const int turns = m.rules->gameMoveCount;
+    Drag(At(played), {0, 100}, 0.1f);
+    Frames(frame);
+    PauseAndResume();
+    GrabAndPlay(played);
+    GrabAndPlay(HandTile({5, 2}));  // a second tile in the same turn
+    EXPECT_EQ(Count(m.table->rocksOnTable, played), 1);
+    EXPECT_EQ(Count(human->playerRocks, played), 0);
+    EXPECT_EQ(m.table->rocksOnTable.size(), 2u) << "one play in the human's turn; the computer cannot play";
+    EXPECT_TRUE(HandTile({5, 2})) << "the second tile stays in the hand";
+    EXPECT_GT(m.rules->gameMoveCount, turns);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(MatchDriver, AfterAPassNothingInTheHandCanBePlayedEvenAfterAPause) {
+  // Nothing fits and nothing is left to draw: the human passes.
+  BuildTable({{0, 1}, {0, 2}}, {{5, 4}, {4, 4}, {6, 6}}, {{2, 3}}, DominoTile(5, 5));
+  Drag(At(m.board->rocksList.front().get()), At(HandTile({0, 1})), 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return human->pass && m.machine->currentPlayer.get() == computer; }, 5));
+  for (const auto& r : human->playerRocks) EXPECT_FALSE(r->IsPickable()) << "the hand after the pass";
+  m.driver->OnPauseButtonClick();
+  Frames(1);
+  m.driver->PauseGameSceneOnCloseHandler(std::any(false));
+  EXPECT_FALSE(m.machine->touchInput->enabled()) << "the computer's turn";
+  const std::size_t line = m.table->rocksOnTable.size();
+  Drag(At(HandTile({2, 3})), {0, 100}, 0.1f);
+  Frames(2);
+  EXPECT_TRUE(HandTile({2, 3})) << "no play out of turn";
+  EXPECT_EQ(m.table->rocksOnTable.size(), line + (m.machine->currentPlayer.get() == computer ? 0 : 1));
+}
+
+TEST_F(MatchDriver, DrawingFromTheTopRowLightensItsShadowAndFromTheBottomRowNot) {
+  BuildTable({{0, 1}}, {{3, 4}}, {{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {6, 6}, {0, 0}},
+             DominoTile(5, 5));
+  Seconds(1.5f);  // the shadow has followed the top row
+  const float before = m.board->rockShadow->color.a;
+  ASSERT_NEAR(before, 0.2f, 1e-4);
+  Drag(At(m.board->rocksList.back().get()), At(HandTile({0, 1})), 0.1f);
+  Seconds(1);
+  EXPECT_NEAR(m.board->rockShadow->color.a, before - 0.125f, 1e-4) << "a top-row tile drawn";
+  ASSERT_TRUE(RunUntil([&] { return HumanWaits(); }, 5));
+  Seconds(0.5f);
+  Drag(At(m.board->rocksList.front().get()), At(HandTile({0, 1})), 0.1f);
+  Seconds(1);
+  EXPECT_NEAR(m.board->rockShadow->color.a, before - 0.125f, 1e-4) << "a bottom-row tile drawn";
 }
 
 TEST_F(MatchDriver, DebugKeysEndTheGameOnlyWhenTurnedOn) {

@@ -1,6 +1,8 @@
 #pragma once
-// A headless table for the match component tests, with helpers to hand-make tiles.
+// The game screen's table (its own builder, with its pictures) for the match component
+// tests, with helpers to hand-make tiles.
 
+#include <cstdlib>
 #include <initializer_list>
 
 #include "audio/SoundResolver.h"
@@ -10,30 +12,46 @@
 #include "match/GameModuleController.h"
 #include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
-#include "match/HeadlessMatch.h"
 #include "match/PlayerView.h"
 #include "match/RockView.h"
 #include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
 #include "match/TableController.h"
+#include "scenes/GameScreen.h"
+#include "scenes/GameTable.h"
 #include "support/EngineFixture.h"
+
+struct TableSetup {
+  int seats = 2;
+  bool humanSeat = false;  // seat 0 is the human's
+  // The driver sets the game up itself when the table starts, as on the game screen;
+  // otherwise the test deals by hand.
+  bool driverSetup = false;
+};
 
 class MatchTest : public testing_support::EngineTest {
  protected:
+  static constexpr float W = scenes::GameScreenLayout::kRockWidth;
+  static constexpr float H = scenes::GameScreenLayout::kRockHeight;
+
   void SetUp() override {
+    if (const char* assets = std::getenv("DOMINOES_ASSETS")) engine::Resources::SetRoot(assets);
     engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory());
     RoundOneFlag::Set(1);
     RoundController::Instance()->lastWinner.reset();
     RoundController::Instance()->gameIsBlocked = false;
   }
 
-  void Build(HeadlessMatchOptions options = {}) {
-    options.withPips = true;
+  void Build(TableSetup setup = {}) {
+    GameSetting::Instance()->IsTwoPlayerGame = setup.seats == 2;
     LoadScene("match", [&](engine::Scene& s) {
       scene = &s;
-      m = BuildHeadlessMatch(s, options);
+      scenes::GameTableOptions options;
+      options.seats = setup.seats;
+      options.humanSeat = setup.humanSeat;
+      m = scenes::BuildGameTableScene(s, options);
+      m.driver->setUpOnStart = setup.driverSetup;
     });
-    GameSetting::Instance()->IsTwoPlayerGame = options.seats == 2;
   }
 
   // A tile of the set, face down, under the shuffle area.
@@ -54,5 +72,5 @@ class MatchTest : public testing_support::EngineTest {
   }
 
   engine::Scene* scene = nullptr;
-  HeadlessMatch m;
+  scenes::GameTable m;
 };

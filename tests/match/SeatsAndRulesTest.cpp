@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kD = HeadlessMatch::kSlotSpacing;  // slot spacing: width 60 + offset 20
+constexpr float kD = scenes::GameScreenLayout::kHumanSlotSpacing;  // the human's slots, tile width plus the gap
 
 std::vector<float> Xs(const PlayerView* seat) {
   std::vector<float> out;
@@ -28,9 +28,7 @@ class SeatTest : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    HeadlessMatchOptions o;
-    o.humanSeat = true;
-    Build(o);
+    Build({2, true});
     human = m.seats[0];
     computer = m.seats[1];
     Frames(1);

@@ -6,9 +6,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float H = HeadlessMatch::kRockHeight;
-constexpr float W = HeadlessMatch::kRockWidth;
-
 void ExpectAt(const ReturnRockPosition& p, Vector3 where, float rotation, const char* what) {
   EXPECT_NEAR(p.position.x, where.x, 1e-3) << what;
   EXPECT_NEAR(p.position.y, where.y, 1e-3) << what;
@@ -27,6 +24,13 @@ class TableLine : public MatchTest {
   }
   ReturnRockPosition Play(int top, int bottom, PlayerView* who = nullptr) {
     return m.table->AddRock(Rock(top, bottom), who ? who : computer, false, false);
+  }
+  // The real table with its turning area resized, for the geometry of small tables.
+  void BuildWithArea(Vector2 size) {
+    Build();
+    m.table->tableArea->sizeDelta = size;
+    Frames(1);
+    computer = m.seats[1];
   }
   PlayerView* computer = nullptr;
 };
@@ -53,23 +57,21 @@ TEST_F(TableLine, AnUprightFirstTileAndTheRotationAtEachEnd) {
 }
 
 TEST_F(TableLine, TheLineTurnsNearTheEdgeAndLaterTilesAreFlipped) {
-  // Table half-height 1300 / 2.1: the top end runs out of room for a double above y 439
-  // and for a tile above y 499.
+  // The game screen's table: bounds 1000 / 2.1 from the centre of the line, so the top end
+  // has room for a double below y 224 and for a tile below y 308.
   Play(5, 2);
-  ExpectAt(Play(5, 1), {0, H}, 180, "1");
-  ExpectAt(Play(1, 3), {0, 2 * H}, 180, "2");
-  ExpectAt(Play(3, 4), {0, 3 * H}, 180, "3");
-  ExpectAt(Play(4, 6), {0, 4 * H}, 180, "4");
-  ExpectAt(Play(6, 0), {-H / 4, 4 * H + H / 2 + W / 2}, -90, "crosswise");
+  ExpectAt(Play(5, 5), {0, H / 2 + W / 2}, 90, "a double across");
+  ExpectAt(Play(5, 1), {0, 1.5f * H}, 180, "after the double");
+  ExpectAt(Play(1, 3), {-H / 4, 1.5f * H + H / 2 + W / 2}, -90, "no room for a double: crosswise");
   EXPECT_EQ(m.table->topTableRock.rockState, RockState::Horizontal);
   EXPECT_FALSE(m.table->topTableRock.revers);
-  ExpectAt(Play(0, 3), {-H / 4 - H / 2 - W / 2, 4 * H + H / 2 + W / 2 - H / 4}, 0, "beside it, flipped from 180");
+  ExpectAt(Play(3, 4), {-H / 4 - H / 2 - W / 2, 1.5f * H + H / 2 + W / 2 - H / 4}, 0, "beside it, flipped from 180");
   EXPECT_TRUE(m.table->topTableRock.revers);
   EXPECT_EQ(m.table->topTableRock.rockState, RockState::Vertical);
   // Now running down: a double lies across (not flipped), then tiles flip.
   const Vector3 beside = m.table->topTableRock.position;
-  ExpectAt(Play(3, 3), beside + Vector3(0, -H / 2 - W / 2), 90, "double after the turn");
-  ExpectAt(Play(3, 1), beside + Vector3(0, -H / 2 - W / 2) + Vector3(0, W / 2 - H), 0, "after the double, flipped");
+  ExpectAt(Play(4, 4), beside + Vector3(0, -H / 2 - W / 2), 90, "double after the turn");
+  ExpectAt(Play(4, 1), beside + Vector3(0, -H / 2 - W / 2) + Vector3(0, W / 2 - H), 0, "after the double, flipped");
   EXPECT_EQ(m.table->TopNumber(), 1);
   // The bottom end is untouched by all this.
   EXPECT_EQ(m.table->bottomTableRock.rockState, RockState::Start);
@@ -78,9 +80,7 @@ TEST_F(TableLine, TheLineTurnsNearTheEdgeAndLaterTilesAreFlipped) {
 
 TEST_F(TableLine, WithNoRoomForATileTheEndStepsAsideAndTheLineShifts) {
   // A short table: no room for even one more tile above the first.
-  Build({2, false, true, false, {1100, 300}});
-  Frames(1);
-  computer = m.seats[1];
+  BuildWithArea({1100, 300});
   Play(5, 2);
   const float rootX = m.table->lineRoot->localPosition().x;
   ExpectAt(Play(5, 1), {0, H}, 180, "the first step is always straight");
@@ -94,22 +94,24 @@ TEST_F(TableLine, WithNoRoomForATileTheEndStepsAsideAndTheLineShifts) {
 }
 
 TEST_F(TableLine, ANarrowTableShiftsTheLineBackByATileLength) {
-  Build({2, false, true, false, {200, 900}});
-  Frames(1);
-  computer = m.seats[1];
+  BuildWithArea({200, 900});
   const float rootX = m.table->lineRoot->localPosition().x;
   Play(5, 2);
   Play(5, 1);
-  Play(1, 3);
-  Play(3, 4);  // y 360 + 180 > 428: the next top tile turns
+  Play(1, 3);  // y 336 + 168 > 900 / 2.1: the next top tile turns
   EXPECT_EQ(m.table->topTableRock.rockState, RockState::Vertical);
-  Play(4, 0);
+  Play(3, 4);
   Seconds(0.3f);
   EXPECT_FLOAT_EQ(m.table->lineRoot->localPosition().x, rootX + H) << "the top end turned left: the line moves right";
+  // The bounds stay where the table is: once shifted, the line has room on its left again.
+  Play(2, 6);
+  Play(6, 0);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(m.table->lineRoot->localPosition().x, rootX + H);
 }
 
 TEST_F(TableLine, BothEndsMatchingTilesGoTopForTheComputerAndByDistanceForTheHuman) {
-  Build({2, true, true, false, {1100, 1300}});
+  Build({2, true});
   Frames(1);
   PlayerView* human = m.seats[0];
   computer = m.seats[1];
@@ -132,7 +134,7 @@ TEST_F(TableLine, BothEndsMatchingTilesGoTopForTheComputerAndByDistanceForTheHum
   EXPECT_EQ(m.table->TopNumber(), 6);
 
   // The computer takes the top whatever the geometry.
-  Build({2, false, true, false, {1100, 1300}});
+  Build();
   Frames(1);
   computer = m.seats[1];
   Play(3, 3);

@@ -91,9 +91,7 @@ TEST_F(MatchTest, AFourSeatFirstGameKeepsItsShuffleButStillStoresRoundOne) {
   KeyValueStore& store = KeyValueStore::Current();
   store.SetInt("RoundOne", 0);
   store.Save();
-  HeadlessMatchOptions o;
-  o.seats = 4;
-  Build(o);
+  Build({4});
   m.driver->InitializeRockList();
   EXPECT_EQ(store.GetInt("RoundOne"), 1);
   EXPECT_EQ(store.PendingCount(), 0u) << "written through at once";

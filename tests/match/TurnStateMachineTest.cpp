@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestSupport.h"
-#include "match/RulesOnlyGame.h"
+#include "sim/HeadlessMatch.h"
+#include "sim/RulesOnlyGame.h"
 #include "onboarding/GameplayOnboardingLogic.h"
 #include "onboarding/OnboardingManager.h"
 
@@ -12,9 +13,7 @@ class TurnMachine : public MatchTest {
  protected:
   void Setup(bool human, std::initializer_list<DominoTile> seat0, std::initializer_list<DominoTile> seat1,
              std::initializer_list<DominoTile> boneyard) {
-    HeadlessMatchOptions o;
-    o.humanSeat = human;
-    Build(o);
+    Build({2, human});
     Frames(1);
     Hand(m.seats[0], seat0);
     Hand(m.seats[1], seat1);

@@ -351,10 +351,12 @@ TEST_F(StoreFileTest, DumpPrintsOneObjectWithNumbersAndTexts) {
   EXPECT_TRUE(json["broken"].is_string());
 }
 
-TEST_F(StoreFileTest, DumpOfAMissingStoreIsEmptyAndCreatesNothing) {
+TEST_F(StoreFileTest, DumpOfAMissingStoreSaysSoFailsAndCreatesNothing) {
   std::ostringstream out;
-  EXPECT_EQ(engine::DumpPrefs(dir_ + "/never", out), 0);
-  EXPECT_EQ(nlohmann::json::parse(out.str()), nlohmann::json::object());
+  EXPECT_EQ(engine::DumpPrefs(dir_ + "/never", out), 1);
+  EXPECT_TRUE(out.str().empty());
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("no prefs.db"), std::string::npos) << errors_[0];
   EXPECT_FALSE(fs::exists(dir_ + "/never"));
 }
 

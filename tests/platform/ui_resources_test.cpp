@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <sndfile.h>
 
 #include "support/EngineFixture.h"
 
@@ -24,7 +27,6 @@ std::string BE32(std::uint32_t v) {
 }
 std::string LE32(std::uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 std::string LE16(std::uint16_t v) { return {char(v), char(v >> 8)}; }
-std::string LE64(std::uint64_t v) { return LE32(static_cast<std::uint32_t>(v)) + LE32(static_cast<std::uint32_t>(v >> 32)); }
 
 // The start of a PNG: signature and header chunk are all a size reader needs.
 std::string Png(std::uint32_t w, std::uint32_t h) {
@@ -39,9 +41,17 @@ std::string Wav(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBy
   return "RIFF" + LE32(0) + "WAVE" + "fmt " + LE32(16) + fmt + list + "data" + LE32(dataBytes) + std::string(dataBytes, '\0');
 }
 
-std::string OggPage(std::uint64_t granule, const std::string& body) {
-  return "OggS" + std::string(1, '\0') + std::string(1, '\0') + LE64(granule) + std::string(12, '\0') + std::string(1, '\1') +
-         std::string(1, static_cast<char>(body.size())) + body;
+// A real Ogg Vorbis file of silence.
+void WriteOgg(const fs::path& path, int rate, int frames) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+  const std::vector<float> silence(static_cast<std::size_t>(frames), 0.f);
+  sf_writef_float(file, silence.data(), frames);
+  sf_close(file);
 }
 
 }  // namespace
@@ -109,8 +119,8 @@ TEST_F(UIResourcesTest, TextsSoundsAndFontsByPath) {
   Write(dir_ / "avatarsData.json", "{\"avatarsArray\":[]}");
   Write(dir_ / "Strings/en.txt", "hello");
   Write(dir_ / "Sounds/Click.wav", Wav(22050, 2, 22050 * 2 * 2 / 2));  // half a second
-  std::string vorbisId = std::string("\x01vorbis", 7) + LE32(0) + std::string(1, '\2') + LE32(44100) + std::string(16, '\0');
-  Write(dir_ / "Music/Song.ogg", OggPage(0, vorbisId) + std::string(100, 'x') + OggPage(44100 * 3, "end"));
+  fs::create_directories(dir_ / "Music");
+  WriteOgg(dir_ / "Music/Song.ogg", 44100, 44100 * 3);
 
   auto data = Resources::LoadText("avatarsData");
   ASSERT_TRUE(data);

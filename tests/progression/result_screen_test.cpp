@@ -290,7 +290,7 @@ TEST_F(ResultScreenTest, GivingUpAStreakOfSixCountsItDownAndReturnsToTheMenu) {
   // The last step's 0.25 s, then the closing second.
   EXPECT_NEAR(LoadOf(Scenes::MainModule_MainMenu)->at - start - at.back(), 1.25, 0.05);
   EXPECT_EQ(Record().CurrentWinsNumber, 0);
-  EXPECT_FALSE(Record().MegaGift);
+  EXPECT_TRUE(Record().MegaGift);  // a due gift is the player's until it is opened
   EXPECT_EQ(Record().PlayerChances, 5);  // the stock, not capped at three
   EXPECT_EQ(Record().PlayerHearts, 5);
   EXPECT_EQ(LocalCopy().PlayerChances, 5);

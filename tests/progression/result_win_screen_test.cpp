@@ -123,16 +123,37 @@ TEST_F(ResultFlowTest, TheWinAnimationDoesNotStartASecondHandOver) {
   EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05Game_Result), 1);
 }
 
-// Without a main menu to open the gift, the game goes on through the result screen and the
-// gift stays due.
-TEST_F(ResultFlowTest, ACompletedStreakWithoutAMainMenuShowsTheResults) {
-  Record().CurrentWinsNumber = 9;
-  OpenFinishedGame(Outcome::HumanWon);
-  OpenWinScreen();
-  Seconds(4.5f);
-  EXPECT_NE(LoadOf(Scenes::AdditiveMenus_05Game_Result), nullptr);
-  EXPECT_TRUE(Record().MegaGift);
-  EXPECT_TRUE(LocalCopy().MegaGift);
+// A gift that is due waits for the main menu, whatever the games played before it opens: the
+// completed streak is never shown in danger on the result screen.
+TEST_F(ResultFlowTest, ADueMegaGiftTakesEveryGameToTheMenu) {
+  struct Case {
+    const char* what;
+    int streak;
+    bool giftDue;
+    Outcome outcome;
+  };
+  for (const Case& c : {Case{"the tenth win", 9, false, Outcome::HumanWon},
+                        Case{"an eleventh game lost", 10, true, Outcome::ComputerWon},
+                        Case{"an eleventh game won", 10, true, Outcome::HumanWon},
+                        Case{"a due gift after a lost streak", 4, true, Outcome::ComputerWon}}) {
+    SCOPED_TRACE(c.what);
+    SceneRegistry::Clear();
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_WinScreen, scenes::BuildWinScreen);
+    SceneRegistry::Register(Scenes::AdditiveMenus_05Game_Result, scenes::BuildResultScreen);
+    RegisterEmpty(Scenes::MainModule_MainMenu);
+    loads_.clear();
+    Record().CurrentWinsNumber = c.streak;
+    Record().MegaGift = c.giftDue;
+    OpenFinishedGame(c.outcome);
+    OpenWinScreen();
+    Seconds(4.5f);
+    const Load* menu = LoadOf(Scenes::MainModule_MainMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->mode, LoadSceneMode::Single);
+    EXPECT_EQ(LoadOf(Scenes::AdditiveMenus_05Game_Result), nullptr);
+    EXPECT_TRUE(Record().MegaGift);
+    EXPECT_TRUE(LocalCopy().MegaGift);
+  }
 }
 
 // A streak already complete (its gift not opened) is neither grown nor counted again.

@@ -2,11 +2,15 @@
 // tiles are played by dragging them over the drop line with the pointer.
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "kit/Scenes.h"
 #include "match/BoardRocksController.h"
+#include "match/GameController.h"
+#include "match/GameSetting.h"
 #include "match/GameModuleController.h"
 #include "match/GameStateMachine.h"
 #include "match/PlayerView.h"
@@ -33,7 +37,12 @@ class GameScreenTest : public testing_support::EngineTest {
     KeyValueStore::SetCurrent(KeyValueStore::InMemory());
     RoundOneFlag::Set(0);  // a first game: one of the fixed deals, [6|6] in the human's hand
     scenes::RegisterGameScenes();
-    SceneManager::LoadScene(scenes::FirstScene());
+    Open();
+  }
+  // Opens the game screen as the screens that lead to it do, on a fresh launch's settings.
+  void Open() {
+    GameSetting::Instance()->IsTwoPlayerGame = false;
+    scenes::OpenScene(Scenes::GameModule_TwoPlayerPortrait);
     Frames(3);
     driver = GameModuleController::Instance.get();
     ASSERT_NE(driver, nullptr);
@@ -50,6 +59,56 @@ class GameScreenTest : public testing_support::EngineTest {
   }
   void WaitForHumansTurn() { ASSERT_TRUE(RunUntil([&] { return HumansTurn(); }, 20)) << "no turn for the human"; }
 
+  // The human's part of a game, with the pointer: the first playable tile dragged onto the
+  // tile of the end it joins, else the boneyard's first tile dragged into the hand.
+  void PlayHumanTurn() {
+    TableController& table = Table();
+    const std::vector<RockView*> playable = Human().CheckVariants(table.TopNumber(), table.BottomNumber());
+    RockView* rock = nullptr;
+    for (RockView* r : playable)
+      if (r->gameObject().activeInHierarchy()) {
+        rock = r;
+        break;
+      }
+    if (!playable.empty() && !rock) {
+      // Out of the hand's window: scroll towards it with the arrows.
+      const bool right = Human().mainPlayerRightArrow->gameObject().activeInHierarchy();
+      Tap((right ? Human().mainPlayerRightArrow : Human().mainPlayerLeftArrow)->transform().position().xy());
+      Seconds(0.4f);
+    } else if (rock) {
+      Vector2 to(0, layout::FromTopLeft(621, layout::kTableCentreY).y);
+      if (!table.rocksOnTable.empty()) {
+        const bool top = rock->HasNumber(table.TopNumber());
+        to = table.lineRoot->TransformPoint((top ? table.topTableRock : table.bottomTableRock).position.xy());
+      }
+      Drag(At(*rock), to, 0.2f);
+    } else if (BoardRocksController* board = driver->boardRocksController.get();
+               board && board->Count() > 0 && board->rocksList.front()->IsPickable() &&
+               Vector3::Distance(board->board->position(), board->shownAnchor->position()) < 1) {
+      // Once the tray has slid in.
+      Drag(At(*board->rocksList.front()), At(*Human().playerRocks.front()), 0.2f);
+    } else {
+      Frames(1);  // the pass is on its way
+    }
+  }
+  // Plays the game to its end; `afterEachTurn` runs whenever a turn has ended.
+  void PlayToTheEnd(const std::function<void()>& afterEachTurn = [] {}) {
+    int turn = driver->gameController->gameMoveCount;
+    for (int guard = 0; guard < 4000 && !driver->GameHasWinner(); ++guard) {
+      if (HumansTurn() && driver->stateMachine->RunningState() == GameStateMachine::Undefined) PlayHumanTurn();
+      else Frames(1);
+      if (driver->gameController->gameMoveCount != turn) {
+        turn = driver->gameController->gameMoveCount;
+        afterEachTurn();
+        if (HasFailure()) return;
+      }
+    }
+    ASSERT_TRUE(driver->GameHasWinner()) << "the game did not end: state " << driver->stateMachine->curState << ", line "
+                                         << Table().rocksOnTable.size() << ", hand " << Human().RocksCount()
+                                         << ", turn of seat " << driver->gameController->SeatIndex(driver->stateMachine->currentPlayer.get())
+                                         << ", touch " << driver->stateMachine->touchInput->enabled();
+  }
+
   RockView* InHand(DominoTile tile) {
     for (const auto& r : Human().playerRocks)
       if (r && r->Tile() == tile) return r.get();
@@ -60,8 +119,8 @@ class GameScreenTest : public testing_support::EngineTest {
   GameModuleController* driver = nullptr;
 };
 
-TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
-  EXPECT_STREQ(scenes::FirstScene(), Scenes::GameModule_TwoPlayerPortrait);
+TEST_F(GameScreenTest, TheSplashOpensFirstAndEveryScreenWithoutABuilderIsAStandIn) {
+  EXPECT_STREQ(scenes::FirstScene(), Scenes::SplashModule_Splash);
   for (const scenes::SceneEntry& entry : scenes::GameSceneTable()) {
     EXPECT_TRUE(SceneRegistry::Has(entry.path)) << entry.path;
     EXPECT_EQ(Scenes::IsPlaceholder(entry.path), !entry.builder) << entry.path;
@@ -69,7 +128,7 @@ TEST_F(GameScreenTest, OpensFirstAndEveryOtherScreenIsAStandIn) {
 }
 
 TEST_F(GameScreenTest, WithAGameplayTutorialTheDealsEndStillReleasesTheFirstTurn) {
-  GameObject& tutorial = SceneManager::GetSceneByPath(scenes::FirstScene())->CreateObject("Tutorial");
+  GameObject& tutorial = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait)->CreateObject("Tutorial");
   tutorial.AddComponent<OnboardingManager>();
   GameplayOnboardingLogic& logic = tutorial.AddComponent<GameplayOnboardingLogic>();
   Frames(1);
@@ -118,6 +177,67 @@ TEST_F(GameScreenTest, ADragOverTheLinePlaysAndOneThatStopsShortGoesBack) {
   Seconds(1);
   EXPECT_EQ(Human().RocksCount(), 6);
   EXPECT_TRUE(six->IsOnTable());
+}
+
+TEST_F(GameScreenTest, TheComputerPlaysByTheTwoSeatRule) {
+  // The first playable tile in hand order, whatever the pips.
+  int plays = 0;
+  std::string fault;
+  driver->gameController->ComputerPlays.Subscribe(*driver, [&](PlayerView* seat, RockView* rock) {
+    ++plays;
+    const std::vector<RockView*> playable = seat->CheckVariants(Table().TopNumber(), Table().BottomNumber());
+    if (fault.empty() && (playable.empty() || playable.front() != rock))
+      fault = "play " + std::to_string(plays) + " was not the first playable tile";
+  });
+  Time::SetTimeScale(4);
+  PlayToTheEnd();
+  EXPECT_GT(plays, 0);
+  EXPECT_EQ(fault, "");
+}
+
+// Where the line may lie: inside the marked field, and clear of the boneyard tray, which
+// slides in over the table when the human must draw.
+std::string Misplaced(const GameModuleController& driver) {
+  const RectTransform* field = driver.RockTable.get();
+  const BoardRocksController* board = driver.boardRocksController.get();
+  const Rect fieldRect = field->rect();
+  const Vector2 fieldAt = field->position().xy();
+  // The tray where it rests when shown, with its counter bar on the rim.
+  const Vector2 trayAt = board->shownAnchor->position().xy();
+  const Rect tray = board->board->rect();
+  const float trayTop = trayAt.y + tray.max().y + 45;
+  int i = 0;
+  for (const auto& r : driver.tableController->rocksOnTable) {
+    const RectTransform& t = r->transform();
+    const Rect own = t.rect();
+    const Vector2 lo = own.min(), hi = own.max();
+    for (Vector2 corner : {lo, Vector2(hi.x, lo.y), Vector2(lo.x, hi.y), hi}) {
+      const Vector2 p = t.TransformPoint(corner) - fieldAt;
+      const std::string where = "tile " + std::to_string(i) + " at (" + std::to_string(int(p.x)) + ", " +
+                                std::to_string(int(p.y)) + ") from the field's centre";
+      if (p.x < fieldRect.min().x - 0.5f || p.x > fieldRect.max().x + 0.5f || p.y < fieldRect.min().y - 0.5f ||
+          p.y > fieldRect.max().y + 0.5f)
+        return where + " is off the field";
+      if (p.y + fieldAt.y < trayTop) return where + " lies under the boneyard tray";
+    }
+    ++i;
+  }
+  return {};
+}
+
+TEST_F(GameScreenTest, InManySeededGamesTheLineStaysOnTheFieldAndClearOfTheTray) {
+  RoundOneFlag::Set(1);  // ordinary shuffled deals
+  Time::SetTimeScale(8);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::InitState(seed);
+    Open();
+    PlayToTheEnd([&] {
+      Seconds(0.1f);  // the played tile and any sideways shift of the line have landed
+      ASSERT_EQ(Misplaced(*driver), "");
+    });
+    if (HasFailure()) return;
+  }
 }
 
 }  // namespace

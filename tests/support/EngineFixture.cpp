@@ -12,7 +12,7 @@ EngineHarness::EngineHarness(EngineConfig config) {
   // Every case starts as a fresh run, whatever the one before left behind.
   ZelboHelpers::ResetProcessState();
   Debug::SetEcho(false);
-  sink_ = Debug::AddSink([this](LogLevel, const std::string& line) { logs_.push_back(line); });
+  sink_ = Debug::AddSink([this](LogLevel, const std::string& line) { logs_.push_back(line); }, true);
   if (config.seed == 0) config.seed = 12345;
   core_ = std::make_unique<EngineCore>(config);
   core_->SetRenderer(&renderer_);

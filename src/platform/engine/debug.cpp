@@ -8,11 +8,18 @@
 namespace engine {
 namespace {
 
+struct Entry {
+  int id;
+  Debug::Sink sink;
+  bool withDebugLines;
+};
+
 struct Sinks {
   std::mutex mutex;
-  std::vector<std::pair<int, Debug::Sink>> sinks;
+  std::vector<Entry> sinks;
   int next = 0;
   bool echo = true;
+  bool verbose = false;
 };
 
 Sinks& State() {
@@ -26,11 +33,15 @@ void Write(LogLevel level, const std::string& message) {
   bool echo;
   {
     std::lock_guard lock(s.mutex);
-    echo = s.echo;
-    for (auto& [id, sink] : s.sinks) copy.push_back(sink);
+    echo = s.echo && (level != LogLevel::Debug || s.verbose);
+    for (const Entry& e : s.sinks)
+      if (level != LogLevel::Debug || e.withDebugLines) copy.push_back(e.sink);
   }
   if (echo) {
-    const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const char* tag = level == LogLevel::Error     ? "error: "
+                      : level == LogLevel::Warning ? "warning: "
+                      : level == LogLevel::Debug   ? "debug: "
+                                                   : "";
     std::fprintf(stderr, "%s%s\n", tag, message.c_str());
   }
   for (auto& sink : copy) sink(level, message);
@@ -38,27 +49,34 @@ void Write(LogLevel level, const std::string& message) {
 
 }  // namespace
 
+void Debug::LogDebug(const std::string& message) { Write(LogLevel::Debug, message); }
 void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 
-int Debug::AddSink(Sink sink) {
+int Debug::AddSink(Sink sink, bool withDebugLines) {
   Sinks& s = State();
   std::lock_guard lock(s.mutex);
-  s.sinks.emplace_back(++s.next, std::move(sink));
+  s.sinks.push_back({++s.next, std::move(sink), withDebugLines});
   return s.next;
 }
 
 void Debug::RemoveSink(int id) {
   Sinks& s = State();
   std::lock_guard lock(s.mutex);
-  std::erase_if(s.sinks, [id](const auto& p) { return p.first == id; });
+  std::erase_if(s.sinks, [id](const Entry& e) { return e.id == id; });
 }
 
 void Debug::SetEcho(bool echo) {
   Sinks& s = State();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+void Debug::SetVerbose(bool verbose) {
+  Sinks& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 }  // namespace engine

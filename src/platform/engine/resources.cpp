@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include <sndfile.h>
+
 #include "platform/engine/debug.h"
 
 namespace engine {
@@ -107,15 +109,6 @@ std::optional<std::string> ReadFile(const fs::path& p, std::size_t limit = SIZE_
 std::uint32_t BE32(const unsigned char* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
-std::uint32_t LE32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
-std::uint16_t LE16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint64_t LE64(const unsigned char* p) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
 
 std::optional<Vector2> PngSize(const std::string& head) {
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -192,54 +185,14 @@ std::optional<Vector2> ImageSize(const fs::path& p) {
   return head ? PngSize(*head) : std::nullopt;
 }
 
-float WavLength(const std::string& d) {
-  if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) return -1;
-  const auto* p = reinterpret_cast<const unsigned char*>(d.data());
-  std::uint32_t byteRate = 0;
-  std::size_t pos = 12;
-  while (pos + 8 <= d.size()) {
-    const std::uint32_t size = LE32(p + pos + 4);
-    const std::string id = d.substr(pos, 4);
-    const std::size_t body = pos + 8;
-    if (id == "fmt " && body + 16 <= d.size()) {
-      byteRate = LE32(p + body + 8);
-    } else if (id == "data") {
-      if (byteRate == 0) return -1;
-      // Streams written without a final size say 0 or ~0: take what the file holds.
-      std::size_t bytes = size;
-      if (bytes == 0 || bytes > d.size() - body) bytes = d.size() - body;
-      return static_cast<float>(static_cast<double>(bytes) / byteRate);
-    }
-    pos = body + size + (size & 1);
-  }
-  return -1;
-}
-
-// Vorbis and Opus: the last page's granule position over the sample rate.
-float OggLength(const fs::path& path) {
-  auto head = ReadFile(path, 4096);
-  if (!head || head->compare(0, 4, "OggS") != 0) return -1;
-  double rate = 0, preSkip = 0;
-  if (auto v = head->find("\x01vorbis"); v != std::string::npos && v + 16 <= head->size()) {
-    rate = LE32(reinterpret_cast<const unsigned char*>(head->data()) + v + 12);
-  } else if (auto o = head->find("OpusHead"); o != std::string::npos && o + 12 <= head->size()) {
-    rate = 48000;
-    preSkip = LE16(reinterpret_cast<const unsigned char*>(head->data()) + o + 10);
-  }
-  if (rate <= 0) return -1;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  const std::streamoff tail = std::min<std::streamoff>(size, 64 * 1024);
-  std::string buf(static_cast<std::size_t>(tail), '\0');
-  in.seekg(size - tail);
-  in.read(buf.data(), tail);
-  for (std::size_t pos = buf.rfind("OggS"); pos != std::string::npos; pos = pos ? buf.rfind("OggS", pos - 1) : std::string::npos) {
-    if (pos + 14 > buf.size()) continue;
-    const std::uint64_t granule = LE64(reinterpret_cast<const unsigned char*>(buf.data()) + pos + 6);
-    if (granule == ~std::uint64_t{0}) continue;  // a page with no finished packet
-    return static_cast<float>(std::max(0.0, (static_cast<double>(granule) - preSkip) / rate));
-  }
-  return -1;
+// Seconds of sound in a WAV or Ogg (Vorbis, Opus) file; -1 when the file can't tell.
+float SoundFileLength(const fs::path& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) return -1;
+  sf_close(file);
+  if (info.samplerate <= 0 || info.frames < 0) return -1;
+  return static_cast<float>(static_cast<double>(info.frames) / info.samplerate);
 }
 
 // Natural order: "2" before "10".
@@ -419,12 +372,7 @@ AudioClipRef Resources::LoadAudioClip(const std::string& path) {
     clip = std::make_shared<AudioClip>();
     clip->name = Stem(path);
     clip->path = file->string();
-    float length = -1;
-    if (Lower(file->extension().string()) == ".wav") {
-      if (auto data = ReadFile(*file)) length = WavLength(*data);
-    } else {
-      length = OggLength(*file);
-    }
+    float length = SoundFileLength(*file);
     if (length < 0) {
       Debug::LogWarning("Resources: cannot read the length of '" + file->string() + "'; it plays as long as the device says");
       length = 0;

@@ -70,7 +70,7 @@ class SingletonDataAsset {
     if (!_instance) {
       if (auto asset = Resources::LoadText(TypeShortName(typeid(T)))) {
         _instance = T::FromAsset(*asset);
-        if (_instance) Debug::Log("An instance of " + TypeFullName(typeid(T)) + " was created from the asset");
+        if (_instance) Debug::LogDebug("An instance of " + TypeFullName(typeid(T)) + " was created from the asset");
       }
     }
     return _instance.get();

@@ -371,9 +371,12 @@ PrefsSession::~PrefsSession() {
 int DumpPrefs(const std::string& dataDir, std::ostream& out) {
   const std::string path = PrefsFilePath(dataDir);
   std::error_code ec;
-  const bool exists = fs::exists(path, ec);
+  if (!fs::exists(path, ec)) {
+    Debug::LogError("No store to print: " + dataDir + " holds no prefs.db (the game makes it on its first run)");
+    return 1;
+  }
   auto store = KeyValueStore::Open(path, {.create = false, .setAsideBadFile = false});
-  if (exists && !store->persistent()) return 1;
+  if (!store->persistent()) return 1;
   out << store->ToJson() << '\n';
   return 0;
 }

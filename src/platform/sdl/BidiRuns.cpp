@@ -1,6 +1,7 @@
 #include "platform/sdl/BidiRuns.h"
 
 #include <fribidi.h>
+#include <hb.h>
 
 namespace engine::sdl {
 
@@ -39,68 +40,31 @@ std::vector<BidiRun> SplitBidiRuns(const std::u32string& line, ParagraphDirectio
 }
 
 std::u32string DecodeUtf8(const std::string& s) {
+  // FriBiDi's decoder reads a cut-off sequence's missing bytes past the end: give it zeros.
+  std::string padded = s;
+  padded.append(4, '\0');
+  std::vector<FriBidiChar> decoded(s.size());
+  const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, padded.data(),
+                                                       static_cast<FriBidiStrIndex>(s.size()), decoded.data());
   std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c >> 5) == 0x6) {
-      extra = 1, cp = c & 0x1F;
-    } else if ((c >> 4) == 0xE) {
-      extra = 2, cp = c & 0x0F;
-    } else if ((c >> 3) == 0x1E) {
-      extra = 3, cp = c & 0x07;
-    } else {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    bool ok = i + extra < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
+  out.reserve(static_cast<std::size_t>(n));
+  for (FriBidiStrIndex i = 0; i < n; ++i) {
+    // Bad bytes decode to no character at all; show the replacement mark for them.
+    const char32_t c = decoded[i];
+    out.push_back(c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? U'\uFFFD' : c);
   }
   return out;
 }
 
 std::string EncodeUtf8(const std::u32string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
+  std::vector<FriBidiChar> chars(text.begin(), text.end());
+  std::string out(text.size() * 4 + 1, '\0');
+  const FriBidiStrIndex n = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, chars.data(),
+                                                       static_cast<FriBidiStrIndex>(chars.size()), out.data());
+  out.resize(static_cast<std::size_t>(n));
   return out;
 }
 
-bool IsArabic(char32_t c) {
-  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
-}
+bool IsArabic(char32_t c) { return hb_unicode_script(hb_unicode_funcs_get_default(), c) == HB_SCRIPT_ARABIC; }
 
 }  // namespace engine::sdl

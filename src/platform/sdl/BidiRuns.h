@@ -19,7 +19,7 @@ struct BidiRun {
 
 std::vector<BidiRun> SplitBidiRuns(const std::u32string& line, ParagraphDirection direction);
 
-std::u32string DecodeUtf8(const std::string& utf8);  // invalid bytes become U+FFFD
+std::u32string DecodeUtf8(const std::string& utf8);  // bytes that make no character show U+FFFD
 std::string EncodeUtf8(const std::u32string& text);
 bool IsArabic(char32_t c);
 

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "platform/engine/debug.h"
 #include "platform/engine/resources.h"
 
@@ -31,6 +33,14 @@ SdlSystem::~SdlSystem() {
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+}
+
+bool SdlSystem::HasDisplay() const {
+  if (!ok_ || !video_) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 void SdlSystem::InstallImageSizer() {

@@ -13,6 +13,9 @@ class SdlSystem {
   SdlSystem& operator=(const SdlSystem&) = delete;
   bool ok() const { return ok_; }
   bool video() const { return video_; }
+  // Whether video came up on a display someone can see. With none SDL falls back to its
+  // offscreen or dummy driver; that counts as a display only when asked for by name.
+  bool HasDisplay() const;
 
   // Resources reads picture sizes through SDL_image (PNG and SVG alike).
   static void InstallImageSizer();

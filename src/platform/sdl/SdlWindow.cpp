@@ -26,7 +26,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
-  Debug::Log(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer, " +
+  Debug::LogDebug(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer, " +
              std::to_string(width) + "x" + std::to_string(height));
   SDL_StartTextInput();
   w->UpdateScreenSize();

@@ -63,7 +63,8 @@ GameObject& Stretch(Scene& scene, const std::string& name, RectTransform* parent
 
 Image& Picture(GameObject& obj, const std::string& picture, Fit fit, bool touch) {
   Image& img = obj.AddComponent<Image>();
-  img.sprite = Resources::LoadSprite(picture);
+  // No picture name makes a bare image: a table built without art.
+  if (!picture.empty()) img.sprite = Resources::LoadSprite(picture);
   img.raycastTarget = touch;
   img.preserveAspect = fit == Fit::KeepAspect;
   return img;

@@ -1,0 +1,136 @@
+#include "menus/MainMainController.h"
+
+#include "audio/SoundResolver.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationManager.h"
+#include "kit/Scenes.h"
+#include "match/App.h"
+#include "match/GameSetting.h"
+#include "match/RoundController.h"
+#include "menus/TabsCanvas.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
+#include "progression/ArenaBackground.h"
+#include "progression/ArenasManager.h"
+#include "progression/AvatarDataContainer.h"
+#include "progression/GiftsBar.h"
+#include "progression/ResultFlow.h"
+#include "state/PrefsKeys.h"
+#include "state/PrefsManager.h"
+
+using namespace engine;
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::NavigationManager;
+using ZelboHelpers::SceneResult;
+using ZelboHelpers::Scenes;
+
+namespace {
+
+const PlayFabData* Record() {
+  const PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  return m ? &m->playFabData : nullptr;
+}
+
+bool IsTrue(const SceneResult& result) {
+  const bool* yes = std::any_cast<bool>(&result);
+  return yes && *yes;
+}
+
+}  // namespace
+
+NavigationController* MainMainController::Navigation() {
+  if (NavigationController* nav = navigationController.get()) return nav;
+  return NavigationController::Current();
+}
+
+void MainMainController::Start() {
+  Instance = this;
+  for (const char* key : {PrefsKeys::Count_Player_Win, PrefsKeys::Count_Player_lose, PrefsKeys::ResultBank,
+                          PrefsKeys::LastScene})
+    PlayerPrefs::SetInt(key, 0);
+  if (ArenaBackground* background = ArenaBackground::Current.get()) background->UpdateArenaImage(false);
+  if (!PlayerPrefs::HasKey(PrefsKeys::RateUs_New)) {
+    PlayerPrefs::SetInt(PrefsKeys::RateUs_New, 4);
+    PlayerPrefs::SetString(PrefsKeys::RateUs_Show, "true");
+  }
+  PrefsManager::UsedContinue(0);
+  SoundResolver::Instance()->isWatchingForUserAction = true;
+  RoundController::Instance()->RestartGame();
+  GameSetting* settings = GameSetting::Instance();
+  settings->IsPortraitOrientation = true;
+  Screen::orientation = ScreenOrientation::Portrait;
+  if (settings->animationType == GameSetting::Splash)
+    SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::Welcome, kWelcomeDelay);
+  if (PrefsManager::LaunchCount() == 0) PrefsManager::LaunchCount(1);
+  App::Instance()->mainSceneFromSplash = false;
+  UpdatePlayerAvatar();
+  if (Scene* scene = gameObject().scene())
+    if (GiftsBar* bar = scene->FindObjectOfType<GiftsBar>()) bar->Init();
+  PlayerPrefs::Save();
+
+  const PlayFabData* r = Record();
+  if (r && r->FirstLaunch) StartMenuTutorial();
+  if (r && r->MegaGift) OpenMegaGift();
+}
+
+void MainMainController::OnEnable() {
+  PlayFabDataManager::OnAvatarChanged.Subscribe(*this, &MainMainController::UpdateAvatar);
+}
+
+void MainMainController::OnDisable() { PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this); }
+
+void MainMainController::StartMenuTutorial() {
+  // TODO: the menu tutorial's BeginMenuOnboarding, which points the player to the profile.
+  Debug::Log("Main menu: the menu tutorial is not in the game yet; the avatar opens the profile");
+}
+
+void MainMainController::OpenMegaGift() {
+  // TODO: the mega gift's TriggerGift. Until it opens, the gift stays due in the record.
+  Debug::Log("Main menu: the mega gift is due; it is not in the game yet and stays due");
+}
+
+void MainMainController::OnPlayButtonClick() {
+  if (ArenasManager* arenas = ArenasManager::Current.get(); arenas && !arenas->CanPlay()) return;
+  ResultFlow::LogEvent("Start", "Start", "ProgressStart");
+  GameSetting* settings = GameSetting::Instance();
+  settings->IsTwoPlayerGame = true;
+  settings->IsPortraitOrientation = true;
+  settings->currentGameMode = GameSetting::GameMode::Solo;
+  PlayerPrefs::SetString(PrefsKeys::NewGame, "true");
+  PlayerPrefs::Save();
+  SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
+}
+
+void MainMainController::OnPlayerProfileButtonClick() {
+  ResultFlow::LogEvent("ButtonClick", "Profile", "OpenProfile");
+  TabsCanvas::Cover();
+  NavigationController* nav = Navigation();
+  if (!nav) return;
+  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, true, std::any{},
+                       Bind(this, &MainMainController::CheckIfEligibleToExtraCoins));
+}
+
+void MainMainController::CheckIfEligibleToExtraCoins(const SceneResult& result) {
+  if (IsTrue(result)) GiveExtraCoinsForPlayingFirstTime();
+  TabsCanvas::Uncover();
+}
+
+void MainMainController::GiveExtraCoinsForPlayingFirstTime() {
+  NavigationManager::PushScene(Scenes::AdditiveMenus_05RewardingCoin, true);
+  TabsCanvas::Cover();
+}
+
+void MainMainController::UpdatePlayerAvatar() {
+  const PlayFabData* r = Record();
+  UpdateAvatar(r ? r->AvatarIndex : 0);
+}
+
+void MainMainController::UpdateAvatar(int index) {
+  Image* img = PlayerAvatar.get();
+  if (!img) return;
+  img->sprite = AvatarDataContainer::GetAvatarByID(index);
+}
+
+void MainMainController::GameQuit(const SceneResult& result) {
+  if (IsTrue(result)) Application::Quit();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The profile editor: a grid of avatars with a highlight frame each, and the name field.
+
+#include <vector>
+
+#include "platform/engine.h"
+
+class EditManager : public engine::Component {
+ public:
+  engine::Ref<engine::InputField> nameInputField;
+  // Frame i - 1 belongs to avatar i; the default avatar 0 has none.
+  std::vector<engine::Ref<engine::GameObject>> frames;
+  int selectedAvatarIndex = 0;
+  engine::Ref<engine::GameObject> prevFrame;
+  // The large picture of the avatar chosen so far.
+  engine::Ref<engine::Image> selectedAvatarImage;
+
+  void Start() override;
+
+  void ChangeAvatar(int index);
+  void OnSelectAvatar(engine::GameObject* frame);
+  void UpdateName();
+  void OnDoneButtonClick() { UnLoadScene(); }
+  void UnLoadScene();
+
+ private:
+  bool closing_ = false;
+};

@@ -1,0 +1,107 @@
+#include "online/profile.h"
+
+#include "kit/NavigationController.h"
+#include "kit/Scenes.h"
+#include "menus/MenuRequests.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/localization.h"
+#include "progression/AvatarDataContainer.h"
+#include "state/PrefsManager.h"
+
+using namespace engine;
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::NavigationManager;
+using ZelboHelpers::SceneInfoPtr;
+
+namespace {
+
+// The controller of this screen's own scene; another one only when the scene has none.
+ZelboHelpers::NavigationController* OwnNavigation(const Component& screen) {
+  if (auto* own = screen.GetComponentInParent<ZelboHelpers::NavigationController>()) return own;
+  return ZelboHelpers::NavigationController::Current();
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+  if (Text* t = label.get()) t->text = text;
+}
+
+// The entry of "Menus" with the value as its argument "0", kept in the selected locale.
+void ShowLocalized(const Ref<Text>& label, const char* entry, int value) {
+  if (Text* t = label.get()) BindText(*t, LocalizedString("Menus", entry).Arg("0", value));
+}
+
+}  // namespace
+
+void profile::OnEnable() {
+  PlayFabDataManager::OnAvatarChanged.Subscribe(*this, [this](int index) { UpdateAvatar(index); });
+  NavigationManager::OnPopScene.Subscribe(
+      *this, [this](const SceneInfoPtr& from, const SceneInfoPtr& to) { OnScenePopped(from, to); });
+}
+
+void profile::OnDisable() {
+  PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this);
+  NavigationManager::OnPopScene.Unsubscribe(*this);
+}
+
+void profile::Start() {
+  if (NavigationController* nav = OwnNavigation(*this)) ownScene_ = nav->CurrentScene;
+  ShowRecord();
+}
+
+void profile::ShowRecord() {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return;
+  const PlayFabData& r = m->playFabData;
+  SetText(playerId, "id :" + r.PlayfabID);
+  ShowLocalized(playerScore, "Score", r.Score);
+  ShowLocalized(playerUlvaro, "Ulvaro", r.UlvaroStreaks);
+  ShowLocalized(playerRank, "Rank", r.Rank);
+  SetText(playerSkins, std::to_string(PrefsManager::skinunlocked()));
+  SetText(playerWins, std::to_string(PrefsManager::WinsNumber()));
+  SetText(playerStreak, std::to_string(r.UlvaroStreaks));
+  SetText(playerMatches, std::to_string(PrefsManager::playedmatches()));
+  ShowNameAndAvatar();
+}
+
+void profile::ShowNameAndAvatar() {
+  // Before the first login there is no name yet.
+  const std::string name = PrefsManager::PlayerName();
+  SetText(playerName, name.empty() ? Localization::Render("Profile", "NoName") : name);
+  if (Text* t = playerName.get()) t->rightToLeft = Localization::SelectedLocale().rightToLeft;
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) UpdateAvatar(m->playFabData.AvatarIndex);
+}
+
+void profile::UpdateAvatar(int index) {
+  if (Image* img = PlayerAvatar.get()) img->sprite = AvatarDataContainer::GetAvatarByID(index);
+}
+
+void profile::OnScenePopped(const SceneInfoPtr&, const SceneInfoPtr& to) {
+  if (ownScene_ && to == ownScene_) ShowNameAndAvatar();
+}
+
+void profile::CopyTo() {
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) Application::SetClipboard(m->playFabData.PlayfabID);
+}
+
+void profile::OnEditProfileButtonClick() {
+  if (NavigationController* nav = OwnNavigation(*this))
+    nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, true);
+  MenuRequests::MarkTabsInMainMenu.Invoke(false);
+}
+
+void profile::OnExitButtonClicked() {
+  // A second tap while the screen is on its way out would close the screen below it.
+  if (closing_) return;
+  closing_ = true;
+  MenuRequests::MarkTabsInMainMenu.Invoke(true);
+  MenuRequests::ShowTabs.Invoke(true);
+  NavigationController* nav = OwnNavigation(*this);
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m || !m->playFabData.FirstLaunch) {
+    if (nav) nav->NavigateBack();
+    return;
+  }
+  m->playFabData.FirstLaunch = false;
+  m->UploadPlayFabData();
+  if (nav) nav->NavigateBack(nullptr, -1, ZelboHelpers::SceneResult(true));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The player profile "04 Additive Menus/01 Main Menu/Player Profile/Scene/Player Profile" and
+// its editor ".../Profile Edit", both overlays over the main menu.
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+void BuildPlayerProfile(engine::Scene& scene);
+void BuildProfileEdit(engine::Scene& scene);
+
+// Where things sit, from the top left of the 1242 x 2208 reference area.
+namespace ProfileLayout {
+inline constexpr float kCloseX = 1066, kCloseY = 420;
+inline constexpr float kAvatarX = 621, kAvatarY = 670, kAvatarSize = 280;
+inline constexpr float kIdY = 975;
+inline constexpr float kEditX = 621, kEditY = 1742;
+// The editor: avatar i (1 to 11) of the grid, the name field and Done.
+inline constexpr int kGridColumns = 4;
+inline constexpr float kGridX = 621, kGridTop = 1130, kGridPitch = 225;
+inline constexpr float GridX(int avatar) { return kGridX + ((avatar - 1) % kGridColumns - 1.5f) * kGridPitch; }
+inline constexpr float GridY(int avatar) { return kGridTop + static_cast<float>((avatar - 1) / kGridColumns) * kGridPitch; }
+inline constexpr float kNameX = 621, kNameY = 860;
+inline constexpr float kDoneX = 621, kDoneY = 1770;
+}  // namespace ProfileLayout
+
+}  // namespace scenes

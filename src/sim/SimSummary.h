@@ -1,0 +1,35 @@
+#pragma once
+// The tally of a simulator run: wins per seat, dominoes and blocks, turns, and speed.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/RulesOnlyGame.h"
+
+struct SimSummary {
+  explicit SimSummary(int seats) : winsPerSeat(seats, 0) {}
+
+  long long games = 0;
+  std::vector<long long> winsPerSeat;
+  long long dominoWins = 0;
+  long long blocked = 0;
+  long long turns = 0;
+  double seconds = 0;
+
+  void Add(int winner, bool wasBlocked, int gameTurns) {
+    ++games;
+    if (winner >= 0 && winner < static_cast<int>(winsPerSeat.size())) ++winsPerSeat[winner];
+    (wasBlocked ? blocked : dominoWins) += 1;
+    turns += gameTurns;
+  }
+  void Add(const RulesGameResult& r) { Add(r.winner, r.blocked, r.turns); }
+
+  double AverageTurns() const { return games ? static_cast<double>(turns) / games : 0; }
+  double GamesPerSecond() const { return seconds > 0 ? games / seconds : 0; }
+
+  // Member order is the one the tools reading it expect.
+  nlohmann::ordered_json ToJson() const;
+  std::string ToText() const;
+};

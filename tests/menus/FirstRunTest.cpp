@@ -1,0 +1,114 @@
+// The front door end to end on the real screens: a brand-new player's first game and the
+// way to the menu, and the ways out of a lost or completed streak.
+
+#include "menu_test_support.h"
+
+#include "match/GameModuleController.h"
+#include "match/MatchDebugKeys.h"
+#include "menus/MainMainController.h"
+#include "menus/MenuTabsController.h"
+#include "progression/ResultController.h"
+
+namespace menu_test {
+namespace {
+
+class FirstRunTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    MatchDebugKeys::enabled = true;
+  }
+  void TearDown() override {
+    MatchDebugKeys::enabled = false;
+    MenuTest::TearDown();
+  }
+
+  // Taps the middle of an active object, named by its own name or by a path from the
+  // first object of the path's first name, as a player's finger would.
+  void TapObject(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    GameObject* obj = GameObject::FindWithName(path.substr(0, slash));
+    if (obj && slash != std::string::npos) obj = obj->Find(path.substr(slash + 1));
+    ASSERT_NE(obj, nullptr) << path;
+    Tap(obj->transform().position().xy());
+  }
+  // Runs the step and waits until it has loaded the scene once more.
+  void ExpectLoad(const char* path, float seconds, const std::function<void()>& step = [] {}) {
+    const int before = LoadsOf(path);
+    step();
+    ASSERT_TRUE(RunUntil([&] { return LoadsOf(path) > before; }, seconds)) << path;
+    Frames(2);
+  }
+  // A game on the real game screen, ended at once by a debug key once the deal is done.
+  void EndGameWith(KeyCode key) {
+    ASSERT_TRUE(RunUntil([] { return GameModuleController::Instance.get() != nullptr; }, 3));
+    Seconds(4);
+    Key(key);
+  }
+  bool HomeInView() const {
+    const MenuTabsController* strip = MenuTabsController::Current.get();
+    return strip && strip->currentPanelIndex == MenuTabsController::kHomePanel;
+  }
+};
+
+TEST_F(FirstRunTest, ABrandNewPlayerPlaysFirstAndReachesTheMenuThroughTheResults) {
+  RegisterScreens(true);
+  ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 2, [] { SceneManager::LoadScene(Scenes::SplashModule_Splash); });
+  EXPECT_EQ(LoadsOf(Scenes::MainModule_MainMenu), 0);
+  ASSERT_TRUE(RunUntil([] { return !Record().FirstGame; }, 8));  // the next launch opens the menu
+
+  ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::W); });
+  ASSERT_TRUE(RunUntil([] { return ResultController::Current && ResultController::Current->winScreen->interactable; }, 5));
+  ExpectLoad(Scenes::MainModule_MainMenu, 2, [&] { TapObject("Menu"); });
+  ASSERT_TRUE(RunUntil([&] { return HomeInView(); }, 1));
+  EXPECT_EQ(LastLoad(), Scenes::MainModule_MainMenu);
+  EXPECT_EQ(Record().CurrentWinsNumber, 1);
+  EXPECT_TRUE(Logged("menu tutorial"));  // still the first launch
+}
+
+// A lost game at streak 0 with no hearts, no chances and no coins: giving up is free and the
+// menu's Play starts the next game.
+TEST_F(FirstRunTest, NoHeartsNoChancesAndNoCoinsStillLeaveAFreeWayToTheNextGame) {
+  Record().FirstGame = false;
+  Record().FirstLaunch = false;
+  Record().PlayerHearts = 0;
+  Record().PlayerChances = 0;
+  Record().PlayerCoins = 0;
+  RegisterScreens(true);
+  SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
+  ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::L); });
+  Seconds(2.5f);  // the hearts empty and the refill panel opens
+
+  // The refill panel sends a player without coins to the store, which is not built yet: it
+  // closes, and the result screen is as it was.
+  TapObject("Refill hearts/Panel/Refill");
+  Seconds(0.5f);
+  ASSERT_TRUE(ResultController::Current);
+  TapObject("Close");
+  Seconds(1);
+  ExpectLoad(Scenes::MainModule_MainMenu, 3, [&] { TapObject("Give up"); });
+  ASSERT_TRUE(RunUntil([&] { return HomeInView(); }, 2));
+  Seconds(1);
+  ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 1, [&] { TapAt(layout::kPlayX, layout::kPlayY); });
+  EXPECT_EQ(KeyValueStore::Current().GetString("NewGame"), "true");
+  EXPECT_EQ(Record().PlayerCoins, 0);
+}
+
+// An eleventh game while the mega gift is due: lost, it goes back to the menu, where the gift
+// is still due; the streak is never shown in danger.
+TEST_F(FirstRunTest, AnEleventhGameLostKeepsTheMegaGiftDue) {
+  Record().FirstGame = false;
+  Record().FirstLaunch = false;
+  Record().CurrentWinsNumber = 10;
+  Record().MegaGift = true;
+  RegisterScreens(true);
+  SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
+  ExpectLoad(Scenes::MainModule_MainMenu, 6, [&] { EndGameWith(KeyCode::L); });
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05Game_Result), 0);
+  EXPECT_TRUE(Record().MegaGift);
+  EXPECT_EQ(Record().CurrentWinsNumber, 10);
+  EXPECT_TRUE(Logged("mega gift is due"));
+}
+
+}  // namespace
+}  // namespace menu_test

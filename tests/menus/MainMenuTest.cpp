@@ -1,0 +1,118 @@
+// The main menu's own steps: what it resets when it opens, and what the profile's answer
+// leads to.
+
+#include "menu_test_support.h"
+
+#include "kit/NavigationController.h"
+#include "menus/TabsCanvas.h"
+#include "state/PrefsManager.h"
+
+namespace menu_test {
+namespace {
+
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::SceneResult;
+
+// A profile screen that closes by itself with a given answer.
+class ClosingProfile : public Component {
+ public:
+  SceneResult answer;
+  void Start() override { GetComponent<NavigationController>()->NavigateBack(nullptr, -1, answer); }
+};
+
+class MainMenuTest : public MenuTest {
+ protected:
+  void OpenMenu() {
+    RegisterScreens();
+    SceneManager::LoadScene(Scenes::MainModule_MainMenu);
+    Frames(2);
+  }
+  int Index(const std::string& part) const {
+    for (std::size_t i = 0; i < logs().size(); ++i)
+      if (logs()[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST_F(MainMenuTest, OpeningResetsTheRunAndStartsTheTutorialBeforeTheMegaGift) {
+  for (const char* key : {"Count_Player_Win", "Count_Player_lose", "ResultBank", "LastScene"})
+    PlayerPrefs::SetInt(key, 3);
+  PrefsManager::UsedContinue(2);
+  Record().FirstLaunch = true;
+  Record().MegaGift = true;
+  OpenMenu();
+  for (const char* key : {"Count_Player_Win", "Count_Player_lose", "ResultBank", "LastScene"})
+    EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 0) << key;
+  EXPECT_EQ(PrefsManager::UsedContinue(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("RateUs_New"), 4);
+  EXPECT_EQ(PlayerPrefs::GetString("RateUs_Show"), "true");
+  EXPECT_EQ(PrefsManager::LaunchCount(), 1);
+  const int tutorial = Index("menu tutorial");
+  const int gift = Index("mega gift is due");
+  ASSERT_GE(tutorial, 0);
+  EXPECT_GT(gift, tutorial);
+  EXPECT_TRUE(Record().MegaGift);
+}
+
+TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
+  struct Case {
+    const char* what;
+    SceneResult answer;
+    bool reward;
+  };
+  for (const Case& c : {Case{"true", SceneResult(true), true}, Case{"false", SceneResult(false), false},
+                        Case{"no answer", SceneResult(), false}}) {
+    SCOPED_TRACE(c.what);
+    loads_.clear();
+    Record().FirstLaunch = false;
+    OpenMenu();
+    SceneRegistry::Register(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, [answer = c.answer](Scene& s) {
+      GameObject& o = s.CreateObject("Profile");
+      o.AddComponent<NavigationController>();
+      o.AddComponent<ClosingProfile>().answer = answer;
+    });
+    Seconds(1);
+    Tap(FromTopLeft(layout::kAvatarX, layout::kAvatarY));
+    EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
+    Seconds(1);
+    EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_01MainMenu_PlayerProfile), 1);
+    EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05RewardingCoin), c.reward ? 1 : 0);
+    EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
+    EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
+    EXPECT_TRUE(TabsCanvas::Current->canvasGroup->interactable);
+    EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
+  }
+}
+
+// The counters follow the record on the next frame and open their stores; the stores are
+// still to come, so each closes at once and the menu is as it was.
+TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
+  Record().FirstLaunch = false;
+  OpenMenu();
+  Seconds(1);
+  Text* coins = GameObject::FindWithName("Coins")->Find("Count")->GetComponent<Text>();
+  Text* hearts = GameObject::FindWithName("Hearts")->Find("Count")->GetComponent<Text>();
+  EXPECT_EQ(coins->text, "500");
+  EXPECT_EQ(hearts->text, "3");
+  Record().PlayerCoins = 750;
+  Record().PlayerHearts = 5;
+  Frames(1);
+  EXPECT_EQ(coins->text, "750");
+  EXPECT_EQ(hearts->text, "5");
+
+  TapAt(layout::kCoinsX, layout::kCountersY);
+  Seconds(0.5f);
+  EXPECT_TRUE(Logged("Store = OpenStore"));
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Store_Store), 1);
+  TapAt(layout::kHeartsPlusX, layout::kCountersY + 40);
+  EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
+  Seconds(0.5f);
+  EXPECT_TRUE(Logged("Store = OpenHeartsStore"));
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Hearts_Store), 1);
+  EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
+  EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
+  EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
+}
+
+}  // namespace
+}  // namespace menu_test

@@ -1,0 +1,209 @@
+// The leaderboard panel over the test backend (medals, nameless players, the offline notice
+// with the own row) and the profile with its editor (the first close, avatar and name).
+
+#include "PanelsFixture.h"
+
+#include <any>
+
+#include "kit/NavigationController.h"
+#include "kit/Scenes.h"
+#include "online/EditManager.h"
+#include "online/LeaderboardManager.h"
+#include "online/profile.h"
+#include "scenes/MainMenuPanels.h"
+#include "scenes/ProfileScenes.h"
+#include "scenes/SceneTable.h"
+#include "state/PrefsManager.h"
+
+namespace panels_test {
+namespace {
+
+using ZelboHelpers::NavigationController;
+using ZelboHelpers::Scenes;
+
+class ProfileScreensTest : public PanelsTest {
+ protected:
+  void SetUp() override {
+    PanelsTest::SetUp();
+    scenes::RegisterGameScenes();
+  }
+  // Players already on the board: (name, completed streaks).
+  void SeedBoard(const std::vector<std::pair<std::string, int>>& players) {
+    int n = 0;
+    for (const auto& [name, streaks] : players) {
+      auto login = backend_.service().Login({"device-of-player-" + std::to_string(++n), true});
+      const std::string id = std::get<backend::LoginResult>(login).PlayFabId;
+      if (!name.empty()) backend_.service().UpdateDisplayName(id, name);
+      backend_.service().UpdatePlayerStatistics(id, {{"TheUlvarors", streaks, std::nullopt}});
+    }
+  }
+  void OpenMenu() {
+    LoadScene("Test Menu", [](Scene& scene) {
+      GameObject& root = scene.CreateObject("Menu");
+      root.transform().StretchToParent();
+      root.AddComponent<Canvas>();
+      root.AddComponent<NavigationController>();
+      GameObject& panel = scene.CreateObject("Panel 3", &root.transform());
+      panel.transform().StretchToParent();
+      panel.transform().SetOffsetMin({0, 250});
+      scenes::BuildLeaderboardPanel(scene, &panel.transform());
+    });
+    Frames(2);
+  }
+  static LeaderboardManager& Board() { return *LeaderboardManager::Current; }
+  static std::vector<LeaderboardListing*> Rows() {
+    std::vector<LeaderboardListing*> out;
+    for (auto& row : Board().instantiatedObject)
+      if (row) out.push_back(row->GetComponent<LeaderboardListing>());
+    return out;
+  }
+  static bool ShowsMedal(const LeaderboardListing& row, int rank) {
+    return row.image->gameObject().activeSelf() && row.image->sprite == row.Badges.at(rank - 1) &&
+           !row.playerRankText->gameObject().activeSelf();
+  }
+
+  // The profile over the menu, as its profile button opens it; its close result is kept.
+  void OpenProfile() {
+    ZelboHelpers::CloseHandler onClose = [this](const std::any& result) {
+      closes_++;
+      lastResult_ = result;
+    };
+    NavigationController::Current()->NavigateForward(Scenes::AdditiveMenus_01MainMenu_PlayerProfile, true,
+                                                     std::any(), onClose);
+    Frames(3);
+    ASSERT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_PlayerProfile));
+  }
+  static GameObject& InProfile(const std::string& path) {
+    GameObject* o = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_01MainMenu_PlayerProfile)
+                        ->FindByPath("Player Profile/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  static GameObject& InEditor(const std::string& path) {
+    GameObject* o = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit)
+                        ->FindByPath("Profile Edit/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  void OpenEditor() {
+    TapOn(InProfile("Pencil"));
+    Frames(3);
+    ASSERT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit));
+  }
+  void TypeName(const std::string& text) {
+    TapOn(InEditor("Name"));
+    InputField& field = *InEditor("Name").GetComponent<InputField>();
+    field.SetText("");
+    Input::InjectText(text);
+    Frames(1);
+    Key(KeyCode::Return);
+  }
+
+  int closes_ = 0;
+  std::any lastResult_;
+};
+
+TEST_F(ProfileScreensTest, TheTopThreeWearMedalsAndANamelessPlayerShowsByTheirStreaks) {
+  SeedBoard({{"Layla", 40}, {"Omar", 30}, {"Sara", 20}, {"Nour", 10}, {"", 7}});
+  StartServices(true);
+  OpenMenu();
+  std::vector<LeaderboardListing*> rows = Rows();
+  ASSERT_EQ(rows.size(), 5u);  // the player has no completed streak posted yet
+  for (int rank = 1; rank <= 3; ++rank) {
+    SCOPED_TRACE(rank);
+    EXPECT_TRUE(ShowsMedal(*rows[rank - 1], rank));
+  }
+  EXPECT_EQ(rows[0]->playerNameText->text, "Layla");
+  EXPECT_EQ(rows[3]->playerRankText->text, "#4");
+  EXPECT_TRUE(rows[3]->playerRankText->gameObject().activeSelf());
+  EXPECT_FALSE(rows[3]->image->gameObject().activeSelf());
+  EXPECT_EQ(rows[4]->playerNameText->text, "Player-7");
+  EXPECT_EQ(rows[4]->playerScoreText->text, "7");
+  EXPECT_FALSE(Board().noInternetConnection->activeSelf());
+  // The own row comes from the backend's entry of the player.
+  LeaderboardListing& own = *Board().myPlayerleaderboardListing;
+  EXPECT_EQ(own.playerRankText->text, "#6");
+  EXPECT_EQ(own.playerNameText->text, PrefsManager::PlayerName());
+}
+
+TEST_F(ProfileScreensTest, OfflineTheBoardShowsTheNoticeAndTheOwnRowFromTheRecord) {
+  StartServices(false);
+  PrefsManager::PlayerName("Ahmad");
+  Record().Rank = 12;
+  Record().UlvaroStreaks = 4;
+  OpenMenu();
+  EXPECT_TRUE(Board().noInternetConnection->activeSelf());
+  EXPECT_TRUE(Rows().empty());
+  LeaderboardListing& own = *Board().myPlayerleaderboardListing;
+  EXPECT_EQ(own.playerRankText->text, "#12");
+  EXPECT_EQ(own.playerNameText->text, "Ahmad");
+  EXPECT_EQ(own.playerScoreText->text, "4");
+}
+
+TEST_F(ProfileScreensTest, TheFirstCloseOfTheProfileEndsTheFirstLaunchAndReturnsTrueOnce) {
+  StartServices(false);
+  Record().UlvaroStreaks = 2;
+  Record().Score = 37;
+  PrefsManager::WinsNumber(9);
+  OpenMenu();
+  OpenProfile();
+  profile& screen = *FindObjectOfType<profile>();
+  EXPECT_EQ(screen.playerWins->text, "9");
+  EXPECT_EQ(screen.playerStreak->text, "2");
+  EXPECT_EQ(screen.playerScore->text, "Score: 37");
+  EXPECT_TRUE(Record().FirstLaunch);
+
+  TapOn(InProfile("Close"));
+  Frames(3);
+  EXPECT_EQ(closes_, 1);
+  ASSERT_TRUE(lastResult_.has_value());
+  EXPECT_TRUE(std::any_cast<bool>(lastResult_));
+  EXPECT_FALSE(Record().FirstLaunch);
+  EXPECT_FALSE(LocalCopy().FirstLaunch);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_PlayerProfile));
+
+  OpenProfile();
+  TapOn(InProfile("Close"));
+  Frames(3);
+  EXPECT_EQ(closes_, 2);
+  EXPECT_FALSE(lastResult_.has_value());
+}
+
+TEST_F(ProfileScreensTest, TheEditorKeepsOrChangesTheAvatarAndIgnoresAnEmptyName) {
+  StartServices(false);
+  Record().AvatarIndex = 5;
+  PrefsManager::PlayerName("Ahmad");
+  OpenMenu();
+  OpenProfile();
+  OpenEditor();
+  EditManager& editor = *FindObjectOfType<EditManager>();
+  EXPECT_EQ(editor.selectedAvatarIndex, 5);
+  EXPECT_TRUE(InEditor("Frame 5").activeSelf());
+  EXPECT_EQ(editor.nameInputField->text(), "Ahmad");
+
+  TypeName("");
+  EXPECT_EQ(PrefsManager::PlayerName(), "Ahmad");
+  TypeName("   ");
+  EXPECT_EQ(PrefsManager::PlayerName(), "Ahmad");
+  TapOn(InEditor("Done"));
+  Frames(3);
+  EXPECT_EQ(Record().AvatarIndex, 5);
+
+  OpenEditor();
+  TapOn(InEditor("Avatar 3"));
+  EXPECT_TRUE(InEditor("Frame 3").activeSelf());
+  EXPECT_FALSE(InEditor("Frame 5").activeSelf());
+  TypeName("Zed");
+  EXPECT_EQ(PrefsManager::PlayerName(), "Zed");
+  TapOn(InEditor("Done"));
+  Frames(3);
+  EXPECT_EQ(Record().AvatarIndex, 3);
+  EXPECT_EQ(LocalCopy().AvatarIndex, 3);
+  // Back on the profile, the new name and avatar show at once, online or not.
+  profile& screen = *FindObjectOfType<profile>();
+  EXPECT_EQ(screen.playerName->text, "Zed");
+  EXPECT_EQ(screen.PlayerAvatar->sprite, Resources::LoadSprite("Avatars/3"));
+}
+
+}  // namespace
+}  // namespace panels_test

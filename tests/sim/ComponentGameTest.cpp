@@ -1,0 +1,57 @@
+// Whole games on the game screen's own table, run by the simulator's runner.
+
+#include <gtest/gtest.h>
+
+#include "match/GameController.h"
+#include "match/GameModuleController.h"
+#include "match/RoundController.h"
+#include "match/RoundOneFlag.h"
+#include "sim/HeadlessMatch.h"
+#include "sim/HumanSeatBot.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+class ComponentGame : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+    RoundOneFlag::Set(1);
+  }
+};
+
+TEST_F(ComponentGame, ComputerSeatsPlayGamesToTheirEndWithEveryCheckHolding) {
+  for (int seats : {2, 4}) {
+    SCOPED_TRACE(seats);
+    HeadlessMatchOptions o;
+    o.seats = seats;
+    HeadlessGameRunner runner(o);
+    Random::InitState(5);
+    for (int g = 0; g < 5; ++g) {
+      const HeadlessGameRunner::Result r = runner.PlayOne();
+      ASSERT_EQ(r.fault, "") << "game " << g;
+      EXPECT_EQ(r.deal.size(), 28u);
+      EXPECT_GE(r.winner, 0);
+    }
+  }
+}
+
+TEST_F(ComponentGame, WholeGamesRunThroughTheHumansTouchHandlers) {
+  HeadlessMatchOptions o;
+  o.humanSeat = o.humanBot = true;
+  HeadlessGameRunner runner(o);
+  Random::InitState(21);
+  int plays = 0, draws = 0, humanWins = 0;
+  for (int g = 0; g < 6; ++g) {
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "") << "game " << g;
+    const HumanSeatBot* bot = runner.match().driver->GetComponent<HumanSeatBot>();
+    plays += bot->plays;
+    draws += bot->draws;
+    humanWins += r.winner == 0;
+  }
+  EXPECT_GT(plays, 0);
+  EXPECT_GT(draws, 0);
+  EXPECT_GT(humanWins, 0);
+  EXPECT_EQ(RoundController::Instance()->roundOpponents.size(), 2u) << "one match: the same two records throughout";
+}

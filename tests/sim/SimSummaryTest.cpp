@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "sim/SimSummary.h"
+
+TEST(SimSummary, TheJsonSummaryHasItsMembersInOrder) {
+  SimSummary s(2);
+  s.Add(0, false, 10);
+  s.Add(1, true, 20);
+  s.Add(0, false, 15);
+  s.seconds = 0.5;
+  EXPECT_EQ(s.ToJson().dump(),
+            R"({"games":3,"wins_per_seat":[2,1],"domino_wins":2,"blocked":1,"avg_turns":15.0,"games_per_second":6.0})");
+  SimSummary none(4);
+  EXPECT_EQ(none.ToJson().dump(),
+            R"({"games":0,"wins_per_seat":[0,0,0,0],"domino_wins":0,"blocked":0,"avg_turns":0.0,"games_per_second":0.0})");
+}
