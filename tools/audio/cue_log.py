@@ -17,8 +17,10 @@ import sys
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+GAME_SCREEN = "03 Game Module/TwoPlayerPortrait"
 HAND_Y, TABLE = 1990, (621, 900)
-BONEYARD = [(x, y) for x in (171, 292, 413, 534, 655, 776, 897, 1018) for y in (1360, 1456)]
+# The boneyard panel's two rows of seven, where it slides in above the hand.
+BONEYARD = [(x, y) for y in (1676, 1770) for x in (168, 318, 469, 619, 769, 919, 1069)]
 
 
 def sweep_script(rounds=45):
@@ -43,7 +45,8 @@ def main():
             f.write(sweep_script())
         data = os.path.join(work, "data")
         log = os.path.join(work, "audio.log")
-        base = [args.game, "--headless", "--offline", "--data-dir", data, "--script", script]
+        base = [args.game, "--headless", "--offline", "--data-dir", data, "--script", script,
+                "--scene", GAME_SCREEN]
         subprocess.run(base + ["--seed", str(args.seed)], check=True, capture_output=True)
         extra = ["--mute"] if args.mute else []
         subprocess.run(base + ["--seed", str(args.seed), "--audio-log", log] + extra, check=True, capture_output=True)
