@@ -102,6 +102,42 @@ void BM_Sequences(benchmark::State& state) {
 }
 BENCHMARK(BM_Sequences)->Unit(benchmark::kMicrosecond);
 
+// What game flow does all the time: tweens and sequences made on objects, played to their
+// end in a few frames and dropped. Items: tweens made (a sequence and its two moves are 3).
+void BM_CreateAndComplete(benchmark::State& state) {
+  Debug::SetEcho(false);
+  EngineCore core;
+  constexpr int kObjects = 100;
+  SceneRegistry::Register("Bench/Flow", [](Scene& s) {
+    for (int i = 0; i < kObjects; ++i) s.CreateObject("Tile");
+  });
+  SceneManager::LoadScene("Bench/Flow");
+  core.Step(kFrame);
+  std::vector<RectTransform*> tiles;
+  for (auto& root : SceneManager::GetSceneByPath("Bench/Flow")->rootObjects()) tiles.push_back(&root->transform());
+  int calls = 0;
+  const long long before = g_allocations.load();
+  for (auto _ : state) {
+    for (int i = 0; i < kObjects; ++i) {
+      RectTransform& t = *tiles[i];
+      if (i % 4 == 0) {
+        Sequence s = DOTween::Sequence();
+        s.Append(DOLocalMove(t, Vector3{static_cast<float>(i), 40, 0}, 0.05f))
+            .AppendCallback([&calls] { ++calls; })
+            .Append(DOScale(t, 1.1f, 0.05f));
+      } else {
+        DOLocalMove(t, Vector3{static_cast<float>(i), 80, 0}, 0.1f).OnComplete([&calls] { ++calls; });
+      }
+    }
+    while (core.tweens().ActiveCount() > 0) core.tweens().Update(kFrame, kFrame);
+  }
+  state.counters["allocs/tween"] = static_cast<double>(g_allocations.load() - before) /
+                                   (static_cast<double>(state.iterations()) * kObjects * 1.5);
+  state.SetItemsProcessed(state.iterations() * kObjects * 3 / 2);
+  benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_CreateAndComplete)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,6 +5,11 @@ option(DOMINOES_WERROR "Treat warnings in our code as errors" OFF)
 if(DOMINOES_WERROR)
   list(APPEND DOMINOES_WARNINGS -Werror)
 endif()
+# Under the sanitizers g++ 12 reports uninitialised uses inside the standard library's own
+# templates (std::regex, std::function) that are not there; the normal build keeps the warning.
+if(DOMINOES_SANITIZE)
+  list(APPEND DOMINOES_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(dominoes_module name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

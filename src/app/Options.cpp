@@ -24,7 +24,8 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--script", o.scriptPath,
                  "drive the game from a script, one command a line:\n"
                  "  wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
-                 "  key NAME, type TEXT, shot NAME, timescale X, quit\n"
+                 "  press X Y, move X Y SECONDS, release (a drag held across\n"
+                 "  other commands), key NAME, type TEXT, shot NAME, timescale X, quit\n"
                  "key names: a-z, 0-9, escape (esc, back), return (enter), space,\n"
                  "  backspace, tab, left, right, up, down, f1, f2\n"
                  "coordinates in reference units (1242 x 2208) from the top left")
@@ -43,6 +44,10 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--window-scale", o.windowScale, "start the window at S times the reference size (default 0.333)")
       ->type_name("S")
       ->check(NumberIn(0.05f, 4, true));
+  cli.add_option("--renderer", o.renderer,
+                 "draw the window with software, opengl or auto (default: software\nwhen the machine has no GPU, else the GPU)")
+      ->type_name("R")
+      ->check(CLI::IsMember({"software", "opengl", "auto"}));
   cli.add_option("--seed", o.seed,
                  "seed the game's random source, so a scripted run deals and\n"
                  "plays the same way every time (default: unseeded)")

@@ -16,6 +16,7 @@ struct Options {
   bool offline = false;
   std::string country;         // two letters, upper case; empty: the device's own
   float windowScale = 1.f / 3.f;  // start size as a share of the reference area
+  std::string renderer = "auto";  // the window's renderer: software, opengl or auto
   bool debugKeys = false;
   std::uint64_t seed = 0;      // 0: unseeded
   std::string scene;          // open this scene first instead of the game's own first one

@@ -94,6 +94,18 @@ ParsedScript ParseScript(const std::string& text) {
       c.from = {n[0], n[1]};
       c.to = {n[2], n[3]};
       c.seconds = n[4];
+    } else if (verb == "press") {
+      if (!numbers(2)) return fail("press needs X Y");
+      c.kind = ScriptCommand::Kind::Press;
+      c.from = {n[0], n[1]};
+    } else if (verb == "move") {
+      if (!numbers(3) || n[2] < 0) return fail("move needs X Y SECONDS");
+      c.kind = ScriptCommand::Kind::Move;
+      c.to = {n[0], n[1]};
+      c.seconds = n[2];
+    } else if (verb == "release") {
+      if (args != 0) return fail("release takes nothing");
+      c.kind = ScriptCommand::Kind::Release;
     } else if (verb == "key") {
       if (args != 1) return fail("key needs NAME");
       c.kind = ScriptCommand::Kind::Key;

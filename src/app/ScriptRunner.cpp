@@ -96,6 +96,38 @@ bool ScriptRunner::BeforeFrame() {
         }
         Next();
         continue;
+      case Kind::Press:
+        if (phase_ == 1) {
+          Next();
+          continue;
+        }
+        Input::InjectPointerDown(Canvas(c.from));
+        phase_ = 1;
+        return true;
+      case Kind::Move: {
+        // From wherever the pointer is, in canvas units.
+        if (phase_ == 0) {
+          moveFrom_ = Input::mousePosition();
+          elapsed_ = 0;
+          phase_ = 1;
+        }
+        if (phase_ == 2) {
+          Next();
+          continue;
+        }
+        const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
+        Input::InjectPointerMove(engine::Vector2::Lerp(moveFrom_, Canvas(c.to), t));
+        if (t >= 1.f - 1e-4f) phase_ = 2;
+        return true;
+      }
+      case Kind::Release:
+        if (phase_ == 1) {
+          Next();
+          continue;
+        }
+        Input::InjectPointerUp(Input::mousePosition());
+        phase_ = 1;
+        return true;
     }
   }
   return false;

@@ -42,6 +42,7 @@ class ScriptRunner {
   float elapsed_ = 0;
   int frames_ = 0;
   bool failed_ = false;
+  engine::Vector2 moveFrom_;  // canvas units
 };
 
 }  // namespace app

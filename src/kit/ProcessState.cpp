@@ -6,6 +6,7 @@
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
 #include "progression/ArenasManager.h"
+#include "rewards/FlyCurrency.h"
 
 namespace ZelboHelpers {
 
@@ -19,6 +20,8 @@ void ResetProcessState() {
   MenuRequests::ShowTabs.Clear();
   MenuRequests::MarkTabsInMainMenu.Clear();
   ArenasManager::OnArenasReloaded.Clear();
+  FlyCoins::ResetProcessState();
+  FlyHearts::ResetProcessState();
   engine::Localization::Reset();
 }
 

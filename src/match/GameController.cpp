@@ -1,5 +1,7 @@
 #include "match/GameController.h"
 
+#include "match/AppConfig.h"
+
 #include "audio/SoundResolver.h"
 #include "match/BoardRocksController.h"
 #include "match/DominoRules.h"
@@ -146,7 +148,7 @@ Sequence GameController::GetRock(PlayerView* currentPlayer) {
   s.Join(relayout);
   s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0.2f));
   s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f).SetEase(Ease::Linear));
-  s.Join(DOScale(drawn->transform(), 0.9f, 0.1f).SetDelay(0.05f).SetEase(Ease::Linear));
+  s.Join(DOScale(drawn->transform(), AppConfig::COMPUTER_ROCK_SCALE, 0.1f).SetDelay(0.05f).SetEase(Ease::Linear));
   s.AppendCallback([seat] {
     if (seat) seat->UpdateRockCounter();
   });

@@ -10,6 +10,7 @@
 #include "match/AppConfig.h"
 #include "match/BoardRocksController.h"
 #include "match/GameController.h"
+#include "match/GameEndReveal.h"
 #include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
 #include "match/PlayerView.h"
@@ -315,7 +316,7 @@ Sequence GameModuleController::RocksStartMoving(PlayerView* player, RockView* ro
   } else {
     Sequence shrink = DOTween::Sequence();
     shrink.AppendInterval(0.6f);
-    shrink.Append(DOScale(t, 0.8f, 0.2f).SetEase(Ease::Linear));
+    shrink.Append(DOScale(t, AppConfig::COMPUTER_ROCK_SCALE, 0.2f).SetEase(Ease::Linear));
   }
   Ref<PlayerView> seat(player);
   Ref<BoardRocksController> board = boardRocksController;
@@ -366,6 +367,25 @@ void GameModuleController::TouchBackOn() {
   if (!gameIsOnPause) SetTouch(true);
 }
 
+void GameModuleController::PutBack(RockView& rock) {
+  rock.SetLayer(RockLayer::PutBack);
+  DOScale(rock.transform(), 1.15f, 0.1f);
+  Ref<RockView> r(&rock);
+  mainPlayer->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
+    if (!r) return;
+    r->SetPickable(true);
+    d.TouchBackOn();
+    d.OnRockPutBack.Invoke(r.get());
+  })).SetTarget(*this);
+}
+
+bool GameModuleController::HumanMayMove() const {
+  const GameStateMachine* m = stateMachine.get();
+  return m && mainPlayer && !gameWon_ && !gameIsOnPause && m->touchInput && m->touchInput->enabled() &&
+         m->currentPlayer.get() == mainPlayer.get() && !m->HumanMoveUnderWay() &&
+         (m->curState == GameStateMachine::GetRock || m->curState == GameStateMachine::FindRock);
+}
+
 bool GameModuleController::IsAboveBoundary(const RockView& rock) const {
   return rock.transform().position().y > mainPlayerBondary.y;
 }
@@ -395,6 +415,7 @@ void GameModuleController::RockSelected(RectTransform& pickableTransform) {
     DOScale(rock->transform(), 1.25f, 0.1f).SetEase(Ease::Linear);
   }
   pickedTransform = &pickableTransform;
+  pressPosition_ = Input::mousePosition();
 }
 
 void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTransform) {
@@ -451,13 +472,11 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
 
   RockView* rock = human->GetRockFromTransform(&pickableTransform);
   if (rock && !IsAboveBoundary(*rock)) {
-    rock->SetLayer(RockLayer::PutBack);
-    DOScale(rock->transform(), 1.15f, 0.1f);
-    Ref<RockView> r(rock);
-    human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
-      if (r) r->SetPickable(true);
-      d.TouchBackOn();
-    })).SetTarget(*this);
+    // A press that never moved far enough to be a drag is a tap.
+    const TouchInput* touch = stateMachine ? stateMachine->touchInput.get() : nullptr;
+    const bool tap = touch && Vector2::Distance(Input::mousePosition(), pressPosition_) < touch->dragThreshold;
+    if (tap && onRockTapped && onRockTapped(*rock)) return;
+    PutBack(*rock);
   }
   // A hand tile let go above the line is the drop's business (OnMoveEnded).
 }
@@ -468,45 +487,11 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
   TableController* table = tableController.get();
   RockView* rock = human ? human->GetRockFromTransform(&pickableTransform) : nullptr;
   if (!rock || !table) return;
-  RockView* marked = human->IsStartPlayer();
-  const bool acceptable = marked ? rock == marked : table->RockValidating(*rock);
-  Ref<RockView> r(rock);
-
-  if (acceptable && IsAboveBoundary(*rock)) {
-    SetTouch(false);
-    if (stateMachine) stateMachine->HumanMoveStarted();
-    errorRocksCount = 0;
-    const ReturnRockPosition p = table->AddRock(rock, human, false, false);
-    RectTransform& t = rock->transform();
-    DOScale(t, 1.f, 0.1f);
-    Sequence s = DOTween::Sequence();
-    s.Append(SoundResolver::Instance()->PlaySFXFromKey(rock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
-    s.Join(DOLocalMove(t, p.position, AppConfig::ROCK_MOVE_TIME));
-    s.Join(DORotate(t, Vector3(0, 0, p.rotation), AppConfig::ROCK_MOVE_TIME));
-    if (isTwoPlayersGame && boardRocksController) boardRocksController->HideBoard();
-    human->RocksColliderEnable(false);
-    if (rock->Tile() == DominoTile(6, 6)) {
-      if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
-      SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
-    }
-    s.OnComplete(Bind(this, [r](GameModuleController& d) {
-      if (!r) return;
-      if (d.stateMachine) d.stateMachine->HumanMoveEnded();
-      r->SetIsOnTable(true);
-      if (PlayerView* seat = d.mainPlayer.get()) {
-        seat->RemoveRock(r.get());
-        seat->RefreshRocksPosition();
-        seat->pass = false;
-        seat->UpdateRockCounter();
-      }
-      if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
-    }));
-    s.SetTarget(*this);
-    return;
-  }
+  if (IsAboveBoundary(*rock) && PlayHandRock(*rock)) return;
 
   rock->SetLayer(RockLayer::PutBack);
   DOScale(rock->transform(), 1.15f, 0.1f);
+  Ref<RockView> r(rock);
   human->RefreshRocksPosition().OnComplete(Bind(this, [r](GameModuleController& d) {
     if (r && d.tableController && !d.tableController->RockValidating(*r)) {
       if (++d.errorRocksCount >= 4) {
@@ -515,7 +500,50 @@ void GameModuleController::OnMoveEnded(Vector2 vector, RectTransform& pickableTr
       }
     }
     d.TouchBackOn();
+    if (r) d.OnRockPutBack.Invoke(r.get());
   })).SetTarget(*this);
+}
+
+bool GameModuleController::PlayHandRock(RockView& played, bool namedEnd, bool top) {
+  PlayerView* human = mainPlayer.get();
+  TableController* table = tableController.get();
+  if (!human || !table || gameWon_) return false;
+  RockView* rock = &played;
+  RockView* marked = human->IsStartPlayer();
+  const bool acceptable = marked ? rock == marked : table->RockValidating(*rock);
+  if (!acceptable) return false;
+  Ref<RockView> r(rock);
+
+  SetTouch(false);
+  if (stateMachine) stateMachine->HumanMoveStarted();
+  errorRocksCount = 0;
+  const ReturnRockPosition p = table->AddRock(rock, human, namedEnd, top);
+  RectTransform& t = rock->transform();
+  DOScale(t, 1.f, 0.1f);
+  Sequence s = DOTween::Sequence();
+  s.Append(SoundResolver::Instance()->PlaySFXFromKey(rock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
+  s.Join(DOLocalMove(t, p.position, AppConfig::ROCK_MOVE_TIME));
+  s.Join(DORotate(t, Vector3(0, 0, p.rotation), AppConfig::ROCK_MOVE_TIME));
+  if (isTwoPlayersGame && boardRocksController) boardRocksController->HideBoard();
+  human->RocksColliderEnable(false);
+  if (rock->Tile() == DominoTile(6, 6)) {
+    if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
+    SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
+  }
+  s.OnComplete(Bind(this, [r](GameModuleController& d) {
+    if (!r) return;
+    if (d.stateMachine) d.stateMachine->HumanMoveEnded();
+    r->SetIsOnTable(true);
+    if (PlayerView* seat = d.mainPlayer.get()) {
+      seat->RemoveRock(r.get());
+      seat->RefreshRocksPosition();
+      seat->pass = false;
+      seat->UpdateRockCounter();
+    }
+    if (d.stateMachine) d.stateMachine->SwitchState(GameStateMachine::CheckMove);
+  }));
+  s.SetTarget(*this);
+  return true;
 }
 
 // ---- end of a game ----
@@ -545,6 +573,7 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
   }
   Ref<PlayerView> winner(playerView);
   Sequence s = DOTween::Sequence();
+  if (gameEndReveal) s.Append(gameEndReveal->Reveal(playerView));
   s.AppendCallback(Bind(this, [winner](GameModuleController& self) {
     if (winner && winner->isMainPlayer) {
       KeyValueStore& store = KeyValueStore::Current();

@@ -4,6 +4,7 @@
 // plays, pauses and resumes, and credits the winner and opens the win screen.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "kit/SceneInfo.h"
@@ -19,6 +20,7 @@ class BoardRocksController;
 class GameController;
 class GameStateMachine;
 class ThemesViewController;
+class GameEndReveal;
 namespace ZelboHelpers {
 class NavigationController;
 }
@@ -62,6 +64,15 @@ class GameModuleController : public engine::Component {
   engine::Ref<engine::Image> PlayerAvatar;
   int errorRocksCount = 0;
 
+  // A hand tile let go below the line without having moved: the tap is offered here first;
+  // true means it was taken (the tile is being played), false lets it go back to the hand.
+  std::function<bool(RockView&)> onRockTapped;
+  // A hand tile went back to the hand (a drop that was not a play, or a tap not taken).
+  engine::Event<RockView*> OnRockPutBack;
+  // Turns the hands over and says how the game ended before the win screen opens; none on
+  // tables that go straight on.
+  engine::Ref<GameEndReveal> gameEndReveal;
+
   // False on headless tables whose runner deals the game itself.
   bool setUpOnStart = true;
 
@@ -88,6 +99,12 @@ class GameModuleController : public engine::Component {
   void RockSelected(engine::RectTransform& pickableTransform);
   void OnPickableTransformRelease(engine::RectTransform& pickableTransform);
   void OnMoveEnded(engine::Vector2 vector, engine::RectTransform& pickableTransform);
+  // Plays a tile of the human's hand as a drop above the line does. With `namedEnd` the tile
+  // joins the end `top` names (a tile that fits both, chosen by a tap); without, the drop
+  // rule picks. False when the tile may not be played now.
+  bool PlayHandRock(RockView& rock, bool namedEnd = false, bool top = false);
+  // The human may pick a tile now: the turn waits for the human and nothing is moving.
+  bool HumanMayMove() const;
 
   // End of a game.
   void GameIsWon(PlayerView* playerView);
@@ -119,5 +136,8 @@ class GameModuleController : public engine::Component {
   void MoveToTargets(int target);
   ZelboHelpers::NavigationController* Navigation();
 
+  void PutBack(RockView& rock);
+
   bool gameWon_ = false;
+  engine::Vector2 pressPosition_;
 };

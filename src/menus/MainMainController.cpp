@@ -14,6 +14,7 @@
 #include "progression/ArenasManager.h"
 #include "progression/AvatarDataContainer.h"
 #include "progression/GiftsBar.h"
+#include "rewards/MegaGift.h"
 #include "progression/ResultFlow.h"
 #include "state/PrefsKeys.h"
 #include "state/PrefsManager.h"
@@ -85,8 +86,8 @@ void MainMainController::StartMenuTutorial() {
 }
 
 void MainMainController::OpenMegaGift() {
-  // TODO: the mega gift's TriggerGift. Until it opens, the gift stays due in the record.
-  Debug::Log("Main menu: the mega gift is due; it is not in the game yet and stays due");
+  Debug::Log("Main menu: the mega gift is due; it opens");
+  if (MegaGift* gift = MegaGift::Current.get()) gift->TriggerGift();
 }
 
 void MainMainController::OnPlayButtonClick() {

@@ -1,18 +1,54 @@
 #pragma once
-// The gifts bar as the result screen calls it: ten segments that follow the winning streak.
-// The bar that gives the coin gifts and the mega gift comes with the rewards and fills this
-// in (its record, check marks and gifts); until then StreakSegmentsBar shows the streak alone.
+// The gifts bar: ten segments that follow the winning streak, with a coin gift at 2, 4, 6
+// and 8 wins and the mega gift at 10. All bars share one record of the gifts given (in the
+// player record), so a gift is never given twice however many bars run their routine.
+
+#include <vector>
 
 #include "platform/engine.h"
+#include "rewards/GiftBarData.h"
 
 class GiftsBar : public engine::Component {
  public:
+  std::vector<engine::Ref<engine::Image>> checkMark;   // four, one under each coin gift
+  std::vector<engine::Ref<engine::Image>> fillImages;  // the ten segments, in order
+  bool visiualOnly = false;  // shows the streak, never gives a gift
+  GiftBarData giftBarData;
+
+  static constexpr int kSegments = 10;
+  static constexpr int kCoinsPerStep = 10;   // the n-th gift pays n x 10 x the arena's position
+  static constexpr int kMegaGiftCoins = 1000;
+
+  void Awake() override;
+
   // The fill-and-continue routine, as the lose face and the main menu start it.
-  virtual void Init() = 0;
+  void Init();
   // The same routine, when the win face's animation reaches the bar.
-  virtual void FillImagesAndContinue() = 0;
+  void FillImagesAndContinue();
   // Fill (true) or drain (false) the segments up to the streak.
-  virtual void UpdateBar(bool increase) = 0;
+  void UpdateBar(bool increase);
+  // Empties every segment from `wins` down, and hides the check marks (after the mega gift).
+  void EmptyFrom(int wins);
   // Forget the gifts given in this streak.
-  virtual void ResetGiftBar() = 0;
+  void ResetGiftBar();
+  void SeralizeToPrefsManager();
+  void DeSeralizeFromPrefsManager();
+
+  void CheckIfMegaGift();
+  void CoinsAnimation(int amount);
+  void FillAchievement(int wins);
+
+  // The current arena's place in the list of all arenas, from 1; 1 when it is not there.
+  static int ArenaMultiplier();
+  // What the n-th gift (1 to 4) pays in the current arena.
+  static int GiftAmount(int n) { return ArenaMultiplier() * kCoinsPerStep * n; }
+
+ private:
+  engine::Routine FillAndContinue();
+  engine::Routine AwardPlayer(int giftNumber);
+  engine::Routine Fill(int wins);
+  engine::Routine Drain(int wins);
+  void SetFill(int i, float amount);
+  static int Streak();
+  engine::Coroutine running_;
 };

@@ -7,6 +7,7 @@
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
 #include "progression/ResultFlow.h"
+#include "rewards/FlyCurrency.h"
 
 using namespace engine;
 using ZelboHelpers::NavigationController;
@@ -26,7 +27,8 @@ void HeartsView::Start() {
 void HeartsView::Update() {
   Text* t = heartsCountText.get();
   if (!t) return;
-  const std::string now = std::to_string(Stock());
+  // Hearts still in the air show up when they land.
+  const std::string now = std::to_string(Stock() - FlyHearts::HeartsInFlight());
   if (t->text == now) return;
   t->text = now;
   DOFontSize(*t, kBumpFontSize, 0.3f);
@@ -48,5 +50,5 @@ void HeartsView::SetheartsCountText(int count) {
 bool HeartsView::IsEnoughhearts(int heartsCount) const { return Stock() >= heartsCount; }
 
 void HeartsView::UpdateheartsText() {
-  if (Text* t = heartsCountText.get()) t->text = std::to_string(Stock());
+  if (Text* t = heartsCountText.get()) t->text = std::to_string(Stock() - FlyHearts::HeartsInFlight());
 }

@@ -7,6 +7,7 @@
 #include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/ResultFlow.h"
+#include "rewards/FlyCurrency.h"
 
 using namespace engine;
 using ZelboHelpers::NavigationController;
@@ -23,7 +24,8 @@ void CoinsView::Awake() { UpdateCoinsText(); }
 void CoinsView::Update() {
   Text* t = coinsCountText.get();
   if (!t) return;
-  const std::string now = std::to_string(Balance());
+  // Coins still in the air show up when they land.
+  const std::string now = std::to_string(Balance() - FlyCoins::CoinsInFlight());
   if (t->text == now) return;
   t->text = now;
   DOFontSize(*t, kBumpFontSize, 0.3f);
@@ -42,5 +44,5 @@ void CoinsView::SetCoinsCountText(int count) {
 }
 
 void CoinsView::UpdateCoinsText() {
-  if (Text* t = coinsCountText.get()) t->text = std::to_string(Balance());
+  if (Text* t = coinsCountText.get()) t->text = std::to_string(Balance() - FlyCoins::CoinsInFlight());
 }

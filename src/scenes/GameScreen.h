@@ -41,6 +41,15 @@ inline constexpr float kBoneyardSlotSpacing = 150;
 inline constexpr float kBoneyardRowGap = 92;   // between the two rows' centres
 inline constexpr float kPauseX = 1150, kPauseY = 105;
 inline constexpr float kBadgeRowY = 1770;      // the human's badge, counter and your-turn badge
+inline constexpr float kEndMarkerSize = 130;
+// The computer's "thinking" cue, beside its badge (from the badge's top left).
+inline constexpr engine::Vector2 kThinkingFromBadge{262, 110};   // the marker of an open end, tapped to choose it
+// The boneyard's count beside the field, under the pause button.
+inline constexpr float kBoneyardStackX = 1120, kBoneyardStackY = 285;
+// The pip totals shown at the end of a game: the human's where the your-turn badge is, the
+// computer's under its hand.
+inline constexpr float kHumanPipsX = 952;
+inline constexpr float kComputerPipsX = 700, kComputerPipsY = 310;
 
 // Reference units from the top left to the canvas (origin at the centre, y up).
 inline engine::Vector2 FromTopLeft(float x, float y) { return {x - 621.f, 1104.f - y}; }

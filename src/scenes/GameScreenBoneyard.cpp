@@ -64,8 +64,10 @@ BoardRocksController* BuildBoneyard(Scene& scene, RectTransform* root, bool art)
                TableLabel(28, Color::FromHex(0xF6E7C1)));
   }
   board.RockCount =
-      &kit::ValueLabel(scene, "Count", &bar.transform(), {198, 35}, {60, 50}, TableLabel(36, Color::FromHex(0xFFE08A)), "14");
+      &kit::ValueLabel(scene, "Count", &bar.transform(), {198, 35}, {60, 50}, TableLabel(36, Color::FromHex(0xFFE08A)), "");
   board.RockCounterBarBoardYard = &bar;
+  // Nothing to count while the set is still being shuffled; the deal's first tile shows it.
+  bar.SetActive(false);
   return &board;
 }
 

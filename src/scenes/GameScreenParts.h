@@ -7,6 +7,7 @@
 
 class PlayerView;
 class BoardRocksController;
+class GameModuleController;
 
 namespace scenes::game_screen {
 
@@ -40,5 +41,16 @@ SeatPieces BuildSideSeat(engine::Scene& scene, engine::RectTransform* root, bool
 // The boneyard panel with its two rows of slots, shadow, pointer and counter; it starts
 // shown, so the deal visibly fills it before it slides away.
 BoardRocksController* BuildBoneyard(engine::Scene& scene, engine::RectTransform* root, bool art);
+
+// What the table shows to help a player read it: the playable tiles and the end markers,
+// taps that play, the boneyard's count, the turn display and the end-of-game reveal.
+struct TableAids {
+  GameModuleController* driver = nullptr;
+  BoardRocksController* board = nullptr;  // none with four seats
+  PlayerView* computer = nullptr;         // the seat across the table
+  engine::RectTransform* yourTurn = nullptr;
+  bool art = true;
+};
+void BuildTableAids(engine::Scene& scene, engine::RectTransform* root, const TableAids& aids);
 
 }  // namespace scenes::game_screen

@@ -4,6 +4,7 @@
 #include "match/PlayerView.h"
 #include "match/RockPositionController.h"
 #include "match/SendTextView.h"
+#include "progression/NamePlateLayout.h"
 #include "progression/PlayerAvatarView.h"
 #include "scenes/GameScreen.h"
 #include "scenes/GameScreenParts.h"
@@ -45,8 +46,10 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At pla
   view.yourTurn = &glow;
 
   if (art) kit::Picture(scene, "Disc", &badge.transform(), middle, badgeSize, "Game/avatar_disc");
-  Image& picture = kit::Picture(scene, "Picture", &badge.transform(), middle, {kAvatarSize - 26, kAvatarSize - 26},
-                                art ? "Avatars/0" : "", kit::Fit::KeepAspect);
+  // No picture until the seat's record is bound: never someone else's face meanwhile.
+  Image& picture = kit::Picture(scene, "Picture", &badge.transform(), middle, {kAvatarSize - 26, kAvatarSize - 26}, "",
+                                kit::Fit::KeepAspect);
+  picture.SetEnabled(false);
   view.avatarImage = &picture;
   b.avatar = &picture;
   if (art) kit::Picture(scene, "Ring", &badge.transform(), middle, badgeSize, "Game/avatar_frame");
@@ -54,10 +57,17 @@ BadgeParts BuildBadge(Scene& scene, RectTransform* seat, kit::At at, kit::At pla
   // The name plate carries the flag at its left end.
   GameObject& plate = kit::Place(scene, "NamePlate", &badge.transform(), plateAt, {300, 64});
   if (art) kit::Picture(scene, "Plate", &plate.transform(), {150, 32}, {300, 64}, "Game/name_plate");
-  Image& flag = kit::Picture(scene, "Flag", &plate.transform(), {38, 32}, {54, 36}, art ? "Flags/SA" : "", kit::Fit::KeepAspect);
+  Image& flag = kit::Picture(scene, "Flag", &plate.transform(), {38, 32}, {54, 36}, "", kit::Fit::KeepAspect);
+  flag.SetEnabled(false);
   view.flagImage = &flag;
   Text& name = kit::ValueLabel(scene, "Name", &plate.transform(), {176, 32}, {200, 52},
                                TableLabel(34, Color::FromHex(0xFFF4D6)));
+  // A player with no flag (the human, whose profile has no country) gets the name centred.
+  NamePlateLayout& layout = plate.AddComponent<NamePlateLayout>();
+  layout.flag = &flag;
+  layout.name = &name.transform();
+  layout.nameBesideFlag = name.transform().anchoredPosition;
+  layout.nameAlone = kit::ToAnchored(&plate.transform(), {150, 32});
   view.playerName = &name;
   b.name = &name;
 

@@ -108,6 +108,16 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
   handHint.color = Color(1, 1, 1, 0);
   table.hand = &handHint;
 
+  if (options.humanSeat) {
+    TableAids aids;
+    aids.driver = &driver;
+    aids.board = t.board;
+    aids.computer = t.seats.size() == 2 ? t.seats.back() : nullptr;
+    aids.yourTurn = &yourTurn.transform();
+    aids.art = art;
+    BuildTableAids(scene, root, aids);
+  }
+
   t.driver = &driver;
   t.rules = &rules;
   t.table = &table;

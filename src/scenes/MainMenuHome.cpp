@@ -2,7 +2,7 @@
 #include "menus/MainSceneAnimation.h"
 #include "menus/PlayerNameLabel.h"
 #include "progression/HeartsView.h"
-#include "progression/StreakSegmentsBar.h"
+#include "progression/GiftsBar.h"
 #include "rewards/CoinsView.h"
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuScenes.h"
@@ -38,21 +38,12 @@ void BuildName(Scene& scene, RectTransform* panel) {
   plate.AddComponent<PlayerNameLabel>().nameText = name;
 }
 
-// A dark pill with an icon on its left and the number across it.
-Text& CounterPill(Scene& scene, GameObject& pill, Vector2 size, const std::string& icon, float iconSize) {
-  kit::Picture(pill, "Menu/counter_pill", kit::Fit::Fill, true);
-  RectTransform* p = &pill.transform();
-  kit::Picture(scene, "Icon", p, {size.y / 2 - 6, size.y / 2}, {iconSize, iconSize}, icon, kit::Fit::KeepAspect);
-  return kit::ValueLabel(scene, "Count", p, {size.x / 2 + 20, size.y / 2 - 2}, {size.x - 130, size.y - 16},
-                         kit::Counter().Size(50));
-}
-
 RectTransform& BuildCoins(Scene& scene, RectTransform* panel) {
   using namespace MainMenuLayout;
-  const Vector2 size{270, 92};
+  const Vector2 size = kCoinsPillSize;
   GameObject& pill = kit::Place(scene, "Coins", panel, {kCoinsX, kCountersY}, size);
   CoinsView& view = pill.AddComponent<CoinsView>();
-  view.coinsCountText = CounterPill(scene, pill, size, "Menu/coin", 104);
+  view.coinsCountText = CounterPill(scene, pill, size, "Menu/coin", kCoinsIconSize);
   Button& open = pill.AddComponent<Button>();
   open.onClick.Subscribe(view, &CoinsView::OnCoinsButtonClick);
   return pill.transform();
@@ -60,15 +51,23 @@ RectTransform& BuildCoins(Scene& scene, RectTransform* panel) {
 
 void BuildHearts(Scene& scene, RectTransform* panel) {
   using namespace MainMenuLayout;
-  const Vector2 size{230, 92};
+  const Vector2 size = kHeartsPillSize;
   GameObject& pill = kit::Place(scene, "Hearts", panel, {kHeartsX, kCountersY}, size);
   HeartsView& view = pill.AddComponent<HeartsView>();
-  view.heartsCountText = CounterPill(scene, pill, size, "Results/heart_full", 84);
+  view.heartsCountText = CounterPill(scene, pill, size, "Results/heart_full", kHeartsIconSize);
   view.moreheartsButton = kit::IconButton(scene, "More hearts", panel, {kHeartsPlusX, kCountersY + 40}, {64, 64},
                                           "Results/plus");
 }
 
 }  // namespace
+
+Text& CounterPill(Scene& scene, GameObject& pill, Vector2 size, const std::string& icon, float iconSize) {
+  kit::Picture(pill, "Menu/counter_pill", kit::Fit::Fill, true);
+  RectTransform* p = &pill.transform();
+  kit::Picture(scene, "Icon", p, {size.y / 2 - 6, size.y / 2}, {iconSize, iconSize}, icon, kit::Fit::KeepAspect);
+  return kit::ValueLabel(scene, "Count", p, {size.x / 2 + 20, size.y / 2 - 2}, {size.x - 130, size.y - 16},
+                         kit::Counter().Size(50));
+}
 
 void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu) {
   using namespace MainMenuLayout;

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu's own pieces, each built by its own file.
 
+#include <string>
+
 #include "platform/engine.h"
 
 class MainMainController;
@@ -13,5 +15,11 @@ namespace scenes {
 void BuildHomePanel(engine::Scene& scene, engine::RectTransform* panel, MainMainController& menu);
 // The tab bar across the bottom, its five buttons switching the strip's panels.
 void BuildTabBar(engine::Scene& scene, engine::RectTransform* parent, MenuTabsController& strip);
+// The mega gift's overlay over the whole menu, hidden until the gift is due.
+void BuildMegaGift(engine::Scene& scene, engine::RectTransform* parent);
+// A dark pill with an icon on its left and the number across it (the coins and hearts
+// counters; reward scenes show the same pill where the menu has it).
+engine::Text& CounterPill(engine::Scene& scene, engine::GameObject& pill, engine::Vector2 size,
+                          const std::string& icon, float iconSize);
 
 }  // namespace scenes

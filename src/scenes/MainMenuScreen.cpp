@@ -67,6 +67,7 @@ void BuildMainMenu(Scene& scene) {
   }
 
   BuildTabBar(scene, r, strip);
+  BuildMegaGift(scene, r);
 }
 
 }  // namespace scenes

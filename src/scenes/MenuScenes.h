@@ -21,6 +21,8 @@ inline constexpr float kAvatarX = 150, kAvatarY = 165, kAvatarSize = 210;
 inline constexpr float kPlayX = 621, kPlayY = 1445;
 inline constexpr float kCoinsX = 840, kHeartsX = 1095, kCountersY = 130;
 inline constexpr float kHeartsPlusX = 1190;
+inline constexpr engine::Vector2 kCoinsPillSize{270, 92}, kHeartsPillSize{230, 92};
+inline constexpr float kCoinsIconSize = 104, kHeartsIconSize = 84;
 }  // namespace MainMenuLayout
 
 }  // namespace scenes

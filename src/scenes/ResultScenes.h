@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "scenes/kit/ScreenKit.h"
 
-class StreakSegmentsBar;
+class GiftsBar;
 
 namespace scenes {
 
@@ -15,6 +15,6 @@ void BuildResultScreen(engine::Scene& scene);
 
 // The gifts bar of ten segments with the mega gift at its end, its segments centred at `at`;
 // the result screen and the main menu carry one.
-StreakSegmentsBar& BuildGiftsBar(engine::Scene& scene, engine::RectTransform* parent, kit::At at);
+GiftsBar& BuildGiftsBar(engine::Scene& scene, engine::RectTransform* parent, kit::At at);
 
 }  // namespace scenes

@@ -8,7 +8,7 @@
 #include "progression/IntroAnimation.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultController.h"
-#include "progression/StreakSegmentsBar.h"
+#include "progression/GiftsBar.h"
 #include "progression/WinningStreakAnimationCoordinator.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/kit/ScreenKit.h"
@@ -58,12 +58,19 @@ GameObject& Card(Scene& scene, RectTransform* parent) {
 }
 
 // Pops a set of objects in one after another, from nothing past full size.
+// They start at most of their size, fading in, so a button takes a tap as soon as it can be
+// seen rather than after it has grown from nothing.
 void PopIn(const std::vector<Ref<RectTransform>>& items, float at, float step) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     RectTransform* t = items[i].get();
     if (!t) continue;
-    t->localScale = {0, 0, 1};
-    DOScale(*t, 1, 0.4f).SetDelay(at + step * static_cast<float>(i)).SetEase(Ease::OutBack, 2.0f);
+    const float delay = at + step * static_cast<float>(i);
+    t->localScale = {0.7f, 0.7f, 1};
+    DOScale(*t, 1, 0.4f).SetDelay(delay).SetEase(Ease::OutBack, 2.0f);
+    CanvasGroup* group = t->GetComponent<CanvasGroup>();
+    if (!group) group = &t->gameObject().AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    DOFade(*group, 1, 0.12f).SetDelay(delay);
   }
 }
 
@@ -93,7 +100,7 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
     const bool complete = m && m->playFabData.CurrentWinsNumber >= 10;
     BindText(label, Entry(complete ? "StreakCompleteLine" : "MegaGiftLine"));
   });
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kWinGiftsBar);
+  GiftsBar& bar = BuildGiftsBar(scene, c, kWinGiftsBar);
   controller.winningGiftsBar = bar;
 
   kit::BuiltButton next = kit::Button(scene, "Next game", c, kNextGame, {640, 180}, "Results/button_green",
@@ -120,7 +127,8 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
     Sequence events = DOTween::Sequence();
     events.InsertCallback(0.8f, Bind(coord, &Coordinator::TriggerAdvanceInStreak));
     events.InsertCallback(1.3f, Bind(coord, &Coordinator::TriggerGiftsBarAdvance));
-    events.InsertCallback(2.4f, Bind(coord, &Coordinator::CheckAndTriggerOnboarding));
+    // The face answers taps the moment its buttons come into view.
+    events.InsertCallback(2.2f, Bind(coord, &Coordinator::CheckAndTriggerOnboarding));
     events.SetTarget(coord);
   }));
 }
@@ -132,6 +140,9 @@ void BuildHeartsCounter(Scene& scene, RectTransform* parent) {
   kit::Picture(scene, "Heart", r, {45, 53}, {92, 86}, "Results/heart_full", kit::Fit::KeepAspect);
   Text& count = kit::ValueLabel(scene, "Count", r, {150, 53}, {120, 90}, kit::Counter().Size(58));
   Button& more = kit::IconButton(scene, "More hearts", r, {260, 53}, {80, 80}, "Results/plus", kit::Fit::KeepAspect);
+  // The stock, told apart from the chances of this loss.
+  kit::Label(scene, "Caption", parent, kHeartsCounter.Offset(0, 80), {320, 50}, {"Outcome", "HeartStock"},
+             kit::Body().Size(32).Outline(Color::clear(), 0));
   HeartsView& view = root.AddComponent<HeartsView>();
   view.heartsCountText = count;
   view.moreheartsButton = more;
@@ -144,7 +155,8 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   GameObject& card = Card(scene, &face.transform());
   RectTransform* c = &card.transform();
 
-  kit::Label(scene, "Title", c, kTitle, {900, 130}, Entry("StreakInDangerTitle"), CardTitle(0xFF8A8E, 0x4A0A10));
+  Text& title =
+      kit::Label(scene, "Title", c, kTitle, {900, 130}, Entry("StreakInDangerTitle"), CardTitle(0xFF8A8E, 0x4A0A10));
   BuildHeartsCounter(scene, c);
 
   // The streak frame: the cracked badge with the counter, shaken at the last chance.
@@ -162,7 +174,8 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   CanvasGroup& heartsGroup = hearts.AddComponent<CanvasGroup>();
   heartsGroup.alpha = 0;
   controller.heartsContainer = heartsGroup;
-  kit::Label(scene, "Caption", &hearts.transform(), {350, 38}, {700, 64}, Entry("YourChances"), kit::Body().Size(46));
+  kit::Label(scene, "Caption", &hearts.transform(), {350, 38}, {700, 64}, {"Outcome", "ChancesCaption"},
+             kit::Body().Size(46));
   controller.filledHeart = Resources::LoadSprite("Results/heart_full");
   controller.emptyHeart = Resources::LoadSprite("Results/heart_empty");
   for (int i = 0; i < ResultController::kHeartsShown; ++i) {
@@ -174,8 +187,10 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
     controller.heartsImages.push_back(img);
   }
 
-  kit::Label(scene, "Line", c, {520, 972}, {900, 64}, Entry("LoseLine"), kit::Body().Size(40));
-  StreakSegmentsBar& bar = BuildGiftsBar(scene, c, kLoseGiftsBar);
+  Text& line = kit::Label(scene, "Line", c, {520, 972}, {900, 64}, Entry("LoseLine"), kit::Body().Size(40));
+  GiftsBar& bar = BuildGiftsBar(scene, c, kLoseGiftsBar);
+  // The gift of this streak was given on the win that reached it; a lost game shows it only.
+  bar.visiualOnly = true;
   bar.GetComponent<CanvasGroup>()->alpha = 0.55f;
   controller.loosingGiftsBar = bar;
 
@@ -198,7 +213,14 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   Ref<RectTransform> badgeRef(badge.transform());
   Ref<RectTransform> replayRef(replay.button.transform()), refillRef(refill.button.transform()),
       giveUpRef(giveUp.button.transform());
-  face.AddComponent<IntroAnimation>().play = [badgeRef, replayRef, refillRef, giveUpRef](GameObject&) {
+  Ref<Text> titleRef(title), lineRef(line);
+  face.AddComponent<IntroAnimation>().play = [badgeRef, replayRef, refillRef, giveUpRef, titleRef,
+                                              lineRef](GameObject&) {
+    // With no streak yet there is nothing in danger: the loss is only this game's.
+    const PlayFabDataManager* m = PlayFabDataManager::Current.get();
+    const bool streak = m && m->playFabData.CurrentWinsNumber > 0;
+    if (Text* t = titleRef.get()) BindText(*t, streak ? Entry("StreakInDangerTitle") : LocalizedString("Outcome", "LostTitle"));
+    if (Text* t = lineRef.get()) BindText(*t, streak ? Entry("LoseLine") : LocalizedString("Outcome", "LostLine"));
     if (RectTransform* b = badgeRef.get()) {
       b->localScale = {1.6f, 1.6f, 1};
       DOScale(*b, 1, 0.45f).SetEase(Ease::OutBack);
@@ -244,12 +266,13 @@ void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& con
 
 }  // namespace
 
-// Ten segments over their empty slots; the bar fills them to the streak.
-StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
+// Ten segments over their empty slots; the bar fills them to the streak. A gift box sits on
+// every second segment, with a check mark that shows once it is passed.
+GiftsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at) {
   const float width = 10 * kSegmentWidth + 9 * kSegmentGap;
   GameObject& root = kit::Place(scene, "Gifts bar", parent, at, {width, 60});
   root.AddComponent<CanvasGroup>();
-  StreakSegmentsBar& bar = root.AddComponent<StreakSegmentsBar>();
+  GiftsBar& bar = root.AddComponent<GiftsBar>();
   for (int i = 0; i < 10; ++i) {
     const kit::At slotAt{kSegmentWidth / 2 + i * (kSegmentWidth + kSegmentGap), 30};
     GameObject& slot = kit::Place(scene, "Slot " + std::to_string(i), &root.transform(), slotAt, {kSegmentWidth, 44});
@@ -261,8 +284,16 @@ StreakSegmentsBar& BuildGiftsBar(Scene& scene, RectTransform* parent, kit::At at
     img.fillAmount = 0;
     bar.fillImages.push_back(img);
   }
+  for (int g = 0; g < 4; ++g) {
+    const kit::At giftAt{kSegmentWidth / 2 + (2 * g + 1) * (kSegmentWidth + kSegmentGap), 26};
+    kit::Picture(scene, "Gift " + std::to_string(g), &root.transform(), giftAt, {62, 62}, "Rewards/gift", kit::Fit::KeepAspect);
+    Image& mark = kit::Picture(scene, "Check " + std::to_string(g), &root.transform(), giftAt.Offset(22, 18), {36, 36},
+                               "Rewards/check", kit::Fit::KeepAspect);
+    mark.color.a = 0;
+    bar.checkMark.push_back(mark);
+  }
   // The mega gift waits at the end of the bar.
-  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {90, 98}, "Results/trophy", kit::Fit::KeepAspect);
+  kit::Picture(scene, "Mega gift", &root.transform(), {width + 62, 26}, {100, 90}, "Rewards/chest", kit::Fit::KeepAspect);
   return bar;
 }
 

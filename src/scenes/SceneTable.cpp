@@ -11,6 +11,7 @@
 #include "scenes/PanelsShowcase.h"
 #include "scenes/ProfileScenes.h"
 #include "scenes/ResultScenes.h"
+#include "scenes/RewardScenes.h"
 #include "scenes/Showcase.h"
 
 namespace scenes {
@@ -48,17 +49,17 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::SplashModule_Splash, BuildSplash},
       {Scenes::MainModule_MainMenu, BuildMainMenu},
       {Scenes::GameModule_TwoPlayerPortrait, BuildGameScreen},
-      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Bonus_Portrait)},
-      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, OverlayStandIn(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait)},
+      {Scenes::AdditiveMenus_00Shared_Bonus_Portrait, BuildBonusScene},
+      {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, BuildBonusHeartScene},
       {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, nullptr},
       {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, nullptr},
       {Scenes::AdditiveMenus_00Shared_Store_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Store_Store)},
-      {Scenes::AdditiveMenus_00Shared_Hearts_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Hearts_Store)},
+      {Scenes::AdditiveMenus_00Shared_Hearts_Store, BuildHeartsStore},
       {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_AboutUs, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, BuildPlayerProfile},
       {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, BuildProfileEdit},
-      {Scenes::AdditiveMenus_05RewardingCoin, OverlayStandIn(Scenes::AdditiveMenus_05RewardingCoin)},
+      {Scenes::AdditiveMenus_05RewardingCoin, BuildRewardingBonus},
       {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseStandIn},
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
       {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, OverlayStandIn(Scenes::AdditiveMenus_05GamePlay_SpinTheWheel)},

@@ -1,6 +1,7 @@
 // The win screen: a veil over the finished game with the win or the lose picture. Its
 // manager books the game and hands over to the result screen (or the main menu).
 
+#include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/IntroAnimation.h"
 #include "progression/WinScreenManager.h"
@@ -101,6 +102,11 @@ GameObject& BuildLosePicture(Scene& scene, RectTransform* parent) {
   Ref<Text> titleRef(title), lineRef(line);
   const Vector2 rest = badge.transform().anchoredPosition;
   root.AddComponent<IntroAnimation>().play = [badgeRef, titleRef, lineRef, rest](GameObject&) {
+    // A first loss has no streak to put in danger.
+    const PlayFabDataManager* m = PlayFabDataManager::Current.get();
+    const bool streak = m && m->playFabData.CurrentWinsNumber > 0;
+    if (Text* l = lineRef.get())
+      BindText(*l, streak ? LocalizedString(kTable, "DefeatLine") : LocalizedString("Outcome", "DefeatLineNoStreak"));
     if (RectTransform* b = badgeRef.get()) {
       // The badge drops in from above, lands hard and trembles.
       b->anchoredPosition = {rest.x, rest.y + 530};

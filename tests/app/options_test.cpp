@@ -59,6 +59,9 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_FALSE(Parse({}).options.mute);
   EXPECT_EQ(Parse({"--audio-log", "cues.txt"}).options.audioLog, "cues.txt");
   EXPECT_EQ(Parse({"--scene", "00 Showcase/Showcase"}).options.scene, "00 Showcase/Showcase");
+  EXPECT_EQ(Parse({}).options.renderer, "auto");
+  EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, "software");
+  EXPECT_EQ(Parse({"--renderer=opengl"}).options.renderer, "opengl");
 }
 
 TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
@@ -67,6 +70,7 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--window-scale", "10"},   {"--country", "SAU"}, {"--country", "1A"},      {"--headless=yes"},
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
       {"--data-dir", "--headless"},
+      {"--renderer", "vulkan"},   {"--renderer"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);
@@ -81,8 +85,8 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::HelpText();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--screenshots", "--time-scale", "--offline",
-                           "--country", "--window-scale", "--seed", "--debug-keys", "--scene", "--dump-prefs", "--verbose",
-                           "--help"})
+                           "--country", "--window-scale", "--renderer", "--seed", "--debug-keys", "--scene",
+                           "--dump-prefs", "--verbose", "--help"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -62,6 +62,9 @@ TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
       "shot",              // no name
       "timescale 0",       // stops the clock
       "quit now",          // takes nothing
+      "press 10",          // too few
+      "move 1 2",          // no duration
+      "release 1 2",       // takes nothing
   };
   for (const char* line : bad) {
     const std::string text = std::string("frames 1\n# fine so far\n") + line + "\nquit\n";
@@ -159,4 +162,14 @@ TEST_F(ScriptRunTest, DragMovesThePointerOverItsDurationAndReleasesAtTheEnd) {
   EXPECT_EQ(stepped, 1 + 30 + 1);
   EXPECT_EQ(Input::mousePosition(), Vector2(621, -1104));
   EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(ScriptRunTest, PressMoveAndReleaseHoldThePointerDownAcrossOtherCommands) {
+  const int stepped = Run("press 0 0\nmove 1242 2208 0.5\nshot held\nwait 0.1\n");
+  EXPECT_EQ(host.shots, (std::vector<std::string>{"held"}));
+  EXPECT_EQ(Input::mousePosition(), Vector2(621, -1104));
+  EXPECT_TRUE(Input::GetMouseButton(0)) << "still held after " << stepped << " frames";
+  Run("release\n");
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(621, -1104));
 }

@@ -5,6 +5,7 @@
 
 #include "kit/NavigationController.h"
 #include "menus/TabsCanvas.h"
+#include "scenes/RewardScenes.h"
 #include "state/PrefsManager.h"
 
 namespace menu_test {
@@ -60,8 +61,8 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
     SceneResult answer;
     bool reward;
   };
-  for (const Case& c : {Case{"true", SceneResult(true), true}, Case{"false", SceneResult(false), false},
-                        Case{"no answer", SceneResult(), false}}) {
+  for (const Case& c : {Case{"false", SceneResult(false), false}, Case{"no answer", SceneResult(), false},
+                        Case{"true", SceneResult(true), true}}) {
     SCOPED_TRACE(c.what);
     loads_.clear();
     Record().FirstLaunch = false;
@@ -77,6 +78,14 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
     Seconds(1);
     EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_01MainMenu_PlayerProfile), 1);
     EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05RewardingCoin), c.reward ? 1 : 0);
+    if (c.reward) {
+      // Claimed, the bonus flies to the counter and both overlays close.
+      const int coins = Record().PlayerCoins;
+      TapAt(scenes::RewardLayout::kClaimX, scenes::RewardLayout::kClaimY);
+      Seconds(5);
+      EXPECT_EQ(Record().PlayerCoins, coins + static_cast<int>(scenes::RewardLayout::kExtraCoins));
+      EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait), 1);
+    }
     EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
     EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
     EXPECT_TRUE(TabsCanvas::Current->canvasGroup->interactable);
@@ -84,8 +93,8 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
   }
 }
 
-// The counters follow the record on the next frame and open their stores; the stores are
-// still to come, so each closes at once and the menu is as it was.
+// The counters follow the record on the next frame and open their stores; closing a store
+// leaves the menu as it was.
 TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
   Record().FirstLaunch = false;
   OpenMenu();
@@ -109,6 +118,8 @@ TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
   Seconds(0.5f);
   EXPECT_TRUE(Logged("Store = OpenHeartsStore"));
   EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Hearts_Store), 1);
+  TapAt(scenes::RewardLayout::kStoreCloseX, scenes::RewardLayout::kStoreCloseY);
+  Seconds(0.5f);
   EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
   EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
   EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);

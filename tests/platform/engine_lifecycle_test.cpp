@@ -198,3 +198,50 @@ TEST_F(LifecycleTest, AnchoredLayoutFollowsTheParentRectangle) {
   fill.transform().SetOffsetMax({-10, -10});
   EXPECT_EQ(fill.transform().rect().size(), Vector2(580, 180));
 }
+
+// The frame loop keeps its list of components between frames; every change to the tree
+// reaches it: moving under an inactive parent and back, a new component, a new first
+// sibling, and a routine started on a later component while the routines run.
+TEST_F(LifecycleTest, TreeChangesReachTheFrameLoopOnTheFrameAfter) {
+  GameObject& shelf = scene.CreateObject("Shelf");
+  GameObject& box = scene.CreateObject("Box");
+  GameObject& item = scene.CreateObject("Item", &box.transform());
+  Probe& p = AddProbe(item, journal, "item");
+  Frames(2);
+  EXPECT_EQ(p.updates, 2);
+
+  shelf.SetActive(false);
+  item.transform().SetParent(&shelf.transform());
+  EXPECT_FALSE(item.activeInHierarchy());
+  EXPECT_EQ(journal.back(), "item:OnDisable");
+  Frames(2);
+  EXPECT_EQ(p.updates, 2);
+  item.transform().SetParent(&box.transform());
+  EXPECT_TRUE(item.activeInHierarchy());
+  EXPECT_EQ(journal.back(), "item:OnEnable");
+  Frames(1);
+  EXPECT_EQ(p.updates, 3);
+
+  Probe& q = AddProbe(box, journal, "box");
+  GameObject& first = scene.CreateObject("First", &box.transform());
+  first.transform().SetAsFirstSibling();
+  Probe& r = AddProbe(first, journal, "first");
+  Frames(1);
+  EXPECT_EQ(q.updates, 1);
+  EXPECT_EQ(r.updates, 1);
+  EXPECT_EQ(p.updates, 4);
+
+  // A routine of `box` starts one on `item`, later in the tree: it runs on in the same pass.
+  std::vector<std::string> order;
+  q.StartCoroutine([](Probe& later, std::vector<std::string>& order) -> Routine {
+    co_await WaitFrames(1);
+    order.push_back("box");
+    later.StartCoroutine([](std::vector<std::string>& order) -> Routine {
+      order.push_back("item starts");
+      co_await WaitFrames(1);
+      order.push_back("item");
+    }(order));
+  }(p, order));
+  Frames(3);
+  EXPECT_EQ(order, (std::vector<std::string>{"box", "item starts", "item"}));
+}

@@ -157,6 +157,44 @@ def row_shadow(w=1060, h=90):
     return document(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" rx="16" fill="url(#s)"/>', defs)
 
 
+def end_glow(s=200):
+    """A warm glow laid over the last tile of an open end that the held tile fits."""
+    c = s / 2
+    defs = radial("g", [(0, "#FFF3C0", 0.55), (0.55, "#FFD45A", 0.45), (1, "#FFB000", 0)], c, c, c)
+    return document(s, s, f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(c)}" fill="url(#g)"/>', defs)
+
+
+def end_marker(s=150):
+    """Where the next tile goes: a gold ring around a dashed tile outline with a plus."""
+    c = s / 2
+    defs = radial("d", [(0, "#2A1A10", 0.55), (1, "#120A05", 0.35)], c, c, c)
+    body = f'<circle cx="{f(c)}" cy="{f(c + 3)}" r="{f(c - 6)}" fill="#000000" fill-opacity="0.3"/>'
+    body += f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(c - 6)}" fill="url(#d)" stroke="{GOLD}" stroke-width="7"/>'
+    tw, th = s * 0.30, s * 0.52
+    body += (f'<rect x="{f(c - tw / 2)}" y="{f(c - th / 2)}" width="{f(tw)}" height="{f(th)}" rx="6" fill="none" '
+             f'stroke="#FFF0B8" stroke-width="4" stroke-dasharray="8 6"/>')
+    body += f'<path d="M{f(c - 12)},{f(c)} L{f(c + 12)},{f(c)} M{f(c)},{f(c - 12)} L{f(c)},{f(c + 12)}" stroke="#FFE08A" stroke-width="6" stroke-linecap="round"/>'
+    return document(s, s, body, defs)
+
+
+def boneyard_stack(w=150, h=150):
+    """A small stack of tiles lying face down: the boneyard's count stands beside it."""
+    defs = linear("b", [(0, "#A33447", 1), (1, "#5C1220", 1)], 0, 0, 0, h)
+    body = ""
+    for k, (dx, dy) in enumerate(((18, 92), (10, 62), (26, 32))):
+        tw, th = 104, 40
+        body += f'<rect x="{dx + 3}" y="{dy + 5}" width="{tw}" height="{th}" rx="8" fill="#000000" fill-opacity="0.35"/>'
+        body += f'<rect x="{dx}" y="{dy}" width="{tw}" height="{th}" rx="8" fill="url(#b)" stroke="#F2C76B" stroke-width="3"/>'
+        body += f'<circle cx="{dx + tw / 2}" cy="{dy + th / 2}" r="7" fill="none" stroke="#F2C76B" stroke-width="2.5"/>'
+    return document(w, h, body, defs)
+
+
+def think_dot(s=24):
+    """One of the three dots of the computer's thinking cue."""
+    c = s / 2
+    return document(s, s, f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(c - 1)}" fill="#FFF4D6"/>')
+
+
 def write_all(write):
     write("Game/pause.svg", pause_button())
     write("Game/arrow.svg", arrow())
@@ -177,3 +215,8 @@ def write_all(write):
     write("Game/band_bottom.svg", hud_band(top=False))
     # The boneyard tray at the size of its two rows of tiles lying across.
     write("Game/boneyard_panel.svg", boneyard_panel(1160, 310))
+    write("Game/end_glow.svg", end_glow())
+    write("Game/end_marker.svg", end_marker())
+    write("Game/boneyard_stack.svg", boneyard_stack())
+    write("Game/think_dot.svg", think_dot())
+    write("Game/end_banner.svg", plate(900, 240, alpha=0.88, rim_alpha=0.8))

@@ -84,11 +84,6 @@ def cracked_badge():
         '<polyline points="225,240 300,230 345,265" fill="none" stroke="#1E222B" stroke-width="9" '
         'stroke-linecap="round" stroke-linejoin="round"/>',
         '<polyline points="160,175 95,185" fill="none" stroke="#1E222B" stroke-width="8" stroke-linecap="round"/>',
-        # a red ribbon across the foot: the streak is in danger
-        f'<polygon points="{pts([(78, 372), (168, 372), (168, 440), (78, 440), (102, 406)])}" fill="{shade(RED, -0.35)}"/>',
-        f'<polygon points="{pts([(362, 372), (272, 372), (272, 440), (362, 440), (338, 406)])}" fill="{shade(RED, -0.35)}"/>',
-        rounded(130, 356, 180, 70, 8, RED),
-        rounded(140, 362, 160, 16, 6, "#FFFFFF", 'fill-opacity="0.3"'),
     ]
     return document(w, h, "".join(body), defs)
 

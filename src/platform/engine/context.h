@@ -1,6 +1,8 @@
 #pragma once
 // The state of one engine context, shared by the engine's own files. Not for game code.
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -80,13 +82,25 @@ struct EngineCore::Impl {
   std::unique_ptr<TweenManager> tweens;
 
   InputState input;
-  std::vector<Component*> frameComponents, fixedComponents;  // reused each frame
+  // The live components in hierarchy order, rebuilt only when the tree changed (objects or
+  // components added or removed, activation, parents, sibling order, scenes).
+  std::vector<Component*> frameComponents, startComponents, fixedComponents, updateComponents, lateComponents;
+  std::uint64_t collectedStructure = 0;
+  // Components that have had routines or invocations since the frame began, unordered; each
+  // pass ticks those of the frame's list among them, in the list's order.
+  std::vector<Component*> ticking, tickingInFrame;
+  std::vector<GameObject*> walkStack;  // reused by the walk that lists the components
 };
 
 namespace detail {
 EngineCore::Impl* Ctx();  // the current context, or nullptr
 void ApplyPendingInput(InputState& in);
 void ResetDeviceState(const EngineConfig& config);
+// The hierarchy changed (objects, components, activation, parents, order, scenes): the
+// frame's component list and cached activity are worked out again. The version only grows,
+// across engine contexts too.
+void StructureChanged();
+std::uint64_t StructureVersion();
 }  // namespace detail
 
 // The engine's own reach into objects' private state.
@@ -108,6 +122,31 @@ struct EngineAccess {
   static void TickInvokes(Component& c);
   static bool HasRoutines(const Component& c) { return !c.routines_.empty(); }
   static bool HasInvokes(const Component& c) { return !c.invocations_.empty(); }
+  static void MarkTicking(Component& c);
+  // The frame's list: where each component stands in it.
+  static void NumberFrame(std::vector<Component*>& comps, std::uint64_t version) {
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+      comps[i]->frameIndex_ = static_cast<std::uint32_t>(i);
+      comps[i]->framed_ = version;
+    }
+  }
+  // Those of `ticking` in the frame's list, in its order.
+  static void TickingInFrame(const std::vector<Component*>& ticking, std::uint64_t version,
+                             std::vector<Component*>& out) {
+    out.clear();
+    for (Component* c : ticking)
+      if (c->framed_ == version) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) { return a->frameIndex_ < b->frameIndex_; });
+  }
+  static std::uint32_t FrameIndex(const Component& c) { return c.frameIndex_; }
+  // Drops those with nothing left to tick.
+  static void PruneTicking(std::vector<Component*>& ticking) {
+    std::erase_if(ticking, [](Component* c) {
+      if (!c->routines_.empty() || !c->invocations_.empty()) return false;
+      c->ticking_ = false;
+      return true;
+    });
+  }
   static void DestroyScene(Scene& s);
   static void UnloadScene(EngineCore::Impl& ctx, Scene* scene);
   static void ProcessSceneRequests(EngineCore::Impl& ctx);

@@ -12,13 +12,39 @@ namespace engine {
 
 namespace {
 EngineCore* g_current = nullptr;
+std::uint64_t g_structure = 1;
 // Fixed steps per frame are capped, as the engines we know cap them, so a huge time scale
 // cannot stall a frame in physics steps.
 constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+// Visits, in the frame list's order, its components that have routines or invocations. One
+// that gains its first while the pass runs joins it if it comes later in the order, as a walk
+// of the whole list would have found it.
+template <class Visit>
+void ForTicking(EngineCore::Impl& ctx, Visit visit) {
+  std::vector<Component*>& list = ctx.tickingInFrame;
+  EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+  std::size_t known = ctx.ticking.size();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    visit(c);
+    if (ctx.ticking.size() == known) continue;
+    const std::uint32_t at = EngineAccess::FrameIndex(*c);
+    EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+    known = ctx.ticking.size();
+    i = static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), at,
+                                                  [](const Component* x, std::uint32_t v) {
+                                                    return EngineAccess::FrameIndex(*x) < v;
+                                                  }) -
+                                 list.begin());
+  }
+}
+
 }  // namespace
 
 namespace detail {
 EngineCore::Impl* Ctx() { return g_current ? &g_current->impl() : nullptr; }
+void StructureChanged() { ++g_structure; }
+std::uint64_t StructureVersion() { return g_structure; }
 }  // namespace detail
 
 EngineCore::EngineCore(const EngineConfig& config) : impl_(std::make_unique<Impl>()) {
@@ -98,41 +124,63 @@ void EngineCore::Step(float unscaledDelta) {
   detail::ProcessUIEvents();
 
   // One snapshot of the live components serves the whole frame: destruction waits for the
-  // frame's end, so the pointers stay good; activity is checked at each call.
+  // frame's end, so the pointers stay good; activity is checked at each call. The snapshot
+  // is kept while the tree stays as it was, with the lists of those still to start and of
+  // those with their own FixedUpdate, Update and LateUpdate (found out at their first call).
   std::vector<Component*>& comps = ctx.frameComponents;
-  comps.clear();
-  EngineAccess::CollectComponents(comps);
+  if (ctx.collectedStructure != detail::StructureVersion()) {
+    comps.clear();
+    EngineAccess::CollectComponents(comps);
+    ctx.collectedStructure = detail::StructureVersion();
+    EngineAccess::NumberFrame(comps, ctx.collectedStructure);
+    auto keep = [&comps](std::vector<Component*>& list, auto pred) {
+      list.clear();
+      for (Component* c : comps)
+        if (pred(*c)) list.push_back(c);
+    };
+    keep(ctx.startComponents, [](const Component& c) { return !EngineAccess::Started(c); });
+    keep(ctx.fixedComponents, EngineAccess::WantsFixedUpdate);
+    keep(ctx.updateComponents, EngineAccess::WantsUpdate);
+    keep(ctx.lateComponents, EngineAccess::WantsLateUpdate);
+  }
 
   // Fixed steps.
   ctx.fixedAccumulator = std::min(ctx.fixedAccumulator + ctx.delta, kMaxFixedTimePerFrame + Time::fixedDeltaTime);
   if (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
     std::vector<Component*>& fixed = ctx.fixedComponents;
-    fixed.clear();
-    for (Component* c : comps)
-      if (EngineAccess::WantsFixedUpdate(*c)) fixed.push_back(c);
     while (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
       ctx.fixedAccumulator -= Time::fixedDeltaTime;
       for (Component* c : fixed)
         if (EngineAccess::Started(*c) && EngineAccess::WantsFixedUpdate(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
     }
+    std::erase_if(fixed, [](Component* c) { return !EngineAccess::WantsFixedUpdate(*c); });
   }
 
   // Start, Update and invocations.
-  for (Component* c : comps)
-    if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) EngineAccess::RunStart(*c);
-  for (Component* c : comps)
+  if (!ctx.startComponents.empty()) {
+    for (Component* c : ctx.startComponents)
+      if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) EngineAccess::RunStart(*c);
+    std::erase_if(ctx.startComponents, [](Component* c) { return EngineAccess::Started(*c); });
+  }
+  for (Component* c : ctx.updateComponents)
     if (EngineAccess::WantsUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
-  for (Component* c : comps)
+  std::erase_if(ctx.updateComponents, [](Component* c) { return !EngineAccess::WantsUpdate(*c); });
+  EngineAccess::PruneTicking(ctx.ticking);
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasInvokes(*c) && !c->IsDestroyed() && c->gameObject().activeInHierarchy()) EngineAccess::TickInvokes(*c);
+  });
 
   // Tweens, routines, LateUpdate, end of frame.
   ctx.tweens->Update(ctx.delta, ctx.unscaledDelta);
-  for (Component* c : comps)
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, false);
-  for (Component* c : comps)
+  });
+  for (Component* c : ctx.lateComponents)
     if (EngineAccess::WantsLateUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
-  for (Component* c : comps)
+  std::erase_if(ctx.lateComponents, [](Component* c) { return !EngineAccess::WantsLateUpdate(*c); });
+  ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);
+  });
 
   // Deferred destruction, then scene changes.
   if (!ctx.delayedDestroy.empty()) {

@@ -90,7 +90,18 @@ void EngineAccess::FlushPendingWake() {
 
 // ---------------------------------------------------------------- Component
 
-Component::~Component() = default;
+Component::~Component() {
+  if (ticking_)
+    if (auto* ctx = Ctx()) std::erase(ctx->ticking, this);
+}
+
+void EngineAccess::MarkTicking(Component& c) {
+  if (c.ticking_) return;
+  if (auto* ctx = Ctx()) {
+    c.ticking_ = true;
+    ctx->ticking.push_back(&c);
+  }
+}
 
 RectTransform& Component::transform() const { return gameObject_->transform(); }
 
@@ -121,6 +132,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
   // Runs at once until its first wait, like the engines we know.
   if (routine.Tick(false)) return {id};
   routines_.push_back({id, std::move(routine)});
+  EngineAccess::MarkTicking(*this);
   return {id};
 }
 
@@ -158,11 +170,13 @@ void EngineAccess::TickRoutines(Component& c, bool endOfFrame) {
 void Component::Invoke(const std::string& method, std::function<void()> fn, float delay) {
   auto* ctx = Ctx();
   invocations_.push_back({method, std::move(fn), (ctx ? ctx->time : 0) + delay, -1});
+  EngineAccess::MarkTicking(*this);
 }
 
 void Component::InvokeRepeating(const std::string& method, std::function<void()> fn, float delay, float rate) {
   auto* ctx = Ctx();
   invocations_.push_back({method, std::move(fn), (ctx ? ctx->time : 0) + delay, rate > 0 ? rate : -1});
+  EngineAccess::MarkTicking(*this);
 }
 
 void Component::CancelInvoke(const std::string& method) {
@@ -226,15 +240,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const RectTransform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  const std::uint64_t version = detail::StructureVersion();
+  if (activeStamp_ == version) return activeCached_;
+  bool active = true;
+  for (const RectTransform* t = transform_; t && active; t = t->parent()) active = t->gameObject().activeSelf_;
+  activeStamp_ = version;
+  activeCached_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  detail::StructureChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
 }
@@ -265,6 +284,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
   c->name = name;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  detail::StructureChanged();
   EngineAccess::Wake(ref);
   return ref;
 }
@@ -316,6 +336,7 @@ GameObject* GameObject::FindWithName(const std::string& name) {
 
 void EngineAccess::DestroyNow(GameObject& obj) {
   if (obj.IsDestroyed()) return;
+  detail::StructureChanged();
   // End of life for the subtree, parents first, then free it all at once.
   std::vector<GameObject*> order{&obj};
   for (std::size_t i = 0; i < order.size(); ++i)
@@ -353,6 +374,7 @@ void EngineAccess::DestroyNow(GameObject& obj) {
 
 void EngineAccess::DestroyComponentNow(Component& c) {
   if (c.IsDestroyed()) return;
+  detail::StructureChanged();
   c.routines_.clear();
   c.invocations_.clear();
   if (c.enabledCalled_) {
@@ -371,8 +393,9 @@ void EngineAccess::DestroyComponentNow(Component& c) {
 void EngineAccess::CollectComponents(std::vector<Component*>& out) {
   auto* ctx = Ctx();
   if (!ctx) return;
+  std::vector<GameObject*>& stack = ctx->walkStack;
   auto walk = [&](Scene& s) {
-    std::vector<GameObject*> stack;
+    stack.clear();
     for (auto it = s.roots_.rbegin(); it != s.roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
       GameObject* g = stack.back();

@@ -129,6 +129,11 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
+  // On the frame loop's list of components with routines or invocations, and this one's
+  // place in the frame's component list (valid while framed_ is that list's version).
+  bool ticking_ = false;
+  std::uint32_t frameIndex_ = 0;
+  std::uint64_t framed_ = 0;
   std::vector<Running> routines_;
   std::vector<Invocation> invocations_;
 };
@@ -180,6 +185,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
+  // activeInHierarchy() as last walked, valid while the hierarchy's version is unchanged.
+  mutable std::uint64_t activeStamp_ = 0;
+  mutable bool activeCached_ = false;
 };
 
 // Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.

@@ -16,9 +16,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  const Rect p = ParentRect();
-  const Vector2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                     p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  // With its anchors together a rectangle keeps its own size, whatever its parent's: most
+  // do, and the parents' chain need not be walked for them.
+  Vector2 size = sizeDelta;
+  if (anchorMax.x != anchorMin.x || anchorMax.y != anchorMin.y) {
+    const Rect p = ParentRect();
+    size = {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  }
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -139,9 +143,13 @@ int RectTransform::GetSiblingIndex() const {
 void RectTransform::SetSiblingIndex(int index) {
   if (parent_) {
     auto& s = parent_->children_;
+    const auto at = std::find(s.begin(), s.end(), this);
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (at != s.end() && at - s.begin() == index) return;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    detail::StructureChanged();
     return;
   }
   Scene* scene = gameObject().scene();
@@ -208,6 +216,8 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   } else {
     me.scene()->AdoptRoot(std::move(owned));
   }
+  // After the move: activity read before it must not be taken for the new place's.
+  detail::StructureChanged();
 
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -174,15 +174,17 @@ std::optional<Vector2> SvgSize(const std::string& doc) {
   return std::nullopt;
 }
 
+// Headers first: decoding a picture only to learn its size made start-up slow. The sizer
+// answers for the files whose headers say nothing usable.
 std::optional<Vector2> ImageSize(const fs::path& p) {
-  if (S().sizer)
-    if (auto s = S().sizer(p.string())) return s;
+  std::optional<Vector2> size;
   if (Lower(p.extension().string()) == ".svg") {
-    auto doc = ReadFile(p, 64 * 1024);
-    return doc ? SvgSize(*doc) : std::nullopt;
+    if (auto doc = ReadFile(p, 64 * 1024)) size = SvgSize(*doc);
+  } else if (auto head = ReadFile(p, 64)) {
+    size = PngSize(*head);
   }
-  auto head = ReadFile(p, 64);
-  return head ? PngSize(*head) : std::nullopt;
+  if (!size && S().sizer) size = S().sizer(p.string());
+  return size;
 }
 
 // Seconds of sound in a WAV or Ogg (Vorbis, Opus) file; -1 when the file can't tell.

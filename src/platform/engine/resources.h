@@ -88,8 +88,8 @@ class Resources {
   static void RegisterTemplate(const std::string& name, Template t);
   static const Template* LoadTemplate(const std::string& name);
 
-  // Image size reader; the SDL backend installs one that decodes. Without it, sizes are read
-  // from PNG headers and SVG width/height attributes.
+  // Sizes are read from PNG headers and SVG width/height/viewBox attributes; this reader
+  // (the SDL backend installs one that decodes) answers for files those say nothing about.
   using ImageSizer = std::function<std::optional<Vector2>(const std::string& path)>;
   static void SetImageSizer(ImageSizer sizer);
 

@@ -34,6 +34,7 @@ GameObject& Scene::CreateObject(const std::string& name, RectTransform* parent) 
   } else {
     roots_.push_back(std::move(obj));
   }
+  detail::StructureChanged();
   return ref;
 }
 
@@ -53,12 +54,14 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> out = std::move(*it);
   roots_.erase(it);
+  detail::StructureChanged();
   return out;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj, int index) {
   if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(obj));
   else roots_.insert(roots_.begin() + index, std::move(obj));
+  detail::StructureChanged();
 }
 
 void EngineAccess::DestroyScene(Scene& s) {
@@ -67,6 +70,7 @@ void EngineAccess::DestroyScene(Scene& s) {
   for (auto& r : s.roots_) roots.push_back(r.get());
   for (GameObject* r : roots) DestroyNow(*r);
   s.roots_.clear();
+  detail::StructureChanged();
   s.loaded_ = false;
 }
 
@@ -163,6 +167,7 @@ void EngineAccess::UnloadScene(EngineCore::Impl& ctx, Scene* scene) {
   EngineAccess::DestroyScene(*scene);
   std::unique_ptr<Scene> gone = std::move(*it);
   ctx.scenes.erase(it);
+  detail::StructureChanged();
   if (ctx.active == scene) ctx.active = ctx.scenes.empty() ? nullptr : ctx.scenes.back().get();
   ctx.sceneUnloaded.Invoke(*gone);
 }
@@ -189,6 +194,7 @@ void EngineAccess::ProcessSceneRequests(EngineCore::Impl& ctx) {
         if (req.mode == LoadSceneMode::Single)
           while (!ctx.scenes.empty()) UnloadScene(ctx, ctx.scenes.back().get());
         ctx.scenes.push_back(std::make_unique<Scene>(req.path));
+        detail::StructureChanged();
         Scene& scene = *ctx.scenes.back();
         if (req.mode == LoadSceneMode::Single || !ctx.active) ctx.active = &scene;
         {

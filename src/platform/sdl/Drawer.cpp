@@ -52,7 +52,11 @@ Vector2 CanvasMapping::ToCanvas(float px, float py) const {
   return {(px - offsetX) / scale - reference.x * 0.5f, reference.y * 0.5f - (py - offsetY) / scale};
 }
 
-Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text), textures_(renderer) {}
+Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes)
+    : renderer_(renderer), text_(text), textures_(renderer, exactSizes), layer_(renderer), rotated_(renderer) {
+  // A texture address may be reused by the next one made: its rotated pieces go with it.
+  textures_.SetOnRelease([this](SDL_Texture* t) { rotated_.Forget(t); });
+}
 
 Drawer::~Drawer() { ClearCaches(); }
 
@@ -62,32 +66,65 @@ void Drawer::ClearCaches() {
     if (l.outline) SDL_DestroyTexture(l.outline);
   }
   labels_.clear();
+  layer_.Drop();
+  rotated_.Clear();
   textures_.Clear();
 }
 
+SDL_Rect CanvasMapping::Area() const {
+  return {static_cast<int>(std::lround(offsetX)), static_cast<int>(std::lround(offsetY)),
+          static_cast<int>(std::lround(reference.x * scale)), static_cast<int>(std::lround(reference.y * scale))};
+}
+
 void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
-  const SDL_Rect area{static_cast<int>(std::lround(mapping.offsetX)), static_cast<int>(std::lround(mapping.offsetY)),
-                      static_cast<int>(std::lround(mapping.reference.x * mapping.scale)),
-                      static_cast<int>(std::lround(mapping.reference.y * mapping.scale))};
+  const SDL_Rect area = mapping.Area();
+  const std::size_t stable = layer_.Track(frame, area);
+  std::size_t first = 0;
+  if (layer_.Covers(stable, area)) {
+    first = layer_.items();
+  } else if (layer_.Worth(stable) && layer_.Begin(area)) {
+    // The layer is the area alone: the same mapping, moved to its corner.
+    CanvasMapping local = mapping;
+    local.offsetX -= static_cast<float>(area.x);
+    local.offsetY -= static_cast<float>(area.y);
+    const SDL_Rect whole{0, 0, area.w, area.h};
+    DrawItems(frame, 0, stable, whole, local.ToPixels(), true);
+    layer_.End(stable);
+    first = stable;
+  }
+  if (first > 0) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    layer_.CopyTo(area);
+  }
+  DrawItems(frame, first, frame.items.size(), area, mapping.ToPixels(), first == 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.EndFrame();
+  rotated_.EndFrame();
+  EvictLabels();
+  ++frame_;
+}
+
+void Drawer::DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_t end, const SDL_Rect& area,
+                       const Matrix2D& toPixels, bool clear) {
   SDL_RenderSetClipRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(frame.clearColor.r), ToByte(frame.clearColor.g), ToByte(frame.clearColor.b), 255);
-  SDL_RenderFillRect(renderer_, &area);
-  const Matrix2D toPixels = mapping.ToPixels();
-  for (const FrameItem& item : frame.items) {
+  if (clear) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(frame.clearColor.r), ToByte(frame.clearColor.g), ToByte(frame.clearColor.b),
+                           255);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    const FrameItem& item = frame.items[i];
     if (item.color.a <= 0.5f / 255.f) continue;
     if (item.kind == DrawItem::Kind::Image)
       DrawImage(item, toPixels);
     else
       DrawText(item, toPixels);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  textures_.EndFrame();
-  EvictLabels();
-  ++frame_;
 }
 
-void Drawer::DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c) {
+void Drawer::DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c,
+                       bool opaque) {
   if (!tex || src.w <= 0 || src.h <= 0 || local.width <= 0 || local.height <= 0) return;
   const Vector2 center = m.MultiplyPoint(local.center());
   const Vector2 ex = m.MultiplyVector({1, 0});
@@ -112,9 +149,10 @@ void Drawer::DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local,
   }
   SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
   SDL_SetTextureAlphaMod(tex, ToByte(c.a));
+  SDL_SetTextureBlendMode(tex, opaque && upright && ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright)
     SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else
+  else if (!rotated_.Draw(tex, src, dst, angle, mirrored))
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -163,7 +201,7 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
       src.w = std::max(1, std::min(x1, tex.width) - src.x);
       src.h = std::max(1, std::min(y1, tex.height) - src.y);
     }
-    DrawPiece(tex.texture, src, q.dst, m, item.color);
+    DrawPiece(tex.texture, src, q.dst, m, item.color, tex.opaque);
   }
 
   if (!g.triangles.empty()) {
@@ -180,6 +218,7 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
     }
     SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex.texture, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
   }
 }
@@ -224,8 +263,11 @@ const Drawer::Label* Drawer::LabelFor(const LabelStyle& s, float pxPerUnit, floa
 void Drawer::EvictLabels() {
   for (auto it = labels_.begin(); it != labels_.end();) {
     if (frame_ - it->second.lastUsed > kKeepLabelFrames) {
-      if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+      for (SDL_Texture* t : {it->second.fill, it->second.outline}) {
+        if (!t) continue;
+        rotated_.Forget(t);
+        SDL_DestroyTexture(t);
+      }
       it = labels_.erase(it);
     } else {
       ++it;

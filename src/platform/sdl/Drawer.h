@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include "platform/sdl/FrameSnapshot.h"
+#include "platform/sdl/RotatedPieces.h"
+#include "platform/sdl/StaticLayer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -28,11 +30,14 @@ struct CanvasMapping {
   static CanvasMapping Letterbox(Vector2 reference, int w, int h);
   // Target pixels back to canvas units.
   Vector2 ToCanvas(float px, float py) const;
+  // The reference area in whole target pixels.
+  SDL_Rect Area() const;
 };
 
 class Drawer {
  public:
-  Drawer(SDL_Renderer* renderer, TextRenderer& text);
+  // `exactSizes`: see TextureCache (windows: crisp pictures copied unscaled).
+  Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes = false);
   ~Drawer();
   Drawer(const Drawer&) = delete;
   Drawer& operator=(const Drawer&) = delete;
@@ -50,16 +55,25 @@ class Drawer {
     int margin = 0;
     long long lastUsed = 0;
   };
+  // Items [begin, end) clipped to `area`, which is first filled with the clear colour when
+  // asked.
+  void DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_t end, const SDL_Rect& area,
+                 const Matrix2D& toPixels, bool clear);
   void DrawImage(const FrameItem& item, const Matrix2D& toPixels);
   void DrawText(const FrameItem& item, const Matrix2D& toPixels);
   // One textured quad: `local` (y up) in the item's space, `src` in texture pixels.
-  void DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c);
+  // `opaque`: the texture has no transparent pixel, so an upright copy at full alpha needs
+  // no blending.
+  void DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c,
+                 bool opaque = false);
   const Label* LabelFor(const LabelStyle& style, float pxPerUnit, float rectW, float rectH);
   void EvictLabels();
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   TextureCache textures_;
+  StaticLayer layer_;
+  RotatedPieces rotated_;
   std::map<std::string, Label> labels_;
   long long frame_ = 0;
 };

@@ -13,6 +13,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kDeviceChunk = 1024;
+// SDL lets its audio thread drain two buffers' worth before closing; on the dummy driver
+// that is silent waiting at every exit, so its buffer is small.
+constexpr int kDummyChunk = 128;
 // Longer clips stream from their file: a decoded minute of music would hold 10 MB.
 constexpr float kStreamLongerThan = 20;
 
@@ -47,7 +51,12 @@ std::vector<Uint8> MonoWav(const std::vector<std::int16_t>& samples) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool silent) {
+SdlAudio::SdlAudio(bool silent) : silent_(silent) {}
+
+void SdlAudio::Open() {
+  if (tried_) return;
+  tried_ = true;
+  const bool silent = silent_;
   if (!silent && OpenDevice(nullptr)) return;
   if (!silent) Debug::LogWarning(std::string("Audio: no sound device (") + Mix_GetError() + "), playing silently");
   if (!OpenDevice("dummy")) Debug::LogError(std::string("Audio: even the dummy driver failed: ") + Mix_GetError());
@@ -64,7 +73,7 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::OpenDevice(const char* driver) {
@@ -72,7 +81,8 @@ bool SdlAudio::OpenDevice(const char* driver) {
   if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  const bool dummy = driver && std::strcmp(driver, "dummy") == 0;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? kDummyChunk : kDeviceChunk) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -123,6 +133,7 @@ int SdlAudio::PlayStream(const AudioClip& clip, float volume, bool loop) {
 
 int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
   // Pitch is not supported by the mixer; clips play at their own speed.
+  Open();
   if (!open_) return -1;
   if (!clip.path.empty() && clip.length > kStreamLongerThan) return PlayStream(clip, volume, loop);
   Mix_Chunk* chunk = ChunkFor(clip);

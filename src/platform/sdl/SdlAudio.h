@@ -17,8 +17,11 @@ namespace engine::sdl {
 
 class SdlAudio : public AudioBackend {
  public:
-  // `silent`: go straight to the dummy driver (headless runs).
+  // `silent`: go straight to the dummy driver (headless runs). The device opens with the
+  // first clip played: finding out that a machine has no sound device takes a tenth of a
+  // second, which the first frame need not wait for.
   explicit SdlAudio(bool silent);
+  void Open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -38,6 +41,8 @@ class SdlAudio : public AudioBackend {
   bool IsStream(int voice) const { return voice > 0 && voice == streamVoice_; }
   void LogLoadFailure(const std::string& what);
 
+  bool silent_ = false;
+  bool tried_ = false;
   bool open_ = false;
   int nextVoice_ = 1;
   std::vector<int> voiceOnChannel_;  // channel -> voice id

@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 SdlRenderer::SdlRenderer(SdlWindow* window, Vector2 reference) : window_(window), reference_(reference) {
-  if (window_ && window_->renderer()) windowDrawer_ = std::make_unique<Drawer>(window_->renderer(), text_);
+  if (window_ && window_->renderer()) windowDrawer_ = std::make_unique<Drawer>(window_->renderer(), text_, true);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -24,7 +24,8 @@ SdlRenderer::~SdlRenderer() {
 bool SdlRenderer::EnsureSoftware() {
   if (softRenderer_) return true;
   const int w = static_cast<int>(std::lround(reference_.x)), h = static_cast<int>(std::lround(reference_.y));
-  softSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // The textures' own format: blends stay on SDL's fast same-format paths.
+  softSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
   if (!softSurface_) {
     Debug::LogError(std::string("Render: cannot make the offscreen frame: ") + SDL_GetError());
     return false;
@@ -46,9 +47,20 @@ void SdlRenderer::Render(const DrawList& list) {
   ++frames_;
   if (!windowDrawer_) return;
   SDL_Renderer* r = window_->renderer();
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the letterbox bars
-  SDL_RenderClear(r);
-  windowDrawer_->Draw(last_, window_->Mapping());
+  const CanvasMapping mapping = window_->Mapping();
+  // Only the letterbox bars: the drawer fills the reference area itself.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  const SDL_Rect area = mapping.Area();
+  const SDL_Rect bars[4] = {{0, 0, w, area.y},
+                            {0, area.y + area.h, w, h - area.y - area.h},
+                            {0, area.y, area.x, area.h},
+                            {area.x + area.w, area.y, w - area.x - area.w, area.h}};
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+  windowDrawer_->Draw(last_, mapping);
   SDL_RenderPresent(r);
 }
 

@@ -17,7 +17,7 @@ class SdlSystem {
   // offscreen or dummy driver; that counts as a display only when asked for by name.
   bool HasDisplay() const;
 
-  // Resources reads picture sizes through SDL_image (PNG and SVG alike).
+  // Resources asks SDL_image for the sizes of pictures whose headers do not give them.
   static void InstallImageSizer();
 
  private:

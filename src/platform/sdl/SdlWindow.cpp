@@ -1,12 +1,38 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/engine/debug.h"
 
 namespace engine::sdl {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const std::string& title) {
+namespace {
+
+// Desktop Linux shows a GPU as a DRM render node (or NVIDIA's own device); without one,
+// OpenGL would run in Mesa's software driver. Other systems are taken to have a GPU.
+bool MachineHasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+RendererChoice SdlWindow::ParseRendererChoice(const std::string& name) {
+  if (name == "software") return RendererChoice::Software;
+  if (name == "opengl") return RendererChoice::OpenGL;
+  return RendererChoice::Auto;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const std::string& title,
+                                           RendererChoice choice) {
   if (!(scale > 0.05f) || scale > 4) scale = 1.f / 3.f;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->reference_ = reference;
@@ -18,16 +44,30 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const
     Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string why = "asked for";
+  if (choice == RendererChoice::Auto) {
+    const bool gpu = MachineHasGpu();
+    choice = gpu ? RendererChoice::OpenGL : RendererChoice::Software;
+    why = gpu ? "a GPU was found" : "no GPU was found";
+  }
+  if (choice == RendererChoice::OpenGL) {
+    if (why == "asked for") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!w->renderer_) {
+    if (choice == RendererChoice::OpenGL) why = std::string("the GPU renderer failed: ") + SDL_GetError();
+    // The window's own framebuffer; else SDL would carry it in an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->renderer_) {
     Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
-  Debug::LogDebug(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer, " +
-             std::to_string(width) + "x" + std::to_string(height));
+  Debug::Log(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer (" + why +
+             "), " + std::to_string(width) + "x" + std::to_string(height));
   SDL_StartTextInput();
   w->UpdateScreenSize();
   return w;

@@ -12,10 +12,18 @@
 
 namespace engine::sdl {
 
+// How the window is drawn. Auto takes the GPU when there is one and SDL's own software
+// framebuffer when there is not: OpenGL through Mesa's software driver is slower and costs
+// about 150 MB more.
+enum class RendererChoice { Auto, Software, OpenGL };
+
 class SdlWindow {
  public:
   // `scale` is the start size as a share of the reference (1/3: 414 x 736 for 1242 x 2208).
-  static std::unique_ptr<SdlWindow> Open(Vector2 reference, float scale, const std::string& title);
+  static std::unique_ptr<SdlWindow> Open(Vector2 reference, float scale, const std::string& title,
+                                         RendererChoice choice = RendererChoice::Auto);
+  // "software", "opengl" or "auto" (anything else reads as auto).
+  static RendererChoice ParseRendererChoice(const std::string& name);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

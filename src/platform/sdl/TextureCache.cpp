@@ -16,6 +16,7 @@ constexpr int kExactBucket = 0;          // SVG drawn at its own size
 constexpr int kStepsPerOctave = 8;
 constexpr long long kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
+constexpr int kExactKeys = -1000;  // exact sizes are kept under kExactKeys - width
 
 bool IsSvgPath(const std::string& path) {
   return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
@@ -35,7 +36,7 @@ float ScaleOf(int bucket) { return bucket == kExactBucket ? 1.f : std::exp2(stat
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exact_(exactSizes) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -47,13 +48,34 @@ void TextureCache::Clear() {
   white_ = nullptr;
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Surface* surface) {
+namespace {
+
+bool AllOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool* opaque) {
   if (!surface) return nullptr;
+  SDL_Surface* converted = nullptr;
+  if (surface->format->format != kTextureFormat) {
+    converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    if (!converted) return nullptr;
+    surface = converted;
+  }
+  if (opaque) *opaque = AllOpaque(surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
+  if (converted) SDL_FreeSurface(converted);
   return t;
 }
 
@@ -66,13 +88,12 @@ CachedTexture TextureCache::White() {
       SDL_FreeSurface(s);
     }
   }
-  return {white_, 4, 4, 1};
+  return {white_, 4, 4, 1, true};
 }
 
-CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
+CachedTexture TextureCache::Make(const Texture& tex, float scale) {
   CachedTexture out;
   SDL_Surface* surface = nullptr;
-  const float scale = ScaleOf(bucket);
   const int w = std::clamp(static_cast<int>(std::ceil(tex.width * scale - 1e-3f)), 1, kMaxSide);
   const int h = std::clamp(static_cast<int>(std::ceil(tex.height * scale - 1e-3f)), 1, kMaxSide);
   switch (tex.source) {
@@ -96,12 +117,14 @@ CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
     case Texture::Source::RenderTarget: {
       const std::size_t need = static_cast<std::size_t>(std::max(0, tex.width)) * std::max(0, tex.height);
       if (need == 0 || tex.pixels.size() < need) return out;  // nothing captured yet
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(tex.pixels.data()), tex.width,
+                                                             tex.height, 32, tex.width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (!view) return out;
+      bool opaque = false;
+      SDL_Texture* t = Upload(view, &opaque);
+      SDL_FreeSurface(view);
       if (!t) return out;
-      SDL_UpdateTexture(t, nullptr, tex.pixels.data(), tex.width * 4);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      return {t, tex.width, tex.height, 1};
+      return {t, tex.width, tex.height, 1, opaque};
     }
   }
   if (!surface) {
@@ -112,7 +135,7 @@ CachedTexture TextureCache::Make(const Texture& tex, int bucket) {
     }
     return out;
   }
-  out.texture = Upload(surface);
+  out.texture = Upload(surface, &out.opaque);
   out.width = surface->w;
   out.height = surface->h;
   out.texelScale = tex.width > 0 ? static_cast<float>(surface->w) / static_cast<float>(tex.width) : 1.f;
@@ -124,7 +147,20 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
   if (!tex) return {};
   const bool sized = tex->source == Texture::Source::SvgText ||
                      (tex->source == Texture::Source::File && IsSvgPath(tex->path));
-  const int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
+  int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
+  float made = sized ? ScaleOf(bucket) : 1.f;
+  if (sized && exact_ && scale > 0) {
+    // The exact size once it has held for a frame, so a scale tween does not rasterise anew
+    // each frame: it draws from the step above meanwhile.
+    const int width = std::clamp(static_cast<int>(std::lround(tex->width * scale)), 1, kMaxSide);
+    const int exactKey = kExactKeys - width;
+    long long& seen = lastAsked_[std::make_pair(tex.get(), exactKey)];
+    if (seen >= frame_ - 1 || entries_.count(std::make_pair(tex.get(), exactKey))) {
+      bucket = exactKey;
+      made = static_cast<float>(width) / static_cast<float>(std::max(1, tex->width));
+    }
+    seen = frame_;
+  }
   const auto key = std::make_pair(tex.get(), bucket);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -133,23 +169,30 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
       e.lastUsed = frame_;
       return e.tex;
     }
-    if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    Release(e.tex.texture);
     entries_.erase(it);
   }
   Entry e;
   e.source = tex;
   e.version = tex->version;
-  e.tex = Make(*tex, bucket);
+  e.tex = Make(*tex, made);
   e.lastUsed = frame_;
   entries_[key] = e;
   return e.tex;
 }
 
+void TextureCache::Release(SDL_Texture* texture) {
+  if (!texture) return;
+  if (onRelease_) onRelease_(texture);
+  SDL_DestroyTexture(texture);
+}
+
 void TextureCache::EndFrame() {
   ++frame_;
+  std::erase_if(lastAsked_, [this](const auto& asked) { return asked.second < frame_ - 2; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      Release(it->second.tex.texture);
       it = entries_.erase(it);
     } else {
       ++it;

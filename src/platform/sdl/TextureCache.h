@@ -4,6 +4,7 @@
 // steps), so they stay crisp at any window size.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,15 +16,22 @@
 
 namespace engine::sdl {
 
+// Textures are kept in ARGB8888, the format of window surfaces and of the software frame,
+// so SDL blends them with its fast same-format blitters.
+inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels of the GPU texture
   float texelScale = 1;       // GPU pixels per engine texture pixel
+  bool opaque = false;        // every pixel fully opaque: may be copied without blending
 };
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (once
+  // that size has held for a frame), not at the step of sizes above it.
+  explicit TextureCache(SDL_Renderer* renderer, bool exactSizes = false);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -36,6 +44,8 @@ class TextureCache {
   // Drops textures not used for a while and those of engine textures that are gone.
   void EndFrame();
   void Clear();
+  // Told of each texture before it goes, while the cache runs (not on Clear).
+  void SetOnRelease(std::function<void(SDL_Texture*)> fn) { onRelease_ = std::move(fn); }
 
  private:
   struct Entry {
@@ -44,13 +54,18 @@ class TextureCache {
     CachedTexture tex;
     long long lastUsed = 0;
   };
-  SDL_Texture* Upload(SDL_Surface* surface);
-  CachedTexture Make(const Texture& tex, int bucket);
+  // Uploads in kTextureFormat; `opaque` tells whether every pixel has full alpha.
+  SDL_Texture* Upload(SDL_Surface* surface, bool* opaque = nullptr);
+  CachedTexture Make(const Texture& tex, float scale);
+  void Release(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, int>, Entry> entries_;
   std::map<std::string, bool> failedLogged_;
   SDL_Texture* white_ = nullptr;
+  bool exact_ = false;
+  std::function<void(SDL_Texture*)> onRelease_;
+  std::map<std::pair<const Texture*, int>, long long> lastAsked_;  // exact sizes: last frame asked
   long long frame_ = 0;
 };
 

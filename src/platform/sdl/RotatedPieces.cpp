@@ -1,0 +1,145 @@
+#include "platform/sdl/RotatedPieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kLargestPiece = 512;  // larger ones are drawn straight, not kept
+constexpr long long kKeepFrames = 180;
+}  // namespace
+
+RotatedPieces::RotatedPieces(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+              std::strcmp(info.name, "software") == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+RotatedPieces::~RotatedPieces() { Clear(); }
+
+void RotatedPieces::Clear() {
+  for (auto& [key, p] : pieces_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  pieces_.clear();
+}
+
+void RotatedPieces::Forget(SDL_Texture* tex) {
+  // Keys start with the texture, so its pieces lie together.
+  constexpr int kLeast = std::numeric_limits<int>::lowest();
+  constexpr float kLeastF = std::numeric_limits<float>::lowest();
+  auto it = pieces_.lower_bound(Key{tex, kLeast, kLeast, kLeast, kLeast, kLeastF, kLeastF, kLeastF, false});
+  while (it != pieces_.end() && std::get<0>(it->first) == tex) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = pieces_.erase(it);
+  }
+}
+
+void RotatedPieces::EndFrame() {
+  ++frame_;
+  for (auto it = pieces_.begin(); it != pieces_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pieces_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// Keeps only the part with any coverage: the clear corners would be blended for nothing.
+void RotatedPieces::Crop(Piece& p) {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(p.size) * p.size);
+  if (SDL_RenderReadPixels(renderer_, nullptr, kTextureFormat, pixels.data(), p.size * 4) != 0) return;
+  int x0 = p.size, y0 = p.size, x1 = -1, y1 = -1;
+  for (int y = 0; y < p.size; ++y)
+    for (int x = 0; x < p.size; ++x)
+      if (pixels[static_cast<std::size_t>(y) * p.size + x] >> 24) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  SDL_Texture* cropped = nullptr;
+  if (x1 >= x0 && y1 >= y0) {
+    cropped = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, x1 - x0 + 1, y1 - y0 + 1);
+    if (!cropped) return;
+    SDL_UpdateTexture(cropped, nullptr, pixels.data() + static_cast<std::size_t>(y0) * p.size + x0, p.size * 4);
+    SDL_SetTextureBlendMode(cropped, SDL_BLENDMODE_BLEND);
+  }
+  SDL_DestroyTexture(p.texture);
+  p.texture = cropped;
+  p.left -= x0;
+  p.top -= y0;
+  p.width = x1 - x0 + 1;
+  p.height = y1 - y0 + 1;
+}
+
+RotatedPieces::Piece RotatedPieces::Make(SDL_Texture* tex, const SDL_Rect& src, float w, float h, float angle,
+                                         bool mirrored) {
+  Piece p;
+  p.size = static_cast<int>(std::ceil(std::hypot(w, h))) + 4;
+  if (p.size > kLargestPiece) return p;
+  p.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, p.size, p.size);
+  if (!p.texture) return p;
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+
+  // Switching targets resets the clip: it is put back for the target being drawn.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureColorMod(tex, &r, &g, &b);
+  SDL_GetTextureAlphaMod(tex, &a);
+  SDL_GetTextureBlendMode(tex, &mode);
+
+  SDL_SetRenderTarget(renderer_, p.texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Without blending SDL copies its rotated pixels, alpha and all, into the clear layer;
+  // colour and alpha are applied when the piece is blended, as SDL applies them after
+  // rotating.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  p.left = (p.size - static_cast<int>(std::ceil(w))) / 2;
+  p.top = (p.size - static_cast<int>(std::ceil(h))) / 2;
+  const SDL_FRect at{static_cast<float>(p.left), static_cast<float>(p.top), w, h};
+  SDL_RenderCopyExF(renderer_, tex, &src, &at, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  Crop(p);
+
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureColorMod(tex, r, g, b);
+  SDL_SetTextureAlphaMod(tex, a);
+  SDL_SetTextureBlendMode(tex, mode);
+  return p;
+}
+
+bool RotatedPieces::Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, float angle, bool mirrored) {
+  if (!software_) return false;
+  const Key key{tex, src.x, src.y, src.w, src.h, dst.w, dst.h, angle, mirrored};
+  auto it = pieces_.find(key);
+  if (it == pieces_.end()) it = pieces_.emplace(key, Make(tex, src, dst.w, dst.h, angle, mirrored)).first;
+  Piece& p = it->second;
+  if (!p.texture) return false;
+  p.lastUsed = frame_;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(tex, &r, &g, &b);
+  SDL_GetTextureAlphaMod(tex, &a);
+  SDL_SetTextureColorMod(p.texture, r, g, b);
+  SDL_SetTextureAlphaMod(p.texture, a);
+  // SDL places a rotated copy at the whole pixel its rectangle's corner truncates to.
+  const SDL_Rect place{static_cast<int>(dst.x) - p.left, static_cast<int>(dst.y) - p.top, p.width, p.height};
+  SDL_RenderCopy(renderer_, p.texture, nullptr, &place);
+  return true;
+}
+
+}  // namespace engine::sdl

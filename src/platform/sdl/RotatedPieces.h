@@ -1,0 +1,47 @@
+#pragma once
+// Rotated pieces for SDL's software renderer. A rotated copy there scales, rotates and
+// blends a fresh surface on every draw; tiles keep their angle while they move, so each
+// piece is rotated once (by SDL itself, into a transparent layer) and then only blended,
+// tinted as drawn. Keyed by texture, source part, drawn size, angle and mirroring.
+
+#include <map>
+#include <tuple>
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+class RotatedPieces {
+ public:
+  explicit RotatedPieces(SDL_Renderer* renderer);
+  ~RotatedPieces();
+  RotatedPieces(const RotatedPieces&) = delete;
+  RotatedPieces& operator=(const RotatedPieces&) = delete;
+
+  // Draws `tex` (its colour and alpha set) as SDL_RenderCopyExF would; false when this
+  // renderer is not the software one or the piece is too large to keep.
+  bool Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, float angle, bool mirrored);
+  void EndFrame();
+  void Clear();
+  // `tex` is about to be destroyed.
+  void Forget(SDL_Texture* tex);
+
+ private:
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    int left = 0, top = 0;  // where the drawn rectangle's corner sits in the piece
+    int size = 0;           // of the layer it was rotated in
+    int width = 0, height = 0;  // of the kept part
+    long long lastUsed = 0;
+  };
+  using Key = std::tuple<SDL_Texture*, int, int, int, int, float, float, float, bool>;
+  Piece Make(SDL_Texture* tex, const SDL_Rect& src, float w, float h, float angle, bool mirrored);
+  void Crop(Piece& p);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::map<Key, Piece> pieces_;
+  long long frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,110 @@
+// Software frames drawn through the renderer's caches (the layer of unchanged opening items,
+// rotated pieces, textures) are the pictures a fresh renderer draws of the same frames, while
+// pictures move, turn, fade, change their pixels or go.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kTile =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='200' viewBox='0 0 100 200'>"
+    "<rect x='2' y='2' width='96' height='196' rx='16' fill='#FFFBEA' stroke='#8F8570' stroke-width='3'/>"
+    "<circle cx='50' cy='50' r='12' fill='#111'/></svg>";
+
+std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t rgba) {
+  return std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, rgba);
+}
+
+struct Table {
+  Image* felt = nullptr;
+  std::vector<Image*> tiles;
+  Text* label = nullptr;
+  std::shared_ptr<Texture> pixels;
+};
+
+bool SamePixels(const sdl::SurfacePtr& a, const sdl::SurfacePtr& b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch, static_cast<const Uint8*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * 4) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(SoftwareFrames, CachedFramesAreTheFramesAFreshRendererDraws) {
+  Debug::SetEcho(false);
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  EngineCore core;
+  Table table;
+  SceneRegistry::Register("Test/Frames", [&table](Scene& scene) {
+    GameObject& root = scene.CreateObject("Canvas");
+    root.transform().sizeDelta = {1242, 2208};
+    root.AddComponent<Canvas>();
+    GameObject& felt = scene.CreateObject("Felt", &root.transform());
+    felt.transform().sizeDelta = {1242, 2208};
+    table.felt = &felt.AddComponent<Image>();
+    table.felt->sprite = Sprite::Create(Texture::FromPixels(4, 4, Solid(4, 4, 0xFF3A7D2Cu)), "felt");
+    table.pixels = Texture::FromPixels(8, 8, Solid(8, 8, 0x80FFC000u));
+    SpriteRef tile = Sprite::Create(Texture::FromSvg(kTile, 100, 200), "tile");
+    for (int i = 0; i < 6; ++i) {
+      GameObject& o = scene.CreateObject("Tile " + std::to_string(i), &root.transform());
+      o.transform().anchoredPosition = {-400.f + i * 160.f, -300.f + i * 90.f};
+      o.transform().sizeDelta = {100, 200};
+      o.transform().localEulerAngles = {0, 0, 17.f + i * 29.f};
+      Image& img = o.AddComponent<Image>();
+      img.sprite = i == 5 ? Sprite::Create(table.pixels, "pixels") : tile;
+      if (i == 2) img.color = Color(0, 0, 0, 0.3f);  // a shadow: tinted and faded
+      table.tiles.push_back(&img);
+    }
+    GameObject& label = scene.CreateObject("Label", &root.transform());
+    label.transform().anchoredPosition = {0, 800};
+    label.transform().sizeDelta = {900, 120};
+    table.label = &label.AddComponent<Text>();
+    table.label->text = "Player 2 plays the double six";
+  });
+  SceneManager::LoadScene("Test/Frames");
+  core.Step(1.f / 60);
+
+  sdl::SdlRenderer cached(nullptr, Screen::referenceSize());
+  // What changes from frame to frame; each frame is also drawn by a renderer with no caches.
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [] {},
+      [&] { table.tiles[3]->transform().anchoredPosition += Vector2{7.5f, -3.25f}; },  // moves, same angle
+      [&] { table.tiles[3]->transform().anchoredPosition += Vector2{7.5f, -3.25f}; },
+      [&] { table.tiles[1]->transform().localEulerAngles.z += 11; },                     // turns
+      [&] { table.felt->color = Color(0.8f, 0.9f, 1, 1); },                                // the opening changes
+      [&] {
+        std::fill(table.pixels->pixels.begin(), table.pixels->pixels.end(), 0xFF2040FFu);  // new pixels
+        ++table.pixels->version;
+      },
+      [&] { table.label->text = "Round 2"; },
+      [&] { Object::Destroy(&table.tiles[0]->gameObject()); },
+      [] {},
+      [] {},
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    core.Step(1.f / 60);
+    DrawList list;
+    core.CollectDrawList(list);
+    cached.DrawSoftware(list);
+    sdl::SdlRenderer fresh(nullptr, Screen::referenceSize());
+    fresh.DrawSoftware(list);
+    EXPECT_TRUE(SamePixels(cached.ReadFrame(), fresh.ReadFrame())) << "frame " << i;
+  }
+}
