@@ -58,6 +58,10 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--scene", o.scene, "open this scene first, e.g. \"00 Showcase/Showcase\"")
       ->type_name("PATH")
       ->check(NonEmptyPath());
+  cli.add_flag("--mute", o.mute, "start with sound and music off for this run; the stored\nswitches stay as they are");
+  cli.add_option("--audio-log", o.audioLog, "write one line per clip played: seconds, clip, volume")
+      ->type_name("FILE")
+      ->check(NonEmptyPath());
   cli.add_flag("--dump-prefs", o.dumpPrefs,
                "print the stored settings and progress (prefs.db of the data\n"
                "folder) as one JSON object, and exit");

@@ -23,6 +23,8 @@ struct Options {
   bool dumpPrefs = false;      // print the key-value store as JSON and exit
   bool verbose = false;        // also show the debug notes a player does not need
   std::string backend;         // a dominoes-server to play against; empty: the embedded backend
+  bool mute = false;           // sound and music off for this run; stored switches kept
+  std::string audioLog;        // write every clip played to this file
   bool help = false;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundResolver.h"
 #include "kit/FPSDisplay.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
@@ -124,6 +126,11 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("FirebaseEvents").AddComponent<FirebaseEvents>();
   persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
   if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
+  // The clips load with the run. The audio manager wakes with the first cue (the game
+  // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws
+  // of a seeded run's deal where they were.
+  AudioManager::startMuted = options_.mute;
+  SoundResolver::Instance();
 }
 
 void StartupServices::LoadFirstScene(const char* path) {

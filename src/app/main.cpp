@@ -1,6 +1,7 @@
 // dominoes: the game, in a window or headless, optionally driven by a script.
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
 #include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/kvstore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -94,8 +96,20 @@ int main(int argc, char** argv) {
   }
   engine::sdl::SdlRenderer renderer(window.get(), reference);
   engine::sdl::SdlAudio audio(options.headless);
+  // Every clip asked for is recorded on its way to the mixer, and written out when asked.
+  engine::headless::HeadlessAudio audioRecord(&audio);
+  std::ofstream audioLog;
+  if (!options.audioLog.empty()) {
+    audioLog.open(options.audioLog, std::ios::trunc);
+    if (!audioLog) {
+      std::fprintf(stderr, "dominoes: cannot write the audio log %s\n", options.audioLog.c_str());
+      return kBadUsage;
+    }
+    audioRecord.LogTo(&audioLog);
+  }
   core.SetRenderer(&renderer);
-  core.SetAudio(&audio);
+  const bool recordAudio = options.headless || !options.audioLog.empty();
+  core.SetAudio(recordAudio ? static_cast<engine::AudioBackend*>(&audioRecord) : &audio);
 
   scenes::RegisterGameScenes();
   if (!options.scene.empty() && !engine::SceneRegistry::Has(options.scene)) {

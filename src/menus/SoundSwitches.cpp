@@ -1,5 +1,6 @@
 #include "menus/SoundSwitches.h"
 
+#include "audio/AudioManager.h"
 #include "online/PlayFabDataManager.h"
 
 namespace {
@@ -12,18 +13,19 @@ PlayFabData* Record() {
 
 }  // namespace
 
+// The audio manager keeps the switch and the level in the record and fades what is heard.
 void SoundSwitches::SetSound(bool on) {
-  if (PlayFabData* r = Record()) {
-    r->SoundVolume = on ? 1.0f : 0.0f;
-    r->SoundEnabled = on;
-  }
+  if (!Record()) return;
+  AudioManager* audio = AudioManager::Instance();
+  audio->SoundEnabled(on);
+  audio->SetSoundVolume(on ? 1.0f : 0.0f);
 }
 
 void SoundSwitches::SetMusic(bool on) {
-  if (PlayFabData* r = Record()) {
-    r->MusicVolume = on ? 1.0f : 0.0f;
-    r->MusicEnabled = on;
-  }
+  if (!Record()) return;
+  AudioManager* audio = AudioManager::Instance();
+  audio->MusicEnabled(on);
+  audio->SetMusicVolume(on ? 1.0f : 0.0f);
 }
 
 bool SoundSwitches::SoundOn() {

@@ -22,6 +22,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioManager.h"
 #include "app/OptionChecks.h"
 #include "match/App.h"
 #include "match/DominoRules.h"
@@ -100,6 +101,8 @@ int RunComponents(const Options& o, SimSummary& summary) {
   // The application object wakes before the sink: its start-up notes (a missing asset
   // folder, a first-launch migration without the achievements) are no news here.
   App::Instance();
+  // Nobody listens: muted, the cues take no time and the games run as fast as the rules do.
+  AudioManager::startMuted = true;
   const int sink = engine::Debug::AddSink([](engine::LogLevel level, const std::string& line) {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
   });

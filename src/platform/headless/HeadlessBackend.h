@@ -2,6 +2,7 @@
 // Backends with no window and no sound device: they record what they were asked to do, for
 // tests and for runs where nothing needs to be seen or heard.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,22 @@ class HeadlessRenderer : public RenderBackend {
   DrawList last_;
 };
 
+// Records every clip asked for. Alone it plays nothing and times each clip by its length;
+// given a device (the mixer on its dummy driver in a headless run) it hands every request on.
 class HeadlessAudio : public AudioBackend {
  public:
   struct Played {
     std::string clip;
     float volume;
     bool loop;
-    double at;  // unscaled time
+    double at;          // unscaled time
+    bool played = true; // false when the device could not play it
   };
+  HeadlessAudio() = default;
+  explicit HeadlessAudio(AudioBackend* device) : device_(device) {}
+  // One line per clip asked for: "<seconds> <clip> <volume> <once|loop> [failed]".
+  void LogTo(std::ostream* out) { log_ = out; }
+
   int Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
   void Stop(int voice) override;
   void SetPaused(int voice, bool paused) override;
@@ -43,7 +52,11 @@ class HeadlessAudio : public AudioBackend {
     double endsAt;  // unscaled time; < 0 while looping
     bool stopped = false;
     bool paused = false;
+    int deviceVoice = -1;
   };
+  Voice* Find(int voice);
+  AudioBackend* device_ = nullptr;
+  std::ostream* log_ = nullptr;
   std::vector<Played> played_;
   std::vector<Voice> voices_;
 };

@@ -17,6 +17,10 @@ constexpr int kDeviceChunk = 1024;
 // SDL lets its audio thread drain two buffers' worth before closing; on the dummy driver
 // that is silent waiting at every exit, so its buffer is small.
 constexpr int kDummyChunk = 128;
+// Longer clips stream from their file: a decoded minute of music would hold 10 MB.
+constexpr float kStreamLongerThan = 20;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)); }
 
 void PutLE(std::vector<Uint8>& out, Uint32 v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Uint8>((v >> (8 * i)) & 0xFF));
@@ -59,8 +63,12 @@ void SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [path, music] : streams_) Mix_FreeMusic(music);
   if (open_) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -95,26 +103,44 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   }
   if (!chunk) {
-    const std::string what = clip.path.empty() ? clip.name : clip.path;
-    if (!failedLogged_[what]) {
-      failedLogged_[what] = true;
-      Debug::LogWarning("Audio: cannot load clip " + what + ": " + Mix_GetError());
-    }
+    LogLoadFailure(clip.path.empty() ? clip.name : clip.path);
     return nullptr;  // not cached: a clip filled in later may load then
   }
   chunks_[key] = chunk;
   return chunk;
 }
 
+void SdlAudio::LogLoadFailure(const std::string& what) {
+  if (failedLogged_[what]) return;
+  failedLogged_[what] = true;
+  Debug::LogWarning("Audio: cannot load clip " + what + ": " + Mix_GetError());
+}
+
+int SdlAudio::PlayStream(const AudioClip& clip, float volume, bool loop) {
+  Mix_Music*& music = streams_[clip.path];
+  if (!music) music = Mix_LoadMUS(clip.path.c_str());
+  if (!music) {
+    streams_.erase(clip.path);
+    LogLoadFailure(clip.path);
+    return -1;
+  }
+  // One stream at a time: a new long clip takes over from the one before.
+  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return -1;
+  Mix_VolumeMusic(MixerVolume(volume));
+  streamVoice_ = nextVoice_++;
+  return streamVoice_;
+}
+
 int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
   // Pitch is not supported by the mixer; clips play at their own speed.
   Open();
   if (!open_) return -1;
+  if (!clip.path.empty() && clip.length > kStreamLongerThan) return PlayStream(clip, volume, loop);
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(voiceOnChannel_.size())) return -1;
-  Mix_Volume(channel, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, MixerVolume(volume));
   const int voice = nextVoice_++;
   voiceOnChannel_[channel] = voice;
   return voice;
@@ -128,6 +154,11 @@ int SdlAudio::ChannelOf(int voice) const {
 }
 
 void SdlAudio::Stop(int voice) {
+  if (IsStream(voice)) {
+    Mix_HaltMusic();
+    streamVoice_ = 0;
+    return;
+  }
   const int c = ChannelOf(voice);
   if (c < 0) return;
   Mix_HaltChannel(c);
@@ -135,6 +166,10 @@ void SdlAudio::Stop(int voice) {
 }
 
 void SdlAudio::SetPaused(int voice, bool paused) {
+  if (IsStream(voice)) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    return;
+  }
   const int c = ChannelOf(voice);
   if (c < 0) return;
   if (paused)
@@ -144,11 +179,16 @@ void SdlAudio::SetPaused(int voice, bool paused) {
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
+  if (IsStream(voice)) {
+    Mix_VolumeMusic(MixerVolume(volume));
+    return;
+  }
   const int c = ChannelOf(voice);
-  if (c >= 0) Mix_Volume(c, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
+  if (c >= 0) Mix_Volume(c, MixerVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
+  if (IsStream(voice)) return Mix_PlayingMusic() != 0;
   const int c = ChannelOf(voice);
   return c >= 0 && Mix_Playing(c) != 0;
 }

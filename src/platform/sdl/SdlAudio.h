@@ -1,6 +1,7 @@
 #pragma once
 // The audio backend over SDL2_mixer. Clips load once (files, or samples made in memory) and
-// play on mixer channels; voice ids stay valid after their channel is reused. With no sound
+// play on mixer channels; voice ids stay valid after their channel is reused. Long clips from
+// files (the music) stream instead of being decoded whole, one at a time. With no sound
 // device the mixer runs on SDL's dummy driver and the game plays on silently.
 
 #include <map>
@@ -36,6 +37,9 @@ class SdlAudio : public AudioBackend {
   bool OpenDevice(const char* driver);
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   int ChannelOf(int voice) const;  // -1 when the voice is over
+  int PlayStream(const AudioClip& clip, float volume, bool loop);
+  bool IsStream(int voice) const { return voice > 0 && voice == streamVoice_; }
+  void LogLoadFailure(const std::string& what);
 
   bool silent_ = false;
   bool tried_ = false;
@@ -43,6 +47,8 @@ class SdlAudio : public AudioBackend {
   int nextVoice_ = 1;
   std::vector<int> voiceOnChannel_;  // channel -> voice id
   std::map<std::tuple<const AudioClip*, std::string, std::string, std::size_t>, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Music*> streams_;  // by file
+  int streamVoice_ = 0;
   std::map<std::string, bool> failedLogged_;
 };
 
