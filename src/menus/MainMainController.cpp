@@ -93,10 +93,7 @@ void MainMainController::OpenMegaGift() {
 void MainMainController::OnPlayButtonClick() {
   if (ArenasManager* arenas = ArenasManager::Current.get(); arenas && !arenas->CanPlay()) return;
   ResultFlow::LogEvent("Start", "Start", "ProgressStart");
-  GameSetting* settings = GameSetting::Instance();
-  settings->IsTwoPlayerGame = true;
-  settings->IsPortraitOrientation = true;
-  settings->currentGameMode = GameSetting::GameMode::Solo;
+  GameSetting::Instance()->SetUpSoloGame(true);
   PlayerPrefs::SetString(PrefsKeys::NewGame, "true");
   PlayerPrefs::Save();
   SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);

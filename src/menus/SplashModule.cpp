@@ -69,9 +69,7 @@ void SplashModule::Leave() {
   const PlayFabDataManager* records = PlayFabDataManager::Current.get();
   if (records && records->playFabData.FirstGame) {
     ResultFlow::LogEvent("Start", "Start", "ProgressStart");
-    settings->IsTwoPlayerGame = true;
-    settings->IsPortraitOrientation = true;
-    settings->currentGameMode = GameSetting::GameMode::Solo;
+    settings->SetUpSoloGame(true);
     PlayerPrefs::SetString(PrefsKeys::NewGame, "true");
     PlayerPrefs::Save();
     SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
