@@ -56,6 +56,33 @@ CLI::Validator WholeNumber(std::uint64_t min) {
       "");
 }
 
+bool SplitWindowSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto side = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 5) return false;
+    for (char c : digits)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    out = std::atoi(digits.c_str());
+    return out >= 100 && out <= 8192;
+  };
+  int w = 0, h = 0;
+  if (!side(text.substr(0, x), w) || !side(text.substr(x + 1), h)) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& v) -> std::string {
+        int w = 0, h = 0;
+        if (SplitWindowSize(v, w, h)) return {};
+        return "needs WxH, two whole numbers from 100 to 8192 (e.g. 414x896), not \"" + v + "\"";
+      },
+      "");
+}
+
 CLI::Validator CountryCode() {
   return CLI::Validator(
       [](std::string& v) -> std::string {

@@ -13,6 +13,9 @@ CLI::Validator NonEmptyPath();
 CLI::Validator NumberIn(float min, float max, bool minAllowed);
 // Digits only, at least `min`, and small enough for 64 bits.
 CLI::Validator WholeNumber(std::uint64_t min);
+// "WxH": two whole numbers of window units, each from 100 to 8192 (an upper case X also reads).
+bool SplitWindowSize(const std::string& text, int& width, int& height);
+CLI::Validator WindowSize();
 // Two letters, made upper case.
 CLI::Validator CountryCode();
 

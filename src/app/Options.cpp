@@ -31,7 +31,7 @@ void Define(CLI::App& cli, Options& o) {
                  "coordinates in reference units (1242 x 2208) from the top left")
       ->type_name("FILE")
       ->check(NonEmptyPath());
-  cli.add_option("--screenshots", o.screenshotsDir, "where `shot NAME` writes NAME.png (default: the current folder)")
+  cli.add_option("--screenshots", o.screenshotsDir, "where `shot NAME` writes NAME.png, as big as the window (1242 x 2208\nheadless); default: the current folder")
       ->type_name("DIR")
       ->check(NonEmptyPath());
   cli.add_option("--time-scale", o.timeScale, "run the game clock X times as fast (default 1)")
@@ -44,6 +44,11 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--window-scale", o.windowScale, "start the window at S times the reference size (default 0.333)")
       ->type_name("S")
       ->check(NumberIn(0.05f, 4, true));
+  cli.add_option("--window-size", o.windowSize,
+                 "start the window at W x H window units (e.g. 414x896 for 9:19.5,\n"
+                 "600x800 for 3:4); the game is letterboxed in it; wins over --window-scale")
+      ->type_name("WxH")
+      ->check(WindowSize());
   cli.add_option("--renderer", o.renderer,
                  "draw the window with software, opengl or auto (default: software\nwhen the machine has no GPU, else the GPU)")
       ->type_name("R")
@@ -106,6 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionEnv
   } catch (const CLI::ParseError& e) {
     out.error = ErrorText(e);
   }
+  if (out.ok() && !out.options.windowSize.empty())
+    SplitWindowSize(out.options.windowSize, out.options.windowWidth, out.options.windowHeight);
   if (out.options.dataDir.empty()) out.options.dataDir = DefaultDataDir(env);
   return out;
 }

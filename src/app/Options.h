@@ -16,6 +16,9 @@ struct Options {
   bool offline = false;
   std::string country;         // two letters, upper case; empty: the device's own
   float windowScale = 1.f / 3.f;  // start size as a share of the reference area
+  std::string windowSize;         // "WxH" from --window-size; empty: windowScale decides
+  int windowWidth = 0;            // resolved from windowSize; 0 when not given
+  int windowHeight = 0;
   std::string renderer = "auto";  // the window's renderer: software, opengl or auto
   bool debugKeys = false;
   std::uint64_t seed = 0;      // 0: unseeded

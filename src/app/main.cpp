@@ -88,8 +88,11 @@ int main(int argc, char** argv) {
   const engine::Vector2 reference = engine::Screen::referenceSize();
   std::unique_ptr<engine::sdl::SdlWindow> window;
   if (!options.headless) {
-    window = engine::sdl::SdlWindow::Open(reference, options.windowScale, "Dominoes",
-                                          engine::sdl::SdlWindow::ParseRendererChoice(options.renderer));
+    const auto choice = engine::sdl::SdlWindow::ParseRendererChoice(options.renderer);
+    window = options.windowWidth > 0
+                 ? engine::sdl::SdlWindow::OpenSized(reference, options.windowWidth, options.windowHeight, "Dominoes",
+                                                     choice)
+                 : engine::sdl::SdlWindow::Open(reference, options.windowScale, "Dominoes", choice);
     if (!window) return 1;
   } else {
     engine::Screen::SetResolution(static_cast<int>(reference.x), static_cast<int>(reference.y), 0);

@@ -1,3 +1,4 @@
+#include "localization/ButtonShrinkAnim.h"
 #include "menus/MainMainController.h"
 #include "menus/MainSceneAnimation.h"
 #include "menus/PlayerNameLabel.h"
@@ -94,6 +95,7 @@ void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu
   kit::BuiltButton play = kit::Button(scene, "Play", panel, {kPlayX, kPlayY}, {700, 240}, "Menu/play_button",
                                       {kTable, "Play"}, kit::ButtonText().Size(112));
   play.button.onClick.Subscribe(menu, &MainMainController::OnPlayButtonClick);
+  play.button.gameObject().AddComponent<ButtonShrinkAnim>();  // squeezes with a click when pressed
 
   // The gifts bar's place: the streak towards the mega gift.
   GameObject& gifts = kit::Place(scene, "Gifts", panel, {621, 1760}, {1060, 230});

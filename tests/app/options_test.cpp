@@ -64,6 +64,23 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_EQ(Parse({"--renderer=opengl"}).options.renderer, "opengl");
 }
 
+TEST(Options, WindowSizeGivesTheWindowItsShape) {
+  struct Case {
+    const char* text;
+    int width, height;
+  };
+  const Case cases[] = {{"414x736", 414, 736}, {"414x896", 414, 896}, {"600X800", 600, 800}, {"8192x100", 8192, 100}};
+  for (const Case& c : cases) {
+    const auto p = Parse({"--window-size", c.text});
+    ASSERT_TRUE(p.ok()) << c.text << ": " << p.error;
+    EXPECT_EQ(p.options.windowWidth, c.width) << c.text;
+    EXPECT_EQ(p.options.windowHeight, c.height) << c.text;
+  }
+  const auto none = Parse({"--window-scale", "0.5"});
+  EXPECT_EQ(none.options.windowWidth, 0);  // the scale decides
+  EXPECT_FLOAT_EQ(none.options.windowScale, 0.5f);
+}
+
 TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
   const std::vector<std::vector<std::string>> bad = {
       {"--fullscreen"},           {"--script"},         {"--time-scale", "fast"}, {"--time-scale", "0"},
@@ -71,6 +88,9 @@ TEST(Options, BadLinesAreRefusedWithTheFlagNamed) {
       {"--data-dir", ""},         {"--seed", "0"},      {"--seed", "-3"},         {"--seed", "1e9"},
       {"--data-dir", "--headless"},
       {"--renderer", "vulkan"},   {"--renderer"},
+      {"--window-size", "414"},   {"--window-size", "414x"}, {"--window-size", "x896"},
+      {"--window-size", "-414x896"}, {"--window-size", "50x896"}, {"--window-size", "414x99999"},
+      {"--window-size", "4.5x8"},
   };
   for (const auto& args : bad) {
     const auto p = Parse(args);

@@ -4,6 +4,7 @@
 #include "menu_test_support.h"
 
 #include "kit/NavigationController.h"
+#include "localization/ButtonShrinkAnim.h"
 #include "menus/TabsCanvas.h"
 #include "scenes/RewardScenes.h"
 #include "state/PrefsManager.h"
@@ -95,6 +96,20 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
 
 // The counters follow the record on the next frame and open their stores; closing a store
 // leaves the menu as it was.
+TEST_F(MainMenuTest, PlaySqueezesWhenPressed) {
+  Record().FirstLaunch = false;
+  OpenMenu();
+  Seconds(1);
+  GameObject* play = GameObject::FindWithName("Play");
+  ButtonShrinkAnim* squeeze = play->GetComponent<ButtonShrinkAnim>();
+  ASSERT_TRUE(squeeze);
+  // The game opens within the tap's frame, so look while the press is handled.
+  bool squeezing = false;
+  play->GetComponent<Button>()->onClick.Subscribe(*squeeze, [&] { squeezing = squeeze->isAnimating; });
+  TapAt(layout::kPlayX, layout::kPlayY);
+  EXPECT_TRUE(squeezing);
+}
+
 TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
   Record().FirstLaunch = false;
   OpenMenu();

@@ -98,8 +98,22 @@ SurfacePtr SdlRenderer::ReadFrame() {
   return out;
 }
 
+// The frame as the window shows it: the reference area letterboxed at the window's size.
+SurfacePtr SdlRenderer::AtWindowSize(SurfacePtr frame) const {
+  if (!frame || !window_) return frame;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
+  if (w <= 0 || h <= 0 || (w == frame->w && h == frame->h)) return frame;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return frame;
+  SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 255));
+  SDL_Rect area = window_->Mapping().Area();
+  if (SDL_SoftStretchLinear(frame.get(), nullptr, out.get(), &area) != 0) return frame;
+  return out;
+}
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
-  SurfacePtr frame = ReadFrame();
+  SurfacePtr frame = AtWindowSize(ReadFrame());
   if (!frame) {
     Debug::LogError("Screenshot " + path + ": there is no frame to save");
     return false;

@@ -32,6 +32,7 @@ class SdlRenderer : public RenderBackend {
 
   // The last frame drawn in software at the reference size (RGBA, opaque); none on failure.
   SurfacePtr ReadFrame();
+  SurfacePtr AtWindowSize(SurfacePtr frame) const;
   long long framesRendered() const { return frames_; }
   // Draws a list straight into the software target (benchmarks).
   void DrawSoftware(const DrawList& list);

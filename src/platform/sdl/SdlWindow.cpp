@@ -34,10 +34,14 @@ RendererChoice SdlWindow::ParseRendererChoice(const std::string& name) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(Vector2 reference, float scale, const std::string& title,
                                            RendererChoice choice) {
   if (!(scale > 0.05f) || scale > 4) scale = 1.f / 3.f;
+  return OpenSized(reference, static_cast<int>(std::lround(reference.x * scale)),
+                   static_cast<int>(std::lround(reference.y * scale)), title, choice);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::OpenSized(Vector2 reference, int width, int height, const std::string& title,
+                                                RendererChoice choice) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->reference_ = reference;
-  const int width = static_cast<int>(std::lround(reference.x * scale));
-  const int height = static_cast<int>(std::lround(reference.y * scale));
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {

@@ -22,6 +22,9 @@ class SdlWindow {
   // `scale` is the start size as a share of the reference (1/3: 414 x 736 for 1242 x 2208).
   static std::unique_ptr<SdlWindow> Open(Vector2 reference, float scale, const std::string& title,
                                          RendererChoice choice = RendererChoice::Auto);
+  // A window of `width` x `height` window units; the reference area is letterboxed in it.
+  static std::unique_ptr<SdlWindow> OpenSized(Vector2 reference, int width, int height, const std::string& title,
+                                              RendererChoice choice = RendererChoice::Auto);
   // "software", "opengl" or "auto" (anything else reads as auto).
   static RendererChoice ParseRendererChoice(const std::string& name);
   ~SdlWindow();
