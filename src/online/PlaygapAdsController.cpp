@@ -39,17 +39,17 @@ void PlaygapAdsController::OnInitializationComplete(const std::optional<std::str
   }
   Layer().SetUserClaimedRewardsHandler(Bind(this, &PlaygapAdsController::OnUserClaimedRewards));
   claimsRegistered_ = true;
-  ClaimIfDue();  // rewards left from an earlier offline run
+  ClaimIfDue();  // the network may have been reported first
 }
 
 void PlaygapAdsController::OnNetworkStateChanged(bool connected) {
-  if (connected) ClaimIfDue();
+  connected_ = connected;
+  ClaimIfDue();
 }
 
 void PlaygapAdsController::ClaimIfDue() {
   // Without the claimed-rewards handler a claim would pay nothing: the rewards wait.
-  if (!claimsRegistered_) return;
-  if (Application::internetReachability() == NetworkReachability::NotReachable) return;
+  if (!claimsRegistered_ || !connected_) return;
   if (!Layer().CheckRewards().unclaimed.empty()) Layer().ClaimRewards();
 }
 

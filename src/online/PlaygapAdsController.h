@@ -44,4 +44,5 @@ class PlaygapAdsController : public engine::Component {
   void ClaimIfDue();
   static void OpenCoinsReward(int amount);
   bool claimsRegistered_ = false;
+  bool connected_ = false;  // as the layer last reported
 };

@@ -172,7 +172,8 @@ class LocalAds : public AdsService {
 };
 
 // A test double: each show ends, a frame later, with the next scripted outcome (else
-// `outcome`); `online` decides whether a completed rewarded show earns at once or queues.
+// `outcome`); `online` decides whether a completed rewarded show earns at once or queues
+// its reward in `unclaimed`. It shows nothing and ignores the device's reachability.
 class TestAds : public AdsService {
  public:
   PlaybackOutcome outcome = PlaybackOutcome::Completed;

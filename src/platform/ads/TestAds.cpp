@@ -24,6 +24,7 @@ void TestAds::Initialize(const std::string& apiKey) {
 void TestAds::ObserveNetworkState(std::function<void(bool)> h) {
   calls.push_back("ObserveNetworkState");
   onNetworkState = std::move(h);
+  Application::RunAfterFrames(1, [this] { Raise(onNetworkState, online); });
 }
 
 void TestAds::ClaimRewards() {
