@@ -170,6 +170,11 @@ ParsedScript ParseScript(const std::string& source) {
       if (args == 0) return fail("type needs TEXT");
       c.kind = ScriptCommand::Kind::Type;
       for (std::size_t i = 1; i <= args; ++i) c.name += (i > 1 ? " " : "") + w[i];
+    } else if (verb == "open") {
+      // A scene path may hold spaces: the rest of the line, as written.
+      if (args == 0) return fail("open needs a scene path");
+      c.kind = ScriptCommand::Kind::Open;
+      c.name = Trim(line.substr(verb.size()));
     } else if (verb == "shot") {
       if (args != 1 || !GoodShotName(w[1])) return fail("shot needs NAME (a file name, no folders)");
       c.kind = ScriptCommand::Kind::Shot;

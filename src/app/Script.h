@@ -14,14 +14,14 @@ namespace app {
 
 struct ScriptCommand {
   // Press, Move and Release hold the pointer down across other commands (a shot mid-drag).
-  enum class Kind { Wait, Frames, Tap, Drag, Key, Type, Shot, TimeScale, Quit, Press, Move, Release };
+  enum class Kind { Wait, Frames, Tap, Drag, Key, Type, Shot, TimeScale, Quit, Press, Move, Release, Open };
   Kind kind = Kind::Quit;
   int line = 0;
   float seconds = 0;          // wait, drag, move
   int frames = 0;             // frames
   engine::Vector2 from, to;   // tap and press (from), drag, move (to); reference units, origin top-left
   engine::KeyCode key = engine::KeyCode::None;
-  std::string name;           // key name, shot name
+  std::string name;           // key name, shot name, scene path (open)
   float scale = 1;            // timescale
 };
 

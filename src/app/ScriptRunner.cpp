@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/debug.h"
+#include "kit/NavigationManager.h"
+#include "platform/engine.h"
 
 namespace app {
 
@@ -38,6 +39,17 @@ bool ScriptRunner::BeforeFrame() {
         Input::InjectText(c.name);
         phase_ = 1;
         return true;
+      case Kind::Open:
+        // As the game opens an overlay: pushed one level up; the load completes next frame.
+        if (!engine::SceneRegistry::Has(c.name)) {
+          engine::Debug::LogError("Script line " + std::to_string(c.line) + ": open: there is no scene \"" + c.name +
+                                  "\" in the game; nothing was opened");
+          failed_ = true;
+        } else {
+          ZelboHelpers::NavigationManager::PushScene(c.name, true);
+        }
+        Next();
+        continue;
       case Kind::Shot:
         if (!host_.HasFrame()) return true;  // nothing drawn yet: one frame first
         if (!host_.SaveShot(c.name)) {

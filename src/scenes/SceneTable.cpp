@@ -13,6 +13,7 @@
 #include "scenes/RewardScenes.h"
 #include "scenes/SettingsScenes.h"
 #include "scenes/Showcase.h"
+#include "scenes/WheelScene.h"
 
 namespace scenes {
 
@@ -40,7 +41,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_05RewardingCoin, BuildRewardingBonus},
       {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseScreen},
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
-      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, OverlayStandIn(Scenes::AdditiveMenus_05GamePlay_SpinTheWheel)},
+      {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, BuildSpinTheWheel},
       {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
       {Scenes::AdditiveMenus_05Game_roads, nullptr},
       {Scenes::AdditiveMenus_01MainMenu_Settings, BuildSettingsScreen},

@@ -5,6 +5,7 @@
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "kit/NavigationManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -24,9 +25,10 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
       "shot menu-1\n"
       "timescale 4\n"
       "quit\n"
-      "type Layla  Omar\n");
+      "type Layla  Omar\n"
+      "open  04 Additive Menus/05 Game/SpinTheWheel/SpinTheWheel  # the wheel\n");
   ASSERT_TRUE(s.ok()) << s.error->Message("s.txt");
-  ASSERT_EQ(s.commands.size(), 9u);
+  ASSERT_EQ(s.commands.size(), 10u);
   const ScriptCommand* c = s.commands.data();
   EXPECT_EQ(c[0].kind, Kind::Wait);
   EXPECT_FLOAT_EQ(c[0].seconds, 1.5f);
@@ -43,6 +45,8 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(c[8].name, "Layla Omar");
   EXPECT_EQ(c[7].kind, Kind::Quit);
   EXPECT_EQ(c[7].line, 10);
+  EXPECT_EQ(c[9].kind, Kind::Open);
+  EXPECT_EQ(c[9].name, "04 Additive Menus/05 Game/SpinTheWheel/SpinTheWheel");
 }
 
 TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
@@ -58,6 +62,7 @@ TEST(ScriptParse, ABadLineStopsTheWholeScriptNamingItsNumberAndText) {
       "drag 1 2 3 4",      // no duration
       "key Hyper",         // unknown key
       "type",              // nothing to type
+      "open",              // no scene
       "shot ../escape",    // leaves the folder
       "shot",              // no name
       "timescale 0",       // stops the clock
@@ -189,6 +194,28 @@ TEST_F(ScriptRunTest, AShotWaitsForAFrameAndAFailedShotFailsTheRun) {
   EXPECT_EQ(stepped, 1);
   EXPECT_EQ(host.shots, (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(runner_->failed());
+}
+
+// Opened as the game opens an overlay: one level above what is showing, in the history, so
+// the scene's own close goes back. A path the game does not know opens nothing and fails.
+TEST_F(ScriptRunTest, OpenPushesAnOverlayOverTheScreenAndAnUnknownPathFailsTheRun) {
+  SceneRegistry::Register("Script/Menu", [](Scene& s) { s.CreateObject("Menu"); });
+  SceneRegistry::Register("Script/An overlay", [](Scene& s) { s.CreateObject("Overlay"); });
+  ZelboHelpers::NavigationManager::ResetProcessState();
+  ZelboHelpers::NavigationManager::PushScene("Script/Menu");
+  Run("frames 2\nopen Script/An overlay\nframes 2\n");
+  EXPECT_FALSE(runner_->failed());
+  EXPECT_TRUE(SceneManager::IsLoaded("Script/Menu"));
+  EXPECT_TRUE(SceneManager::IsLoaded("Script/An overlay"));
+  ASSERT_NE(ZelboHelpers::NavigationManager::LastScene(), nullptr);
+  EXPECT_EQ(ZelboHelpers::NavigationManager::LastScene()->name, "Script/An overlay");
+  EXPECT_EQ(ZelboHelpers::NavigationManager::LastScene()->level, 1);
+
+  Run("open Script/Nowhere\nframes 1\n");
+  EXPECT_TRUE(runner_->failed());
+  EXPECT_TRUE(Logged("open: there is no scene \"Script/Nowhere\""));
+  EXPECT_EQ(ZelboHelpers::NavigationManager::LastScene()->name, "Script/An overlay");
+  ZelboHelpers::NavigationManager::ResetProcessState();
 }
 
 TEST_F(ScriptRunTest, DragMovesThePointerOverItsDurationAndReleasesAtTheEnd) {

@@ -152,6 +152,17 @@ def button_click(rng):
     return buf
 
 
+def wheel_tick(rng):
+    """The fortune wheel's flapper snapping past a peg: short, dry and bright, since it
+    repeats many times a second while the wheel runs fast."""
+    buf = silence(0.06)
+    add(buf, 0.001, tone(2400, 0.03, 0.004, end_freq=1800), 0.8)
+    add(buf, 0.001, tone(5200, 0.02, 0.0015), 0.35)
+    add(buf, 0.0, highpass(noise(rng, 0.02, 0.0012), 2500), 0.6)
+    add(buf, 0.002, tone(420, 0.04, 0.008), 0.35)  # the peg's body
+    return buf
+
+
 # name: (maker, sox effects after synthesis, peak level in dB)
 EFFECTS = {
     "oneBone": (one_bone, ["lowpass", 5000, "reverb", 10, 50, 30], -8),
@@ -162,6 +173,7 @@ EFFECTS = {
     "shuffle2": (lambda rng: shuffle(rng, 1.05), ["lowpass", 7000, "reverb", 12, 50, 40], -6),
     "coinsAdd": (coins, ["reverb", 18, 50, 50], -7),
     "ButtonClick": (button_click, [], -10),
+    "wheelTick": (wheel_tick, [], -12),
 }
 
 KNOCK = (pass_knock, ["lowpass", 6000, "reverb", 14, 50, 35], -5)
