@@ -8,9 +8,9 @@
 #include "kit/NavigationController.h"
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
+#include "online/PlaygapAdsController.h"
 #include "platform/kvstore.h"
 #include "platform/tween.h"
-#include "online/PlaygapAdsController.h"
 #include "state/PrefsKeys.h"
 
 using namespace engine;

@@ -119,7 +119,7 @@ void BuildLanterns(Scene& scene, FortuneWheel& wheel, RectTransform* parent) {
   std::vector<Ref<Image>> bulbs;
   for (int i = 0; i < kLights; ++i) {
     const kit::At at = OnCircle(kRimSize, kLightRadius, 360.0f * static_cast<float>(i) / kLights);
-    bulbs.emplace_back(&kit::Picture(scene, "Light " + std::to_string(i), &lights.transform(), at, {70, 70},
+    bulbs.emplace_back(&kit::Picture(scene, "Light " + std::to_string(i), &lights.transform(), at, {86, 86},
                                      "Rewards/Wheel/bulb"));
   }
   Animator& lanterns = lights.AddComponent<Animator>();
