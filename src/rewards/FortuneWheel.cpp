@@ -55,14 +55,12 @@ Routine FortuneWheel::ComeIntoView() {
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (Animator* fx = items[i].AppearFX()) fx->Play("Highlight appear");
-    StartCoroutine(GrowThenShow(items[i].Image(), items[i].Text()));
+    StartCoroutine(GrowThenShow(items[i].image, items[i].text));
     co_await WaitForSeconds(appearDelay);
   }
 }
 
-Routine FortuneWheel::GrowThenShow(Image* image, Text* text) {
-  Ref<Image> picture = image;
-  Ref<Text> label = text;
+Routine FortuneWheel::GrowThenShow(Ref<Image> picture, Ref<Text> label) {
   co_await WaitForSeconds(itemShowDelay);
   for (RectTransform* t : {picture ? &picture->transform() : nullptr, label ? &label->transform() : nullptr}) {
     if (!t) continue;

@@ -55,7 +55,7 @@ class FortuneWheel : public engine::Component {
  private:
   engine::Routine ComeIntoView();
   engine::Routine SpinSequence();
-  engine::Routine GrowThenShow(engine::Image* image, engine::Text* text);
+  engine::Routine GrowThenShow(engine::Ref<engine::Image> picture, engine::Ref<engine::Text> label);
   void ShowPrize(int prize);
   bool collected_ = false;  // one payout a visit, however often collect is tapped
 };
