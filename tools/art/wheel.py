@@ -102,10 +102,10 @@ def rim_light_places():
 
 def bulb(s=90):
     c = s / 2
-    defs = (radial("halo", [(0, "#FFFBE0", 0.95), (0.35, "#FFE27A", 0.7), (1, "#FFB938", 0)], c, c, c)
-            + radial("core", [(0, "#FFFFFF", 1), (0.6, "#FFF3B0", 1), (1, "#FFD24A", 1)], c - 3, c - 3, 14))
+    defs = (radial("halo", [(0, "#FFFBE0", 1), (0.4, "#FFE27A", 0.8), (1, "#FFB938", 0)], c, c, c)
+            + radial("core", [(0, "#FFFFFF", 1), (0.55, "#FFF3B0", 1), (1, "#FFC93A", 1)], c - 4, c - 4, 21))
     body = (f'<circle cx="{f(c)}" cy="{f(c)}" r="{f(c)}" fill="url(#halo)"/>'
-            f'<circle cx="{f(c)}" cy="{f(c)}" r="13" fill="url(#core)"/>')
+            f'<circle cx="{f(c)}" cy="{f(c)}" r="19" fill="url(#core)" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="2"/>')
     return document(s, s, body, defs)
 
 
