@@ -19,6 +19,9 @@ class PrefsSession;
 namespace backend {
 class BackendClient;
 }
+namespace web {
+class WebClient;
+}
 }  // namespace engine
 
 namespace app {
@@ -55,6 +58,7 @@ class StartupServices {
   bool memoryOnly_ = false;
   std::unique_ptr<engine::PrefsSession> prefs_;
   std::unique_ptr<engine::backend::BackendClient> backend_;
+  std::unique_ptr<engine::web::WebClient> web_;
   std::unique_ptr<engine::analytics::AnalyticsService> events_;
 };
 

@@ -44,12 +44,12 @@ void TabsCanvas::ShowCoinsRewardScene(int amount) {
                        Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
-void TabsCanvas::ShowHeartsRewardScene(int amount) {
+void TabsCanvas::ShowHeartsRewardScene(int amount, bool credited) {
   ShowCanvas(false);
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, true,
-                       std::any(BonusHearts(amount, "")), Bind(this, &TabsCanvas::ShowHideCanvas));
+                       std::any(BonusHearts(amount, "", credited)), Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
 void TabsCanvas::ShowHideCanvas(const SceneResult& result) {

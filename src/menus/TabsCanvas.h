@@ -21,7 +21,8 @@ class TabsCanvas : public engine::Component {
 
   void ShowCanvas(bool value);
   void ShowCoinsRewardScene(int amount);
-  void ShowHeartsRewardScene(int amount);
+  // `credited`: the opener has credited the hearts already; the scene only shows them.
+  void ShowHeartsRewardScene(int amount, bool credited = false);
   void ShowHideCanvas(const ZelboHelpers::SceneResult& result);
 
   // Screens that cover the menu and give it back (isInMainMenu and the bar together).
