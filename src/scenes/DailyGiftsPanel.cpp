@@ -34,11 +34,14 @@ int FreeHearts() {
   return 1;
 }
 
+// In the claim button's place for want of a network.
 void BuildOfflineNotice(Scene& scene, RectTransform* card, DailyGift& gift) {
-  GameObject& notice = kit::Stretch(scene, "Offline", card);
+  using namespace DailyGiftsLayout;
+  GameObject& notice = kit::Place(scene, "Offline", card, {kButtonX, 200}, {300, 220});
   RectTransform* n = &notice.transform();
-  kit::Picture(scene, "Sign", n, {190, 205}, {190, 190}, "Panels/offline", kit::Fit::KeepAspect);
-  kit::Label(scene, "Line", n, {660, 205}, {720, 200}, {kTable, "GiftsOfflineLine"}, kit::Body().Size(46));
+  kit::Picture(scene, "Sign", n, {150, 60}, {110, 110}, "Panels/offline", kit::Fit::KeepAspect);
+  kit::Label(scene, "Line", n, {150, 165}, {300, 70}, {kTable, "GiftOffline"},
+             kit::Body().Size(40).Fill(Color::FromHex(0xC9C2F0)));
   notice.SetActive(false);
   gift.offlineNotice = notice;
 }
@@ -49,27 +52,23 @@ void BuildCard(Scene& scene, RectTransform* panel, int index, const GiftCard& g)
                                 {panel->rect().width / 2, CardY(index)}, kCardSize);
   kit::Picture(card, "Rewards/daily_card");
   RectTransform* c = &card.transform();
+  kit::Picture(scene, "Box", c, {190, 200}, {270, 270}, g.picture, kit::Fit::KeepAspect);
+  if (g.amount > 0)
+    kit::ValueLabel(scene, "Amount", c, {285, 325}, {200, 90},
+                    kit::Counter().Size(66).Colors(Color::white(), Color::FromHex(0x3A1A5E)),
+                    "x" + std::to_string(g.amount));
+  kit::Label(scene, "Title", c, {565, 130}, {430, 100}, {kTable, g.title},
+             kit::Title().Size(64).Colors(Color::FromHex(0xFFD95A), Color::FromHex(0x5A3A08)));
+  kit::Label(scene, "Line", c, {565, 250}, {430, 140}, {kTable, g.line},
+             kit::Body().Size(40).Fill(Color::FromHex(0xE6E0FF)));
 
-  // The widget's own object: hidden, with the offline notice in its place, for want of a network.
-  GameObject& content = kit::Stretch(scene, "Gift", c);
-  RectTransform* w = &content.transform();
-  DailyGift& gift = content.AddComponent<DailyGift>();
+  // The widget is the claim button: without a network it hides and the notice shows.
+  Button& claim = kit::IconButton(scene, "Claim", c, {kButtonX, 200}, {300, 150}, "Results/button_gold");
+  claim.interactable = false;
+  DailyGift& gift = claim.gameObject().AddComponent<DailyGift>();
   gift.giftType = g.type;
   gift.giftAmount = g.amount;
   gift.everyHoursClaim = 24;
-
-  kit::Picture(scene, "Box", w, {190, 200}, {270, 270}, g.picture, kit::Fit::KeepAspect);
-  if (g.amount > 0)
-    kit::ValueLabel(scene, "Amount", w, {285, 325}, {200, 90},
-                    kit::Counter().Size(66).Colors(Color::white(), Color::FromHex(0x3A1A5E)),
-                    "x" + std::to_string(g.amount));
-  kit::Label(scene, "Title", w, {565, 130}, {430, 100}, {kTable, g.title},
-             kit::Title().Size(64).Colors(Color::FromHex(0xFFD95A), Color::FromHex(0x5A3A08)));
-  kit::Label(scene, "Line", w, {565, 250}, {430, 140}, {kTable, g.line},
-             kit::Body().Size(40).Fill(Color::FromHex(0xE6E0FF)));
-
-  Button& claim = kit::IconButton(scene, "Claim", w, {kButtonX, 200}, {300, 150}, "Results/button_gold");
-  claim.interactable = false;
   gift.claimButton = claim;
   RectTransform* b = &claim.transform();
   kit::Picture(scene, "Clock", b, {28, 24}, {70, 70}, "Rewards/daily_clock", kit::Fit::KeepAspect);

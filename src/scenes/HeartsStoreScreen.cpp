@@ -50,6 +50,7 @@ GameObject& BuildRow(Scene& scene, RectTransform* parent, int index, int hearts)
   DailyGift& daily = gift.gameObject().AddComponent<DailyGift>();
   daily.SetEnabled(false);
   daily.giftType = GiftType::Hearts;
+  daily.giftTimerText = gift;
   BindGiftCaption(daily, gift, {kTable, "Free"});
   daily.offlineNotice = kit::Label(scene, "Offline", b, {150, 66}, {280, 110}, {kTable, "GiftOffline"},
                                    kit::ButtonText().Size(44))

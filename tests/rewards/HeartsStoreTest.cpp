@@ -89,6 +89,11 @@ TEST_F(HeartsStoreTest, TheFreePackPaysOnceADay) {
   EXPECT_EQ(Record().PlayerHearts, hearts + free.Amount);
   EXPECT_EQ(Record().PlayerCoins, coins);
   EXPECT_EQ(DailyGiftData::FromJsonText(Record().HeartsGiftData)->LastTime, time.now.ToIso8601());
+  Scene* store = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_00Shared_Hearts_Store);
+  ASSERT_NE(store, nullptr);
+  const auto gifts = store->FindObjectsOfType<DailyGift>();
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]->giftTimerText->text.substr(0, 3), "23:") << "the free pack's button counts down";
   TapAt(layout::kStoreCloseX, layout::kStoreCloseY);
   Seconds(1);
   TapAt(menu::kHeartsPlusX, menu::kCountersY + 40);
