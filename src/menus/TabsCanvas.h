@@ -20,7 +20,8 @@ class TabsCanvas : public engine::Component {
   void OnDisable() override;
 
   void ShowCanvas(bool value);
-  void ShowCoinsRewardScene(int amount);
+  // `credited`: the opener has credited the coins already; the scene only shows them.
+  void ShowCoinsRewardScene(int amount, bool credited = false);
   // `credited`: the opener has credited the hearts already; the scene only shows them.
   void ShowHeartsRewardScene(int amount, bool credited = false);
   void ShowHideCanvas(const ZelboHelpers::SceneResult& result);

@@ -7,6 +7,8 @@
 #include "kit/Scenes.h"
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
+#include "online/PlaygapAdsController.h"
+#include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "progression/ResultFlow.h"
 
@@ -216,19 +218,24 @@ void DailyGift::UpdateTimer() {
 
 // ---- claims ----
 
-void DailyGift::RecordClaim(int hearts) {
+void DailyGift::RecordClaim(int reward) {
   dailyGiftData.day = 1;
   dailyGiftData.FirstTime = 1;
   dailyGiftData.LastTime = newTime;
   canClaimGift = false;
-  if (hearts > 0) {
-    // The hearts ride on the record's save, so neither goes without the other.
-    if (std::string* member = RecordMember()) {
-      *member = dailyGiftData.ToJsonText();
-      Records()->UpdatePlayerHearts(hearts);
-    }
-  } else {
+  std::string* member = reward > 0 ? RecordMember() : nullptr;
+  if (!member) {
     SeralizeToPrefsManager();
+  } else {
+    // The reward rides on the record's save, so neither goes without the other.
+    *member = dailyGiftData.ToJsonText();
+    PlayFabDataManager* m = Records();
+    if (giftType == GiftType::Tokens) {
+      m->UpdatePlayerCoins(reward);
+      m->UploadPlayFabData();
+    } else {
+      m->UpdatePlayerHearts(reward);
+    }
   }
   Timer(everyHoursClaim, 0, 0);
   ShowClaimButton(false);
@@ -237,8 +244,9 @@ void DailyGift::RecordClaim(int hearts) {
 void DailyGift::ClaimGift() {
   switch (giftType) {
     case GiftType::Tokens:
-      // Claimed only once an advertisement has paid; nothing is recorded before.
-      Debug::LogWarning("DailyGift: no advertisement can be shown; the coins gift stays claimable");
+      if (!canClaimGift) return;
+      AskForAdvertisement();
+      ResultFlow::LogEvent("Player", "Coins", "OpenDailyReward");
       return;
     case GiftType::Hearts:
       RecordClaim(giftAmount);
@@ -249,6 +257,34 @@ void DailyGift::ClaimGift() {
       RecordClaim();
       break;
   }
+}
+
+// The coins gift stays claimable until an advertisement has paid: an advertisement that
+// fails or is closed early records nothing, and the player may ask again. When one pays, the
+// claim and the coins are saved together and the coins scene shows them landing.
+void DailyGift::AskForAdvertisement() {
+  PlaygapAdsController* ads = PlaygapAdsController::Current.get();
+  if (!ads) {
+    Debug::LogWarning("DailyGift: no advertisement facade; the coins gift stays claimable");
+    return;
+  }
+  ads->RewardAmount = giftAmount;
+  ads->ShowRewardedAdPressed();
+  // In front of the facade's own handler, which the show has just set.
+  ads::AdsService::Current().SetUserEarnedRewardHandler(
+      [gift = Ref<DailyGift>(this), facade = Ref<PlaygapAdsController>(ads)](const std::string& rewardId) {
+        PlaygapAdsController* f = facade.get();
+        DailyGift* g = gift.get();
+        if (!g || !f || !g->canClaimGift || f->RewardAmount <= 0) {
+          // The widget has gone or its gift is taken: the facade pays as for any caller.
+          if (f) f->OnUserEarnedReward(rewardId);
+          return;
+        }
+        const int coins = f->RewardAmount;
+        f->RewardAmount = 0;
+        g->RecordClaim(coins);
+        if (TabsCanvas* bar = TabsCanvas::Current.get()) bar->ShowCoinsRewardScene(coins, true);
+      });
 }
 
 void DailyGift::ClaimSpinTheWheel() {

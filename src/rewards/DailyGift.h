@@ -59,9 +59,9 @@ class DailyGift : public engine::Component {
   void DeSeralizeFromPrefsManager();
 
   // Records a claim at the last server time (empty before any answer): the record, the
-  // countdown from everyHoursClaim and the claim button. `hearts` above 0 are credited in
-  // the same save as the record.
-  void RecordClaim(int hearts = 0);
+  // countdown from everyHoursClaim and the claim button. `reward` above 0 of the gift's own
+  // currency (hearts, or coins for the coins gift) is credited in the same save.
+  void RecordClaim(int reward = 0);
   bool countdownRunning() const { return running_; }
   // The wait before the next repeat of a request whose answer was not a time.
   float retryDelay() const { return backoff_.upcoming(); }
@@ -71,6 +71,7 @@ class DailyGift : public engine::Component {
   void CheckElapsed();
   engine::Routine RepeatAfter(float seconds, bool atStart);
   void ShowClaimButton(bool interactable);
+  void AskForAdvertisement();
   void ShowTime();
   std::string* RecordMember() const;
 

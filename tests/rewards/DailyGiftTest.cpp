@@ -1,5 +1,6 @@
 // The daily gifts of the menu's gifts tab, on the fake time server's clock.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "daily_gift_support.h"
@@ -55,6 +56,38 @@ TEST_F(DailyGiftTest, ANewPlayersGiftsAreClaimableAndClaimingHeartsLeavesTheOthe
   EXPECT_TRUE(Widget(GiftType::Tokens)->canClaimGift);
   EXPECT_FALSE(Widget(GiftType::Tokens)->countdownRunning());
   EXPECT_EQ(Saved(GiftType::Tokens).FirstTime, 0);
+}
+
+// An advertisement that fails or is closed early records nothing; one that pays records the
+// claim and pays its coins exactly once.
+TEST_F(DailyGiftTest, TheCoinsGiftStaysClaimableUntilAnAdvertisementPays) {
+  OpenGifts();
+  const int coins = Record().PlayerCoins;
+  const int amount = Widget(GiftType::Tokens)->giftAmount;
+  for (const auto outcome : {ads::PlaybackOutcome::Failed, ads::PlaybackOutcome::ClosedEarly}) {
+    ads.outcome = outcome;
+    TapClaim(GiftType::Tokens);
+    Seconds(4);
+    EXPECT_TRUE(Widget(GiftType::Tokens)->canClaimGift);
+    EXPECT_TRUE(Widget(GiftType::Tokens)->claimButton->interactable);
+    EXPECT_EQ(Saved(GiftType::Tokens).FirstTime, 0);
+    EXPECT_EQ(Record().PlayerCoins, coins);
+  }
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait), 0);
+  ads.outcome = ads::PlaybackOutcome::Completed;
+  TapClaim(GiftType::Tokens);
+  Frames(3);
+  // Claim and coins are on disk together, before the coins have flown.
+  EXPECT_EQ(Saved(GiftType::Tokens), (DailyGiftData{time.now.ToIso8601(), 1, 1}));
+  EXPECT_EQ(PlayFabData::FromJsonText(KeyValueStore::Current().GetString("playFabData"))->PlayerCoins, coins + amount);
+  Seconds(5);
+  TapClaim(GiftType::Tokens);
+  Seconds(5);
+  EXPECT_EQ(Record().PlayerCoins, coins + amount);
+  EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait), 1);
+  EXPECT_EQ(std::count(ads.calls.begin(), ads.calls.end(), "ShowRewarded"), 3);
+  EXPECT_TRUE(Widget(GiftType::Tokens)->countdownRunning());
+  EXPECT_FALSE(Widget(GiftType::Tokens)->claimButton->interactable);
 }
 
 TEST_F(DailyGiftTest, AClaimBeforeAnyTimeAnswerStoresNoTimeAndTheNextCheckFindsTheGiftClaimable) {

@@ -3,6 +3,8 @@
 // a body of its own choosing, answered in this process.
 
 #include "platform/engine/date_time.h"
+#include "online/PlaygapAdsController.h"
+#include "platform/ads.h"
 #include "platform/web.h"
 #include "rewards/DailyGift.h"
 #include "rewards_support.h"
@@ -37,9 +39,12 @@ class DailyGiftTest : public RewardsTest {
   void SetUp() override {
     RewardsTest::SetUp();
     Application::SetReachable(true);
+    ads::AdsService::SetCurrent(&ads);
+    PlaygapAdsController::Ensure();
   }
   void TearDown() override {
     Application::SetReachable(false);
+    ads::AdsService::SetCurrent(nullptr);
     RewardsTest::TearDown();
   }
   static std::string& Member(GiftType type) {
@@ -76,6 +81,7 @@ class DailyGiftTest : public RewardsTest {
   }
 
   FakeTimeServer time;
+  ads::TestAds ads;
 };
 
 }  // namespace rewards_test
