@@ -58,7 +58,7 @@ std::string PathOf(const std::string& url);
 
 class LocalWeb : public WebClient {
  public:
-  // The body of a 200 answer; a handler may throw nothing and may be called often.
+  // Makes the body of a 200 answer; called once per request, on the main thread.
   using Handler = std::function<std::string()>;
   void Serve(const std::string& path, Handler handler);
   // Whether requests honour the device's reachability (on by default).

@@ -79,6 +79,8 @@ void DailyGift::Start() {
   } else {
     DeSeralizeFromPrefsManager();
   }
+  // Nothing to claim until the server has told the time.
+  ShowClaimButton(false);
   if (Application::internetReachability() == NetworkReachability::NotReachable) {
     if (GameObject* notice = offlineNotice.get()) notice->SetActive(true);
     gameObject().SetActive(false);
@@ -193,6 +195,8 @@ void DailyGift::Timer(int h, int m, int s) {
   min = m;
   sec = s;
   running_ = true;
+  // The caption may share the countdown's label; it comes back when the gift does.
+  if (LocalizedText* caption = localizeStringEvent.get()) caption->SetEnabled(false);
   CancelInvoke(kTimerMethod);
   InvokeRepeating(kTimerMethod, Bind(this, &DailyGift::UpdateTimer), 1, 1);
   ShowTime();

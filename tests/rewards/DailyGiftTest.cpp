@@ -58,6 +58,24 @@ TEST_F(DailyGiftTest, ANewPlayersGiftsAreClaimableAndClaimingHeartsLeavesTheOthe
   EXPECT_EQ(Saved(GiftType::Tokens).FirstTime, 0);
 }
 
+// At the end of the countdown the time is asked again, and a day gone makes the gift
+// claimable on the spot.
+TEST_F(DailyGiftTest, TheEndOfTheCountdownMakesTheGiftClaimable) {
+  ClaimedAgo(GiftType::Hearts, 23 * 3600 + 59 * 60 + 59);
+  OpenMenu();
+  ASSERT_TRUE(RunUntil([] { return Widget(GiftType::Hearts)->countdownRunning(); }, 1));
+  EXPECT_EQ(Label(GiftType::Hearts), "01:00:00");
+  time.now = time.now + TimeSpan{3601};
+  const int asked = time.answers;
+  Seconds(3599, 0.5f);
+  EXPECT_FALSE(Widget(GiftType::Hearts)->canClaimGift);
+  EXPECT_EQ(time.answers, asked);
+  Seconds(3, 0.5f);
+  EXPECT_EQ(time.answers, asked + 1);
+  EXPECT_TRUE(Widget(GiftType::Hearts)->canClaimGift);
+  EXPECT_EQ(Label(GiftType::Hearts), "Claim");
+}
+
 // An advertisement that fails or is closed early records nothing; one that pays records the
 // claim and pays its coins exactly once.
 TEST_F(DailyGiftTest, TheCoinsGiftStaysClaimableUntilAnAdvertisementPays) {
