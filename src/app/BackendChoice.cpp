@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/HttpBackend.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/debug.h"
+#include "rewards/DailyGift.h"
 
 namespace app {
 
@@ -31,6 +33,14 @@ std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options&
   engine::Debug::Log("Backend: playing against " + url);
   return std::make_unique<engine::backend::HttpBackend>(
       engine::backend::HttpBackend::Settings{url, options.country, 3000, 5000});
+}
+
+std::unique_ptr<engine::web::WebClient> MakeWebClient(const Options& options) {
+  const std::string url = BackendUrl(options);
+  if (!url.empty()) return std::make_unique<engine::web::HttpWeb>(engine::web::HttpWeb::Settings{url, 3000, 5000});
+  auto local = std::make_unique<engine::web::LocalWeb>();
+  local->Serve(DailyGift::kTimePath, [] { return engine::DateTime::UtcNow().ToIso8601(); });
+  return local;
 }
 
 }  // namespace app

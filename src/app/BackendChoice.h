@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "platform/backend.h"
+#include "platform/web.h"
 
 namespace app {
 
@@ -14,5 +15,8 @@ namespace app {
 // read is logged and ignored.
 std::string BackendUrl(const Options& options);
 std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options& options);
+// The web client of the time endpoint: with a server named, real GETs sent to it; else the
+// time answered in this process, the current UTC time as "YYYY-MM-DDTHH:MM:SSZ".
+std::unique_ptr<engine::web::WebClient> MakeWebClient(const Options& options);
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "platform/backend.h"
 #include "platform/engine.h"
 #include "platform/kvstore.h"
+#include "platform/web.h"
 #include "progression/ArenasManager.h"
 #include "scenes/SceneTable.h"
 #include "state/AchivmentsManager.h"
@@ -93,6 +94,8 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     backend_ = MakeBackendClient(options);
   }
   engine::backend::Backend::SetClient(backend_.get());
+  web_ = MakeWebClient(options);
+  engine::web::Web::SetClient(web_.get());
   // A run that keeps to memory leaves the other copy's event log alone too.
   if (memoryOnly_)
     events_ = std::make_unique<engine::analytics::TestAnalytics>();
@@ -111,6 +114,8 @@ StartupServices::~StartupServices() {
   // Answers still queued die with the engine before this; the client goes before the store.
   if (backend_) engine::backend::Backend::SetClient(nullptr);
   backend_.reset();
+  if (web_) engine::web::Web::SetClient(nullptr);
+  web_.reset();
   if (ads_) engine::ads::AdsService::SetCurrent(nullptr);
   ads_.reset();
   adPresenter_.reset();

@@ -20,6 +20,9 @@ class PrefsSession;
 namespace backend {
 class BackendClient;
 }
+namespace web {
+class WebClient;
+}
 }  // namespace engine
 
 namespace app {
@@ -56,6 +59,7 @@ class StartupServices {
   bool memoryOnly_ = false;
   std::unique_ptr<engine::PrefsSession> prefs_;
   std::unique_ptr<engine::backend::BackendClient> backend_;
+  std::unique_ptr<engine::web::WebClient> web_;
   std::unique_ptr<engine::analytics::AnalyticsService> events_;
   std::unique_ptr<engine::ads::AdPresenter> adPresenter_;
   std::unique_ptr<engine::ads::LocalAds> ads_;

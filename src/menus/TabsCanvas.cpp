@@ -36,20 +36,20 @@ void TabsCanvas::ShowCanvas(bool value) {
   group->blocksRaycasts = value;
 }
 
-void TabsCanvas::ShowCoinsRewardScene(int amount) {
+void TabsCanvas::ShowCoinsRewardScene(int amount, bool credited) {
   ShowCanvas(false);
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
-  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, std::any(BonusInput{amount, ""}),
+  nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, std::any(BonusInput{amount, "", credited}),
                        Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
-void TabsCanvas::ShowHeartsRewardScene(int amount) {
+void TabsCanvas::ShowHeartsRewardScene(int amount, bool credited) {
   ShowCanvas(false);
   NavigationController* nav = NavigationController::Current();
   if (!nav) return;
   nav->NavigateForward(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, true,
-                       std::any(BonusHearts(amount, "")), Bind(this, &TabsCanvas::ShowHideCanvas));
+                       std::any(BonusHearts(amount, "", credited)), Bind(this, &TabsCanvas::ShowHideCanvas));
 }
 
 void TabsCanvas::ShowHideCanvas(const SceneResult& result) {

@@ -20,8 +20,10 @@ class TabsCanvas : public engine::Component {
   void OnDisable() override;
 
   void ShowCanvas(bool value);
-  void ShowCoinsRewardScene(int amount);
-  void ShowHeartsRewardScene(int amount);
+  // `credited`: the opener has credited the coins already; the scene only shows them.
+  void ShowCoinsRewardScene(int amount, bool credited = false);
+  // `credited`: the opener has credited the hearts already; the scene only shows them.
+  void ShowHeartsRewardScene(int amount, bool credited = false);
   void ShowHideCanvas(const ZelboHelpers::SceneResult& result);
 
   // Screens that cover the menu and give it back (isInMainMenu and the bar together).

@@ -2,9 +2,9 @@
 
 #include "menus/TabsCanvas.h"
 #include "platform/localization.h"
-#include "progression/FreeHeartsCountdown.h"
 #include "progression/HeartsStoreController.h"
 #include "progression/ResultFlow.h"
+#include "rewards/DailyGift.h"
 
 using namespace engine;
 
@@ -19,14 +19,16 @@ void HeartUiItem::Init(const HeartItem& pack) {
   Text* priceLabel = priceText.get();
   Text* giftLabel = giftText.get();
   if (isFree) {
-    if (FreeHeartsCountdown* countdown = dailyGift.get()) {
-      countdown->SetEnabled(true);
-      countdown->timerText = giftText;
+    if (DailyGift* gift = dailyGift.get()) {
+      gift->giftAmount = amount;
+      gift->claimButton = buyButton;
+      gift->SetEnabled(true);
+      giftText = gift->giftTimerText;
     }
     if (priceLabel) priceLabel->gameObject().SetActive(false);
     if (giftLabel) giftLabel->gameObject().SetActive(true);
   } else {
-    if (FreeHeartsCountdown* countdown = dailyGift.get()) countdown->SetEnabled(false);
+    if (DailyGift* gift = dailyGift.get()) gift->gameObject().SetActive(false);
     if (giftLabel) giftLabel->gameObject().SetActive(false);
     if (priceLabel) {
       priceLabel->gameObject().SetActive(true);
@@ -38,29 +40,17 @@ void HeartUiItem::Init(const HeartItem& pack) {
   if (Text* t = amountText.get()) t->text = "x" + std::to_string(amount);
 }
 
-// The free pack's button follows its countdown; it stays off after a claim.
-void HeartUiItem::Update() {
-  if (!isFree) return;
-  const FreeHeartsCountdown* countdown = dailyGift.get();
-  Button* b = buyButton.get();
-  if (!b || !countdown) return;
-  if (!countdown->IsClaimable()) b->interactable = false;
-  // A waiting free pack looks switched off.
-  if (Image* face = b->gameObject().GetComponent<Image>())
-    face->color = b->interactable ? Color::white() : Color(0.55f, 0.55f, 0.6f, 1);
-}
-
 void HeartUiItem::BuyItem() {
   if (!isFree) {
     if (HeartsStoreController* store = HeartsStoreController::Current.get()) store->OnBuy(*this);
     return;
   }
-  FreeHeartsCountdown* countdown = dailyGift.get();
-  if (!countdown || !countdown->IsClaimable()) return;
-  countdown->Claim();
-  if (Button* b = buyButton.get()) b->interactable = false;
+  DailyGift* gift = dailyGift.get();
+  if (!gift || !gift->canClaimGift) return;
+  // Recorded and credited in one save; the reward scene shows the hearts landing.
+  gift->RecordClaim(amount);
   ResultFlow::LogEvent("Player", "Hearts", "OpenDailyReward");
-  HeartsStoreController::OpenHeartsReward(amount, Bind(this, &HeartUiItem::OnClose));
+  HeartsStoreController::OpenHeartsReward(amount, Bind(this, &HeartUiItem::OnClose), true);
 }
 
 void HeartUiItem::OnClose(const ZelboHelpers::SceneResult& result) {

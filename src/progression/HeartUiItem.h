@@ -1,5 +1,6 @@
 #pragma once
-// One row of the hearts store: a pack's hearts and price, or the free pack's countdown.
+// One row of the hearts store: a pack's hearts and price, or the free pack, which is the
+// daily hearts gift with a countdown on its button.
 
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "platform/engine.h"
 #include "progression/HeartItem.h"
 
-class FreeHeartsCountdown;
+class DailyGift;
 
 class HeartUiItem : public engine::Component {
  public:
@@ -19,11 +20,10 @@ class HeartUiItem : public engine::Component {
   engine::Ref<engine::Text> amountText;
   engine::Ref<engine::Text> giftText;
   bool isFree = false;
-  engine::Ref<FreeHeartsCountdown> dailyGift;
+  engine::Ref<DailyGift> dailyGift;
 
   void Init(const HeartItem& pack);
   void SetData(const HeartItem& pack);
   void BuyItem();
   void OnClose(const ZelboHelpers::SceneResult& result);
-  void Update() override;
 };

@@ -68,10 +68,10 @@ void HeartsStoreController::OnBuy(HeartUiItem& row) {
   OpenHeartsReward(it->Amount, Bind(this, &HeartsStoreController::OnClose));
 }
 
-void HeartsStoreController::OpenHeartsReward(int hearts, ZelboHelpers::CloseHandler onClose) {
+void HeartsStoreController::OpenHeartsReward(int hearts, ZelboHelpers::CloseHandler onClose, bool credited) {
   if (NavigationController* nav = NavigationController::Current())
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, true, std::any(BonusHearts(hearts, "")),
-                         std::move(onClose));
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, true,
+                         std::any(BonusHearts(hearts, "", credited)), std::move(onClose));
 }
 
 void HeartsStoreController::OnClose(const SceneResult& result) {

@@ -29,8 +29,9 @@ class HeartsStoreController : public engine::Component {
   void GoBack();
   void ShowNoenough();
   void HideNoenough();
-  // Opens the hearts reward scene for `hearts`, with `onClose` as its close handler.
-  static void OpenHeartsReward(int hearts, ZelboHelpers::CloseHandler onClose);
+  // Opens the hearts reward scene for `hearts`, with `onClose` as its close handler;
+  // `credited`: the hearts are in the record already and the scene only shows them.
+  static void OpenHeartsReward(int hearts, ZelboHelpers::CloseHandler onClose, bool credited = false);
 
  private:
   bool rewardOpen_ = false;  // a bought pack's reward is on its way; a second tap waits

@@ -7,7 +7,11 @@
 struct BonusHearts {
   int amount = 0;
   std::string text;
+  // The opener has already credited the hearts (in the same save as what earned them): the
+  // scene only shows them landing.
+  bool credited = false;
 
   BonusHearts() = default;
-  BonusHearts(int amount_, std::string text_) : amount(amount_), text(std::move(text_)) {}
+  BonusHearts(int amount_, std::string text_, bool credited_ = false)
+      : amount(amount_), text(std::move(text_)), credited(credited_) {}
 };

@@ -16,6 +16,7 @@ class BonusHeartsSceneController : public RewardScene {
  protected:
   void ReadInput() override;
   int Amount() const override { return input ? input->amount : 0; }
+  bool Credited() const override { return input && input->credited; }
   engine::Text* CountText() const override { return heartsCountText.get(); }
   FlyCurrency& NewFlight() const override;
   engine::RectTransform* FlyFrom() const override;

@@ -17,6 +17,7 @@ class BonusSceneController : public RewardScene {
  protected:
   void ReadInput() override;
   int Amount() const override { return input ? input->count : 0; }
+  bool Credited() const override { return input && input->credited; }
   engine::Text* CountText() const override { return coinsCountText.get(); }
   FlyCurrency& NewFlight() const override;
   engine::RectTransform* FlyFrom() const override;

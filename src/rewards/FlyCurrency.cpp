@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count) {
+void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count, bool credit) {
   if (count == 0) {
     Object::Destroy(&gameObject());
     return;
@@ -17,7 +17,7 @@ void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count) {
   if (!start || !end) {
     // Nothing to fly between; the reward is still the player's.
     Debug::LogWarning("FlyCurrency: no start or end to fly between; the reward is credited at once");
-    Credit(count);
+    if (credit) Credit(count);
     Object::Destroy(&gameObject());
     return;
   }
@@ -26,7 +26,7 @@ void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count) {
   const Vector3 from = start->position();
   const Vector3 to = end->position();
   const Vector2 endSize = end->rect().size();
-  Credit(count);
+  if (credit) Credit(count);
   holding_ += count;
   Airborne() += count;
   StartCoroutine(Flight(from, to, endSize));

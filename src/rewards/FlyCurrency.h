@@ -16,9 +16,10 @@ class FlyCurrency : public engine::Component {
   static constexpr float kFlightTime = 0.5f;
   static constexpr int kLandingFrames = 30;
 
-  // Flies from the rectangle `start` to the rectangle `end` and credits `count`.
-  // A count of 0 does nothing (and the effect goes away).
-  void Fly(engine::RectTransform* start, engine::RectTransform* end, int count);
+  // Flies from the rectangle `start` to the rectangle `end` and credits `count` (unless
+  // `credit` is false: the amount was credited before and the counters still hold it back
+  // until the pictures land). A count of 0 does nothing (and the effect goes away).
+  void Fly(engine::RectTransform* start, engine::RectTransform* end, int count, bool credit = true);
 
   void OnDestroy() override;
 

@@ -36,7 +36,7 @@ void RewardScene::Start() {
 
   const int amount = Amount();
   if (Text* t = CountText()) t->text = "x" + std::to_string(amount);
-  NewFlight().Fly(FlyFrom(), FlyTo(), amount);
+  NewFlight().Fly(FlyFrom(), FlyTo(), amount, !Credited());
   Invoke("OnExitButtonClick", Bind(this, &RewardScene::OnExitButtonClick), kAutoClose);
 }
 

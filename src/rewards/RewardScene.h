@@ -25,6 +25,8 @@ class RewardScene : public engine::Component {
  protected:
   // The amount of the scene's input; none gives 0.
   virtual int Amount() const = 0;
+  // Whether the opener has credited the amount already.
+  virtual bool Credited() const { return false; }
   virtual engine::Text* CountText() const = 0;
   virtual FlyCurrency& NewFlight() const = 0;
   virtual engine::RectTransform* FlyFrom() const = 0;

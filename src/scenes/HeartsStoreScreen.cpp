@@ -1,9 +1,10 @@
 #include "kit/NavigationController.h"
-#include "progression/FreeHeartsCountdown.h"
 #include "progression/HeartUiItem.h"
 #include "progression/HeartsStoreController.h"
 #include "progression/HeartsView.h"
 #include "rewards/CoinsView.h"
+#include "rewards/DailyGift.h"
+#include "scenes/DailyGiftWidget.h"
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/RewardScenes.h"
@@ -43,10 +44,19 @@ GameObject& BuildRow(Scene& scene, RectTransform* parent, int index, int hearts)
   item.buyButton = buy;
   item.priceText = kit::Label(scene, "Price", b, {150, 66}, {280, 110},
                               LocalizedString("Menus", "HeartPrice").Arg("0", 0), kit::ButtonText().Size(56));
-  item.giftText = kit::ValueLabel(scene, "Gift", b, {150, 66}, {280, 110}, kit::ButtonText().Size(56));
-  FreeHeartsCountdown& countdown = row.AddComponent<FreeHeartsCountdown>();
-  countdown.SetEnabled(false);
-  item.dailyGift = countdown;
+  Text& gift = kit::ValueLabel(scene, "Gift", b, {150, 66}, {280, 110}, kit::ButtonText().Size(56), kCheckingText);
+  item.giftText = gift;
+  // The free pack is the daily hearts gift; the row enables it when it is the free one.
+  DailyGift& daily = gift.gameObject().AddComponent<DailyGift>();
+  daily.SetEnabled(false);
+  daily.giftType = GiftType::Hearts;
+  daily.giftTimerText = gift;
+  BindGiftCaption(daily, gift, {kTable, "Free"});
+  daily.offlineNotice = kit::Label(scene, "Offline", b, {150, 66}, {280, 110}, {kTable, "GiftOffline"},
+                                   kit::ButtonText().Size(44))
+                            .gameObject();
+  daily.offlineNotice->SetActive(false);
+  item.dailyGift = daily;
   return row;
 }
 

@@ -18,13 +18,9 @@ namespace kit = scenes::kit;
 
 namespace {
 
-// Panels 1 and 4 open screens that come later; until then each shows its card.
+// Panel 1 opens a screen that comes later; until then it shows its card.
 void BuildThemesPanel(Scene& scene, RectTransform* panel) {
   BuildComingSoonCard(scene, panel, {"Menu/icon_themes", "ThemesTitle", "ThemesLine"});
-}
-
-void BuildGiftsPanel(Scene& scene, RectTransform* panel) {
-  BuildComingSoonCard(scene, panel, {"Menu/icon_gifts", "GiftsTitle", "GiftsLine"});
 }
 
 }  // namespace

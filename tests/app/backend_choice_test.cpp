@@ -9,6 +9,7 @@
 
 #include "app/BackendChoice.h"
 #include "app/Options.h"
+#include "platform/web.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,9 @@ TEST(BackendChoice, TheFlagWinsOverTheSettingsFileAndABadFileMeansTheEmbeddedBac
     const auto parsed = app::ParseOptions(args, {"", "/home/ana"});
     ASSERT_TRUE(parsed.ok()) << c.what << ": " << parsed.error;
     EXPECT_EQ(app::BackendUrl(parsed.options), c.url) << c.what;
+    // The time endpoint goes to the same server, or is answered in the game.
+    const auto web = app::MakeWebClient(parsed.options);
+    EXPECT_EQ(dynamic_cast<engine::web::HttpWeb*>(web.get()) != nullptr, !c.url.empty()) << c.what;
   }
   fs::remove_all(dir);
 }

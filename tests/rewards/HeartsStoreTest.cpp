@@ -1,9 +1,8 @@
 // The hearts store as the player reaches it from the menu's hearts counter.
 
-#include "rewards_support.h"
+#include "daily_gift_support.h"
 
 #include "platform/kvstore.h"
-#include "progression/FreeHeartsCountdown.h"
 #include "progression/HeartItem.h"
 #include "scenes/RewardScenes.h"
 
@@ -74,8 +73,11 @@ TEST_F(HeartsStoreTest, ExactlyThePriceBuysThePackOnceAndOneCoinLessShowsTheNoti
   }
 }
 
-// The free pack pays once, then waits for its day; reopening the store does not reset it.
+// The free pack is the daily hearts gift: it pays once, then waits for its day; reopening
+// the store does not reset it.
 TEST_F(HeartsStoreTest, TheFreePackPaysOnceADay) {
+  FakeTimeServer time;
+  Application::SetReachable(true);
   const HeartItem free = StoreHeartsScriptibleObject::Load().heartItems.front();
   const int hearts = Record().PlayerHearts;
   const int coins = Record().PlayerCoins;
@@ -86,7 +88,12 @@ TEST_F(HeartsStoreTest, TheFreePackPaysOnceADay) {
   }
   EXPECT_EQ(Record().PlayerHearts, hearts + free.Amount);
   EXPECT_EQ(Record().PlayerCoins, coins);
-  EXPECT_FALSE(KeyValueStore::Current().GetString(FreeHeartsCountdown::kLastClaimKey).empty());
+  EXPECT_EQ(DailyGiftData::FromJsonText(Record().HeartsGiftData)->LastTime, time.now.ToIso8601());
+  Scene* store = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_00Shared_Hearts_Store);
+  ASSERT_NE(store, nullptr);
+  const auto gifts = store->FindObjectsOfType<DailyGift>();
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]->giftTimerText->text.substr(0, 3), "23:") << "the free pack's button counts down";
   TapAt(layout::kStoreCloseX, layout::kStoreCloseY);
   Seconds(1);
   TapAt(menu::kHeartsPlusX, menu::kCountersY + 40);
@@ -94,6 +101,23 @@ TEST_F(HeartsStoreTest, TheFreePackPaysOnceADay) {
   TapAt(layout::kStoreBuyX, layout::StoreRowY(0));
   Seconds(4.5f);
   EXPECT_EQ(Record().PlayerHearts, hearts + free.Amount);
+  Application::SetReachable(false);
+}
+
+// A claim an earlier version kept by the device clock carries over to the daily hearts gift.
+TEST_F(HeartsStoreTest, TheOldFreePackClaimStillCounts) {
+  FakeTimeServer time;
+  Application::SetReachable(true);
+  const std::string claimed = (time.now + TimeSpan{-3600}).ToIso8601();
+  KeyValueStore::Current().SetString(DailyGift::kOldFreePackKey, claimed);
+  const int hearts = Record().PlayerHearts;
+  OpenStore();
+  Seconds(0.5f);
+  EXPECT_EQ(DailyGiftData::FromJsonText(Record().HeartsGiftData), (DailyGiftData{claimed, 1, 1}));
+  TapAt(layout::kStoreBuyX, layout::StoreRowY(0));
+  Seconds(4.5f);
+  EXPECT_EQ(Record().PlayerHearts, hearts);
+  Application::SetReachable(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ServerFixture.h"
 #include "platform/backend/HttpBackend.h"
 #include "platform/backend/wire_json.h"
+#include "platform/engine/date_time.h"
 
 using namespace server_tests;
 using namespace engine::backend;
@@ -152,6 +153,8 @@ TEST_F(HttpClientTest, TheTimeEndpointIsReadAsText) {
   ASSERT_TRUE(WaitFor(harness_, [&] { return body.has_value(); }));
   EXPECT_EQ(body->size(), 20u) << *body;
   EXPECT_EQ(body->back(), 'Z');
+  // The form the game's date-time parser reads.
+  EXPECT_TRUE(engine::DateTime::Parse(*body)) << *body;
 }
 
 }  // namespace
