@@ -26,6 +26,7 @@ void HouseAdController::Start() {
   }
   if (Button* close = closeButton.get()) close->gameObject().SetActive(false);
   if (RectTransform* notice = rewardNotice.get()) notice->gameObject().SetActive(false);
+  if (LocalizedText* line = rewardInText.get(); line && kind != ads::AdKind::Rewarded) line->gameObject().SetActive(false);
   if (closeButton) closeButton->onClick.Subscribe(*this, &HouseAdController::OnCloseButtonClick);
   for (std::size_t i = 1; i < slides.size(); ++i)
     if (RectTransform* s = slides[i].get()) s->gameObject().SetActive(false);
@@ -51,7 +52,12 @@ Routine HouseAdController::Slideshow() {
 void HouseAdController::Update() {
   elapsed_ += Time::unscaledDeltaTime();
   const float left = remaining();
-  if (Text* t = countdownText.get()) t->text = std::to_string(static_cast<int>(std::ceil(left)));
+  const int seconds = static_cast<int>(std::ceil(left));
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    if (Text* t = countdownText.get()) t->text = std::to_string(seconds);
+    if (LocalizedText* line = rewardInText.get()) line->SetArg("0", seconds);
+  }
   if (Image* ring = countdownRing.get()) ring->fillAmount = duration > 0 ? left / duration : 0;
   if (Image* fill = progressFill.get()) fill->fillAmount = duration > 0 ? 1 - left / duration : 1;
   if (!earned_ && left <= 0) Earn();
@@ -62,6 +68,7 @@ void HouseAdController::Update() {
 void HouseAdController::Earn() {
   earned_ = true;
   if (RectTransform* c = countdown.get()) c->gameObject().SetActive(false);
+  if (LocalizedText* line = rewardInText.get()) line->gameObject().SetActive(false);
   if (Button* close = closeButton.get()) {
     close->gameObject().SetActive(true);
     close->transform().localScale = {0, 0, 1};

@@ -99,13 +99,22 @@ class AdsTest : public menu_test::MenuTest {
   std::string queue_;
 };
 
+// On the main menu the reward opens through its tab bar; over the game screen (the store
+// opened from the result screen) it opens all the same.
 TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
   Application::SetReachable(true);
   Frames(5);
-  for (int amount : {100, 2000}) {
-    SCOPED_TRACE(amount);
+  struct Case {
+    const char* screen;
+    int amount;
+  };
+  for (const Case c : {Case{ZelboHelpers::Scenes::MainModule_MainMenu, 100},
+                       Case{ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait, 2000}}) {
+    SCOPED_TRACE(c.screen);
+    SceneManager::LoadScene(c.screen);
+    Frames(3);
     const int before = Record().PlayerCoins;
-    AskForAd(amount);
+    AskForAd(c.amount);
     Frames(2);
     HouseAdController& ad = *HouseAdController::Current;
     EXPECT_EQ(ad.countdownText->text, "6");
@@ -118,10 +127,10 @@ TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
     WatchToTheEnd();
     ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
     Frames(1);
-    EXPECT_EQ(CountShown(), "x" + std::to_string(amount));
+    EXPECT_EQ(CountShown(), "x" + std::to_string(c.amount));
     EXPECT_EQ(Facade().RewardAmount, 0);
     SettleRewards();
-    EXPECT_EQ(Record().PlayerCoins, before + amount);
+    EXPECT_EQ(Record().PlayerCoins, before + c.amount);
   }
   EXPECT_EQ(LoadsOf(kBonus), 2);
 }
