@@ -11,6 +11,7 @@ using engine::ads::PlaybackOutcome;
 namespace {
 constexpr float kFadeIn = 0.25f, kFadeOut = 0.2f;
 constexpr float kSlideIn = 0.45f, kSlideOut = 0.35f;
+constexpr const char* kStrings = "HouseAd";
 }  // namespace
 
 void HouseAdController::Awake() {
@@ -42,7 +43,12 @@ Routine HouseAdController::Slideshow() {
     RectTransform* in = slides[i + 1].get();
     if (!out || !in) co_return;
     const Vector2 home = in->anchoredPosition;
-    DOAnchorPosX(*out, home.x - slideTravel, kSlideOut).SetEase(Ease::InQuad).SetUpdate(true);
+    DOAnchorPosX(*out, home.x - slideTravel, kSlideOut)
+        .SetEase(Ease::InQuad)
+        .SetUpdate(true)
+        .OnComplete([gone = Ref<RectTransform>(out)] {
+          if (RectTransform* t = gone.get()) t->gameObject().SetActive(false);  // clear of wide screens
+        });
     in->gameObject().SetActive(true);
     in->anchoredPosition = {home.x + slideTravel, home.y};
     DOAnchorPosX(*in, home.x, kSlideIn).SetEase(Ease::OutBack, 1.1f).SetUpdate(true);
@@ -75,6 +81,10 @@ void HouseAdController::Earn() {
     DOScale(close->transform(), 1, 0.3f).SetEase(Ease::OutBack, 1.4f).SetUpdate(true);
   }
   if (RectTransform* notice = rewardNotice.get(); notice && kind == ads::AdKind::Rewarded) {
+    // Offline the layer keeps the reward for later: the player hears so.
+    LocalizedText* line = rewardNoticeText.get();
+    if (line && Application::internetReachability() == NetworkReachability::NotReachable)
+      line->SetString(LocalizedString(kStrings, "RewardLater"));
     notice->gameObject().SetActive(true);
     notice->localScale = {0.6f, 0.6f, 1};
     DOScale(*notice, 1, 0.35f).SetEase(Ease::OutBack, 1.6f).SetUpdate(true);

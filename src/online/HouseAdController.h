@@ -27,6 +27,7 @@ class HouseAdController : public engine::Component {
   engine::Ref<engine::Image> progressFill;       // filled by the time gone
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::RectTransform> rewardNotice;
+  engine::Ref<engine::LocalizedText> rewardNoticeText;  // says when the reward waits for the network
   std::vector<engine::Ref<engine::RectTransform>> slides;  // the themes, shown in turn
   float duration = 6;
   float slideTravel = 1400;  // how far a theme card slides in from

@@ -90,10 +90,11 @@ void BuildHouseAd(Scene& scene) {
                               kit::Body().Size(52).Fill(Color(1, 1, 1, 0.8f)));
   ad.rewardInText = kit::Binding(rewardIn);
 
-  GameObject& notice = kit::Place(scene, "Reward Notice", r, {621, 2010}, {760, 120});
-  kit::Picture(scene, "Plate", &notice.transform(), {380, 60}, {760, 120}, "HouseAd/notice");
-  kit::Label(scene, "Text", &notice.transform(), {380, 60}, {700, 100}, {kTable, "RewardEarned"},
-             kit::Title().Size(68).Colors(Color::white(), Color::FromHex(0x1D5E20)));
+  GameObject& notice = kit::Place(scene, "Reward Notice", r, {621, 2010}, {900, 120});
+  kit::Picture(scene, "Plate", &notice.transform(), {450, 60}, {900, 120}, "HouseAd/notice");
+  ad.rewardNoticeText = kit::Binding(kit::Label(scene, "Text", &notice.transform(), {450, 60}, {840, 100},
+                                                {kTable, "RewardEarned"},
+                                                kit::Title().Size(68).Colors(Color::white(), Color::FromHex(0x1D5E20))));
   ad.rewardNotice = notice.transform();
 
   kit::Picture(scene, "Bar Track", r, {621, 2120}, {1242, 24}, "HouseAd/bar_track");

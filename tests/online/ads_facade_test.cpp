@@ -162,6 +162,13 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
     // The back key went to the advertisement alone: no exit dialog over the menu.
     EXPECT_EQ(LoadsOf(ZelboHelpers::Scenes::AdditiveMenus_05Game_ExitGame), 0);
   }
+  // An interstitial watched to its end earns nothing.
+  const int beforeInterstitial = Record().PlayerCoins;
+  Facade().ShowInterstitialAdPressed();
+  ASSERT_TRUE(RunUntil([] { return HouseAdController::Current.get() != nullptr; }, 1));
+  WatchToTheEnd();
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, beforeInterstitial);
   // Without anything to play the ad fails, and nothing opens.
   layer_->SetPresenter(nullptr);
   const int before = Record().PlayerCoins;
@@ -170,11 +177,11 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
   SettleRewards();
   EXPECT_EQ(Record().PlayerCoins, before);
   EXPECT_EQ(LoadsOf(kBonus), 0);
-  EXPECT_EQ(LoadsOf(kAd), 3);
+  EXPECT_EQ(LoadsOf(kAd), 4);
 }
 
-// Three ads watched offline, a restart, the network back: one reward scene of 300, paid
-// once, and nothing more after another restart.
+// Three ads watched offline, a restart, the network back during a game and then the menu:
+// one reward scene of 300, paid once, and nothing more after another restart.
 TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   const int before = Record().PlayerCoins;
   for (int i = 0; i < 3; ++i) {
@@ -187,7 +194,13 @@ TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   Restart();
   Frames(10);
   EXPECT_EQ(LoadsOf(kBonus), 0);
+  // Back online during a game: the reward waits for the menu rather than cover the table.
+  SceneManager::LoadScene(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
+  Frames(3);
   Application::SetReachable(true);
+  Seconds(1);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
   ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
   Frames(1);
   EXPECT_EQ(CountShown(), "x300");

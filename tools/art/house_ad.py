@@ -146,7 +146,7 @@ def badge(w=190, h=96):
     return document(w, h, rounded(4, 4, w - 8, h - 8, (h - 8) / 2, GOLD, f'stroke="{GOLD_DARK}" stroke-width="5"'))
 
 
-def notice(w=760, h=120):
+def notice(w=900, h=120):
     defs = linear("n", [(0, "#7BE495", 1), (1, "#2E9E4F", 1)], 0, 0, 0, h)
     return document(w, h, rounded(4, 4, w - 8, h - 8, (h - 8) / 2, "url(#n)", 'stroke="#1D5E20" stroke-width="6"'), defs)
 
