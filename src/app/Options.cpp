@@ -60,7 +60,7 @@ void Define(CLI::App& cli, Options& o) {
       ->type_name("N")
       ->check(WholeNumber(1));
   cli.add_flag("--debug-keys", o.debugKeys,
-               "W: the player wins the game, L: the computer wins it,\nS: the player wins with the streak at nine");
+               "W: the player wins the game, L: the computer wins it,\nS: the player wins with the streak at nine,\nV: a rewarded advertisement for 100 coins");
   cli.add_option("--scene", o.scene, "open this scene first, e.g. \"00 Showcase/Showcase\"")
       ->type_name("PATH")
       ->check(NonEmptyPath());

@@ -13,6 +13,7 @@
 #include "match/MatchDebugKeys.h"
 #include "menus/ExitOnBackButton.h"
 #include "online/FireBaseManager.h"
+#include "online/AdsDebugKeys.h"
 #include "online/FirebaseEvents.h"
 #include "online/HouseAdPresenter.h"
 #include "online/PlaygapAdsController.h"
@@ -142,6 +143,7 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("FirebaseEvents").AddComponent<FirebaseEvents>();
   persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
   PlaygapAdsController::Ensure();
+  if (options_.debugKeys) persistent.CreateObject("AdsDebugKeys").AddComponent<AdsDebugKeys>();
   if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
   // The clips load with the run. The audio manager wakes with the first cue (the game
   // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws

@@ -11,6 +11,7 @@ using engine::ads::PlaybackOutcome;
 namespace {
 constexpr float kFadeIn = 0.25f, kFadeOut = 0.2f;
 constexpr float kSlideIn = 0.45f, kSlideOut = 0.35f;
+constexpr const char* kStrings = "HouseAd";
 }  // namespace
 
 void HouseAdController::Awake() {
@@ -26,6 +27,7 @@ void HouseAdController::Start() {
   }
   if (Button* close = closeButton.get()) close->gameObject().SetActive(false);
   if (RectTransform* notice = rewardNotice.get()) notice->gameObject().SetActive(false);
+  if (LocalizedText* line = rewardInText.get(); line && kind != ads::AdKind::Rewarded) line->gameObject().SetActive(false);
   if (closeButton) closeButton->onClick.Subscribe(*this, &HouseAdController::OnCloseButtonClick);
   for (std::size_t i = 1; i < slides.size(); ++i)
     if (RectTransform* s = slides[i].get()) s->gameObject().SetActive(false);
@@ -41,7 +43,12 @@ Routine HouseAdController::Slideshow() {
     RectTransform* in = slides[i + 1].get();
     if (!out || !in) co_return;
     const Vector2 home = in->anchoredPosition;
-    DOAnchorPosX(*out, home.x - slideTravel, kSlideOut).SetEase(Ease::InQuad).SetUpdate(true);
+    DOAnchorPosX(*out, home.x - slideTravel, kSlideOut)
+        .SetEase(Ease::InQuad)
+        .SetUpdate(true)
+        .OnComplete([gone = Ref<RectTransform>(out)] {
+          if (RectTransform* t = gone.get()) t->gameObject().SetActive(false);  // clear of wide screens
+        });
     in->gameObject().SetActive(true);
     in->anchoredPosition = {home.x + slideTravel, home.y};
     DOAnchorPosX(*in, home.x, kSlideIn).SetEase(Ease::OutBack, 1.1f).SetUpdate(true);
@@ -51,7 +58,12 @@ Routine HouseAdController::Slideshow() {
 void HouseAdController::Update() {
   elapsed_ += Time::unscaledDeltaTime();
   const float left = remaining();
-  if (Text* t = countdownText.get()) t->text = std::to_string(static_cast<int>(std::ceil(left)));
+  const int seconds = static_cast<int>(std::ceil(left));
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    if (Text* t = countdownText.get()) t->text = std::to_string(seconds);
+    if (LocalizedText* line = rewardInText.get()) line->SetArg("0", seconds);
+  }
   if (Image* ring = countdownRing.get()) ring->fillAmount = duration > 0 ? left / duration : 0;
   if (Image* fill = progressFill.get()) fill->fillAmount = duration > 0 ? 1 - left / duration : 1;
   if (!earned_ && left <= 0) Earn();
@@ -62,12 +74,17 @@ void HouseAdController::Update() {
 void HouseAdController::Earn() {
   earned_ = true;
   if (RectTransform* c = countdown.get()) c->gameObject().SetActive(false);
+  if (LocalizedText* line = rewardInText.get()) line->gameObject().SetActive(false);
   if (Button* close = closeButton.get()) {
     close->gameObject().SetActive(true);
     close->transform().localScale = {0, 0, 1};
     DOScale(close->transform(), 1, 0.3f).SetEase(Ease::OutBack, 1.4f).SetUpdate(true);
   }
   if (RectTransform* notice = rewardNotice.get(); notice && kind == ads::AdKind::Rewarded) {
+    // Offline the layer keeps the reward for later: the player hears so.
+    LocalizedText* line = rewardNoticeText.get();
+    if (line && Application::internetReachability() == NetworkReachability::NotReachable)
+      line->SetString(LocalizedString(kStrings, "RewardLater"));
     notice->gameObject().SetActive(true);
     notice->localScale = {0.6f, 0.6f, 1};
     DOScale(*notice, 1, 0.35f).SetEase(Ease::OutBack, 1.6f).SetUpdate(true);

@@ -10,6 +10,7 @@
 
 #include "platform/ads.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
 
 class HouseAdController : public engine::Component {
  public:
@@ -21,10 +22,12 @@ class HouseAdController : public engine::Component {
   engine::Ref<engine::CanvasGroup> group;
   engine::Ref<engine::RectTransform> countdown;  // the ring with the seconds left
   engine::Ref<engine::Text> countdownText;
+  engine::Ref<engine::LocalizedText> rewardInText;  // "Reward in {0} s", hidden once earned
   engine::Ref<engine::Image> countdownRing;      // filled by the time left
   engine::Ref<engine::Image> progressFill;       // filled by the time gone
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::RectTransform> rewardNotice;
+  engine::Ref<engine::LocalizedText> rewardNoticeText;  // says when the reward waits for the network
   std::vector<engine::Ref<engine::RectTransform>> slides;  // the themes, shown in turn
   float duration = 6;
   float slideTravel = 1400;  // how far a theme card slides in from
@@ -49,5 +52,6 @@ class HouseAdController : public engine::Component {
   void Report(engine::ads::PlaybackOutcome outcome);
   engine::Routine Slideshow();
   float elapsed_ = 0;
+  int shownSeconds_ = -1;
   bool earned_ = false, leaving_ = false;
 };

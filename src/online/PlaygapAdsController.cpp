@@ -47,9 +47,17 @@ void PlaygapAdsController::OnNetworkStateChanged(bool connected) {
   ClaimIfDue();
 }
 
+void PlaygapAdsController::Update() {
+  // A main menu has come up: rewards that waited for one are claimed now.
+  if (TabsCanvas::Current == menuBar_) return;
+  menuBar_ = TabsCanvas::Current;
+  ClaimIfDue();
+}
+
 void PlaygapAdsController::ClaimIfDue() {
-  // Without the claimed-rewards handler a claim would pay nothing: the rewards wait.
-  if (!claimsRegistered_ || !connected_) return;
+  // Without the claimed-rewards handler a claim would pay nothing: the rewards wait. They
+  // also wait for the main menu, rather than cover a game or the splash with a reward.
+  if (!claimsRegistered_ || !connected_ || !TabsCanvas::Current) return;
   if (!Layer().CheckRewards().unclaimed.empty()) Layer().ClaimRewards();
 }
 

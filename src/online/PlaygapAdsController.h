@@ -2,7 +2,7 @@
 // The one way the game asks for advertisements. A caller sets RewardAmount and asks for a
 // rewarded advertisement; when the layer reports the reward earned, the coins reward scene
 // opens with that amount and credits it as the coins land. Rewards earned offline are
-// claimed when the network comes back and pay 100 coins each. Made once per run in the
+// claimed when the network comes back (on the main menu) and pay 100 coins each. Made once per run in the
 // persistent scene; a second instance stays idle.
 
 #include <optional>
@@ -11,6 +11,8 @@
 
 #include "platform/ads.h"
 #include "platform/engine.h"
+
+class TabsCanvas;
 
 class PlaygapAdsController : public engine::Component {
  public:
@@ -23,6 +25,7 @@ class PlaygapAdsController : public engine::Component {
   static constexpr int kClaimedRewardCoins = 100;
 
   void Awake() override;
+  void Update() override;
 
   void ShowRewardedAdPressed();
   void ShowInterstitialAdPressed();
@@ -45,4 +48,5 @@ class PlaygapAdsController : public engine::Component {
   static void OpenCoinsReward(int amount);
   bool claimsRegistered_ = false;
   bool connected_ = false;  // as the layer last reported
+  engine::Ref<TabsCanvas> menuBar_;  // the main menu's tab bar last seen
 };

@@ -101,7 +101,8 @@ class AdsService {
   virtual void ObserveNetworkState(std::function<void(bool connected)> h) = 0;
 
   virtual RewardsStatus CheckRewards() const = 0;
-  // Hands out every unclaimed reward through the claimed-rewards event (none: nothing).
+  // Hands out every unclaimed reward through the claimed-rewards event; with none, or
+  // before a successful Initialize, nothing happens and the rewards stay queued.
   virtual void ClaimRewards() = 0;
 
   virtual void ShowRewarded() = 0;
@@ -145,7 +146,6 @@ class LocalAds : public AdsService {
   // Not owned; none: every show fails.
   void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
   AdPresenter* presenter() const { return presenter_; }
-  bool bannerVisible() const { return bannerVisible_; }
 
   void SetDoNotSell(bool doNotSell) override { doNotSell_ = doNotSell; }
   void SetUserConsent(bool consent) override { consent_ = consent; }
@@ -168,7 +168,7 @@ class LocalAds : public AdsService {
   AdPresenter* presenter_ = nullptr;
   bool doNotSell_ = false, consent_ = false;
   bool showing_ = false;
-  bool bannerCreated_ = false, bannerVisible_ = false;
+  bool bannerCreated_ = false;
 };
 
 // A test double: each show ends, a frame later, with the next scripted outcome (else

@@ -81,13 +81,20 @@ void BuildHouseAd(Scene& scene) {
   for (const Theme& theme : kThemes) ad.slides.push_back(ThemeSlide(scene, r, theme));
 
   kit::Label(scene, "Pitch", r, {621, 1700}, {1080, 110}, {kTable, "Pitch"}, kit::Body().Size(60));
-  kit::Picture(scene, "Store Button", r, {621, 1850}, {700, 150}, "Results/button_green");
-  kit::Label(scene, "Store", r, {621, 1845}, {620, 110}, {kTable, "Store"}, kit::ButtonText().Size(60));
+  kit::Picture(scene, "Store Plate", r, {621, 1850}, {700, 150}, "HouseAd/call_to_action");
+  kit::Label(scene, "Store", r, {621, 1850}, {620, 110}, {kTable, "Store"}, kit::Body().Size(60).Bold().Fill(kGold));
 
-  GameObject& notice = kit::Place(scene, "Reward Notice", r, {621, 2010}, {760, 120});
-  kit::Picture(scene, "Plate", &notice.transform(), {380, 60}, {760, 120}, "HouseAd/notice");
-  kit::Label(scene, "Text", &notice.transform(), {380, 60}, {700, 100}, {kTable, "RewardEarned"},
-             kit::Title().Size(68).Colors(Color::white(), Color::FromHex(0x1D5E20)));
+  // Shown while a rewarded advertisement counts down.
+  Text& rewardIn = kit::Label(scene, "Reward In", r, {621, 2010}, {900, 90},
+                              LocalizedString(kTable, "RewardIn").Arg("0", static_cast<int>(HouseAdLayout::kSeconds)),
+                              kit::Body().Size(52).Fill(Color(1, 1, 1, 0.8f)));
+  ad.rewardInText = kit::Binding(rewardIn);
+
+  GameObject& notice = kit::Place(scene, "Reward Notice", r, {621, 2010}, {900, 120});
+  kit::Picture(scene, "Plate", &notice.transform(), {450, 60}, {900, 120}, "HouseAd/notice");
+  ad.rewardNoticeText = kit::Binding(kit::Label(scene, "Text", &notice.transform(), {450, 60}, {840, 100},
+                                                {kTable, "RewardEarned"},
+                                                kit::Title().Size(68).Colors(Color::white(), Color::FromHex(0x1D5E20))));
   ad.rewardNotice = notice.transform();
 
   kit::Picture(scene, "Bar Track", r, {621, 2120}, {1242, 24}, "HouseAd/bar_track");

@@ -99,13 +99,22 @@ class AdsTest : public menu_test::MenuTest {
   std::string queue_;
 };
 
+// On the main menu the reward opens through its tab bar; over the game screen (the store
+// opened from the result screen) it opens all the same.
 TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
   Application::SetReachable(true);
   Frames(5);
-  for (int amount : {100, 2000}) {
-    SCOPED_TRACE(amount);
+  struct Case {
+    const char* screen;
+    int amount;
+  };
+  for (const Case c : {Case{ZelboHelpers::Scenes::MainModule_MainMenu, 100},
+                       Case{ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait, 2000}}) {
+    SCOPED_TRACE(c.screen);
+    SceneManager::LoadScene(c.screen);
+    Frames(3);
     const int before = Record().PlayerCoins;
-    AskForAd(amount);
+    AskForAd(c.amount);
     Frames(2);
     HouseAdController& ad = *HouseAdController::Current;
     EXPECT_EQ(ad.countdownText->text, "6");
@@ -118,10 +127,10 @@ TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
     WatchToTheEnd();
     ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
     Frames(1);
-    EXPECT_EQ(CountShown(), "x" + std::to_string(amount));
+    EXPECT_EQ(CountShown(), "x" + std::to_string(c.amount));
     EXPECT_EQ(Facade().RewardAmount, 0);
     SettleRewards();
-    EXPECT_EQ(Record().PlayerCoins, before + amount);
+    EXPECT_EQ(Record().PlayerCoins, before + c.amount);
   }
   EXPECT_EQ(LoadsOf(kBonus), 2);
 }
@@ -153,6 +162,13 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
     // The back key went to the advertisement alone: no exit dialog over the menu.
     EXPECT_EQ(LoadsOf(ZelboHelpers::Scenes::AdditiveMenus_05Game_ExitGame), 0);
   }
+  // An interstitial watched to its end earns nothing.
+  const int beforeInterstitial = Record().PlayerCoins;
+  Facade().ShowInterstitialAdPressed();
+  ASSERT_TRUE(RunUntil([] { return HouseAdController::Current.get() != nullptr; }, 1));
+  WatchToTheEnd();
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, beforeInterstitial);
   // Without anything to play the ad fails, and nothing opens.
   layer_->SetPresenter(nullptr);
   const int before = Record().PlayerCoins;
@@ -161,11 +177,11 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
   SettleRewards();
   EXPECT_EQ(Record().PlayerCoins, before);
   EXPECT_EQ(LoadsOf(kBonus), 0);
-  EXPECT_EQ(LoadsOf(kAd), 3);
+  EXPECT_EQ(LoadsOf(kAd), 4);
 }
 
-// Three ads watched offline, a restart, the network back: one reward scene of 300, paid
-// once, and nothing more after another restart.
+// Three ads watched offline, a restart, the network back during a game and then the menu:
+// one reward scene of 300, paid once, and nothing more after another restart.
 TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   const int before = Record().PlayerCoins;
   for (int i = 0; i < 3; ++i) {
@@ -178,7 +194,13 @@ TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   Restart();
   Frames(10);
   EXPECT_EQ(LoadsOf(kBonus), 0);
+  // Back online during a game: the reward waits for the menu rather than cover the table.
+  SceneManager::LoadScene(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
+  Frames(3);
   Application::SetReachable(true);
+  Seconds(1);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
   ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
   Frames(1);
   EXPECT_EQ(CountShown(), "x300");

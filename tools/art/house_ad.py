@@ -146,9 +146,16 @@ def badge(w=190, h=96):
     return document(w, h, rounded(4, 4, w - 8, h - 8, (h - 8) / 2, GOLD, f'stroke="{GOLD_DARK}" stroke-width="5"'))
 
 
-def notice(w=760, h=120):
+def notice(w=900, h=120):
     defs = linear("n", [(0, "#7BE495", 1), (1, "#2E9E4F", 1)], 0, 0, 0, h)
     return document(w, h, rounded(4, 4, w - 8, h - 8, (h - 8) / 2, "url(#n)", 'stroke="#1D5E20" stroke-width="6"'), defs)
+
+
+def call_to_action(w=700, h=150):
+    """A plate, not a button: an advertisement's line that points to the store."""
+    defs = linear("c", [(0, "#5B2A8C", 1), (1, "#34145A", 1)], 0, 0, 0, h)
+    return document(w, h, rounded(5, 5, w - 10, h - 10, (h - 10) / 2, "url(#c)",
+                                  f'stroke="{GOLD}" stroke-width="6" stroke-dasharray="18 10"'), defs)
 
 
 def bar(color, w=1242, h=24, opacity=1.0):
@@ -171,6 +178,7 @@ def main():
     write("close", close_button())
     write("badge", badge())
     write("notice", notice())
+    write("call_to_action", call_to_action())
     write("bar_track", bar("#FFFFFF", opacity=0.15))
     write("bar_fill", bar(GOLD))
 

@@ -130,6 +130,6 @@ void LocalAds::ShowBanner() {
   Later([why = std::string(why)](Slots& s) { Raise(s.banner.onBannerShowFailed, why); });
 }
 
-void LocalAds::HideBanner() { bannerVisible_ = false; }
+void LocalAds::HideBanner() {}  // never shown
 
 }  // namespace engine::ads

@@ -29,7 +29,7 @@ void TestAds::ObserveNetworkState(std::function<void(bool)> h) {
 
 void TestAds::ClaimRewards() {
   calls.push_back("ClaimRewards");
-  if (unclaimed.empty()) return;
+  if (!initialized_ || unclaimed.empty()) return;
   std::vector<std::string> ids;
   ids.swap(unclaimed);
   claimed.insert(claimed.end(), ids.begin(), ids.end());
