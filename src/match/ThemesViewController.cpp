@@ -50,7 +50,7 @@ void ThemesViewController::ApplyTheme(int index) {
     if (RockView* rock = o.GetComponent<RockView>()) rock->SetTheme(theme);
   });
   if (backgroundImage) {
-    backgroundImage->sprite = App::Instance()->b1;
+    backgroundImage->sprite = theme.tableBackground ? theme.tableBackground : App::Instance()->b1;
     ForEachBelow(backgroundImage->gameObject(), [&](GameObject& o) {
       if (o.GetComponent<Image>()) o.SetActive(theme.needUseBGChilds);
     });

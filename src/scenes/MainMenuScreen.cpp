@@ -9,6 +9,7 @@
 #include "scenes/MainMenuParts.h"
 #include "scenes/MenuCards.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/kit/ScreenKit.h"
 
 namespace scenes {
@@ -18,11 +19,7 @@ namespace kit = scenes::kit;
 
 namespace {
 
-// Panels 1 and 4 open screens that come later; until then each shows its card.
-void BuildThemesPanel(Scene& scene, RectTransform* panel) {
-  BuildComingSoonCard(scene, panel, {"Menu/icon_themes", "ThemesTitle", "ThemesLine"});
-}
-
+// Panel 4 opens a screen that comes later; until then it shows its card.
 void BuildGiftsPanel(Scene& scene, RectTransform* panel) {
   BuildComingSoonCard(scene, panel, {"Menu/icon_gifts", "GiftsTitle", "GiftsLine"});
 }
