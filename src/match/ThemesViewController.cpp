@@ -22,7 +22,8 @@ void ForEachBelow(GameObject& root, const std::function<void(GameObject&)>& visi
 }  // namespace
 
 void ThemesViewController::Start() {
-  if (backgroundImage) backgroundImage->sprite = App::Instance()->b1;
+  // The tiles may have taken a theme before this first frame; its table stays.
+  if (backgroundImage && !themeApplied_) backgroundImage->sprite = App::Instance()->b1;
 }
 
 void ThemesViewController::SetStartTheme() {
@@ -56,5 +57,6 @@ void ThemesViewController::ApplyTheme(int index) {
     });
   }
   currentThemeIndex = index;
+  themeApplied_ = true;
   if (PlayFabDataManager* record = PlayFabDataManager::Current.get()) record->playFabData.GameThemeIndex = index;
 }

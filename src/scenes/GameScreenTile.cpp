@@ -60,13 +60,12 @@ GameObject& BuildGameRock(Scene& scene, RectTransform* parent, bool art) {
       dot.SetActive(false);
       list.emplace_back(&image);
     }
-    // Shown only by a theme with numerals; the bottom one reads from the tile's other end.
+    // Shown only by a theme with numerals; both stand upright, as a hand holds its tiles.
     GameObject& numeral = kit::Place(scene, half == 0 ? "UpNumeral" : "DownNumeral", &front.transform(),
                                      middle.Offset(0, -(centreY + (half == 0 ? kNumeralDy : -kNumeralDy))),
                                      kNumeralSize);
     Image& image = numeral.AddComponent<Image>();
     image.raycastTarget = false;
-    if (half == 1) numeral.transform().localEulerAngles = Vector3(0, 0, 180);
     numeral.SetActive(false);
     (half == 0 ? rock.upNumeral : rock.downNumeral) = &image;
   }
