@@ -14,6 +14,8 @@
 #include "menus/ExitOnBackButton.h"
 #include "online/FireBaseManager.h"
 #include "online/FirebaseEvents.h"
+#include "online/HouseAdPresenter.h"
+#include "online/PlaygapAdsController.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
@@ -97,12 +99,21 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
   else
     events_ = std::make_unique<engine::analytics::EventLogFile>(engine::analytics::EventLogFile::FilePath(options.dataDir));
   engine::analytics::AnalyticsService::SetCurrent(events_.get());
+  // Our own advertisements; rewards earned offline wait in the data folder.
+  adPresenter_ = std::make_unique<HouseAdPresenter>();
+  ads_ = std::make_unique<engine::ads::LocalAds>(memoryOnly_ ? std::string()
+                                                             : engine::ads::LocalAds::QueuePath(options.dataDir));
+  ads_->SetPresenter(adPresenter_.get());
+  engine::ads::AdsService::SetCurrent(ads_.get());
 }
 
 StartupServices::~StartupServices() {
   // Answers still queued die with the engine before this; the client goes before the store.
   if (backend_) engine::backend::Backend::SetClient(nullptr);
   backend_.reset();
+  if (ads_) engine::ads::AdsService::SetCurrent(nullptr);
+  ads_.reset();
+  adPresenter_.reset();
   if (events_) engine::analytics::AnalyticsService::SetCurrent(nullptr);
   events_.reset();  // writes what is still queued
   prefs_.reset();
@@ -125,6 +136,7 @@ void StartupServices::ConnectEngine() {
   ExitOnBackButton::Ensure();
   persistent.CreateObject("FirebaseEvents").AddComponent<FirebaseEvents>();
   persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
+  PlaygapAdsController::Ensure();
   if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
   // The clips load with the run. The audio manager wakes with the first cue (the game
   // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws

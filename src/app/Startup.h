@@ -12,6 +12,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/Options.h"
+#include "platform/ads.h"
 #include "platform/analytics.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ class StartupServices {
   std::unique_ptr<engine::PrefsSession> prefs_;
   std::unique_ptr<engine::backend::BackendClient> backend_;
   std::unique_ptr<engine::analytics::AnalyticsService> events_;
+  std::unique_ptr<engine::ads::AdPresenter> adPresenter_;
+  std::unique_ptr<engine::ads::LocalAds> ads_;
 };
 
 // The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.

@@ -7,6 +7,7 @@
 #include "kit/Scenes.h"
 #include "menus/MainMainController.h"
 #include "menus/TabsCanvas.h"
+#include "online/HouseAdController.h"
 
 using namespace engine;
 using ZelboHelpers::NavigationController;
@@ -36,6 +37,7 @@ NavigationController* ExitOnBackButton::Navigation() {
 
 void ExitOnBackButton::Update() {
   if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (HouseAdController::Current) return;  // an advertisement on top takes the key itself
   const ZelboHelpers::SceneInfoPtr top = NavigationManager::LastScene();
   if (!top || HandlesOwnBackKey(top->name)) return;
   NavigationController* nav = Navigation();

@@ -2,7 +2,9 @@
 
 #include "kit/Scenes.h"
 #include "match/GameSetting.h"
+#include "online/HouseAdController.h"
 #include "scenes/GameScreen.h"
+#include "scenes/HouseAdScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuStandIns.h"
 #include "scenes/PanelsShowcase.h"
@@ -47,6 +49,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_05Game_Score_Portrait, nullptr},
       {Scenes::AdditiveMenus_05Game_Score_Landscape, nullptr},
       {Scenes::AdditiveMenus_05Game_ExitGame, BuildExitDialog},
+      {HouseAdController::kScenePath, BuildHouseAd},
   };
   return table;
 }

@@ -1,0 +1,242 @@
+// Rewarded advertisements end to end: the facade, the advertisement layer with its offline
+// queue on disk, and the house advertisement overlay played and closed by pointer and key,
+// over the real main menu and its reward scene.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "kit/NavigationManager.h"
+#include "menus/ExitOnBackButton.h"
+#include "menus/menu_test_support.h"
+#include "online/HouseAdController.h"
+#include "online/HouseAdPresenter.h"
+#include "online/PlaygapAdsController.h"
+#include "platform/ads.h"
+#include "platform/ads/RewardQueue.h"
+#include "platform/backend.h"
+#include "scenes/HouseAdScene.h"
+
+namespace {
+
+using namespace engine;
+using engine::ads::AdsService;
+using engine::ads::LocalAds;
+namespace ad_layout = scenes::HouseAdLayout;
+
+constexpr const char* kBonus = ZelboHelpers::Scenes::AdditiveMenus_00Shared_Bonus_Portrait;
+constexpr const char* kAd = HouseAdController::kScenePath;
+
+class AdsTest : public menu_test::MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    backend::Backend::SetClient(&backend_);
+    queue_ = ::testing::TempDir() + "/ads_queue_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+    std::remove(queue_.c_str());
+    ExitOnBackButton::Ensure();
+    RegisterScreens();
+    StartRun();
+    SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+    Frames(3);
+  }
+  void TearDown() override {
+    AdsService::SetCurrent(nullptr);
+    backend::Backend::SetClient(nullptr);
+    MenuTest::TearDown();
+  }
+
+  // The layer and the facade as a run of the game makes them, over the same queue file.
+  void StartRun() {
+    layer_ = std::make_unique<LocalAds>(queue_);
+    layer_->SetPresenter(&presenter_);
+    AdsService::SetCurrent(layer_.get());
+    PlaygapAdsController::Ensure();
+    Frames(2);
+  }
+  void Restart() {
+    Object::Destroy(&PlaygapAdsController::Current->gameObject());
+    Frames(1);
+    AdsService::SetCurrent(nullptr);
+    layer_.reset();
+    StartRun();
+  }
+
+  static PlaygapAdsController& Facade() { return *PlaygapAdsController::Current; }
+  void AskForAd(int amount) {
+    Facade().RewardAmount = amount;
+    Facade().ShowRewardedAdPressed();
+    ASSERT_TRUE(RunUntil([] { return HouseAdController::Current.get() != nullptr; }, 1));
+  }
+  void TapClose() { TapAt(ad_layout::kCloseX, ad_layout::kCloseY); }
+  // Watches to the end and closes with the button, as a player does.
+  void WatchToTheEnd() {
+    ASSERT_TRUE(RunUntil([] { return HouseAdController::Current && HouseAdController::Current->earned(); },
+                         ad_layout::kSeconds + 1));
+    Frames(20);  // the button pops in
+    TapClose();
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kAd); }, 1));
+  }
+  // Whatever reward scene opens runs its course and its coins land.
+  void SettleRewards() {
+    Seconds(0.5f);
+    RunUntil([] { return !SceneManager::IsLoaded(kBonus) && !SceneManager::IsLoaded(kAd); }, 6);
+    Seconds(1.5f);
+  }
+  static std::string CountShown() {
+    Scene* s = SceneManager::GetSceneByPath(kBonus);
+    GameObject* obj = s ? s->FindByPath(s->name() + "/Count") : nullptr;
+    Text* t = obj ? obj->GetComponent<Text>() : nullptr;
+    return t ? t->text : "";
+  }
+
+  backend::TestBackend backend_;
+  HouseAdPresenter presenter_;
+  std::unique_ptr<LocalAds> layer_;
+  std::string queue_;
+};
+
+TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
+  Application::SetReachable(true);
+  Frames(5);
+  for (int amount : {100, 2000}) {
+    SCOPED_TRACE(amount);
+    const int before = Record().PlayerCoins;
+    AskForAd(amount);
+    Frames(2);
+    HouseAdController& ad = *HouseAdController::Current;
+    EXPECT_EQ(ad.countdownText->text, "6");
+    EXPECT_FALSE(ad.closeButton->gameObject().activeSelf());
+    // Nothing to press before the reward is earned; the touch goes nowhere beneath either.
+    TapClose();
+    Seconds(2);
+    EXPECT_TRUE(SceneManager::IsLoaded(kAd));
+    EXPECT_EQ(ad.countdownText->text, "4");
+    WatchToTheEnd();
+    ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
+    Frames(1);
+    EXPECT_EQ(CountShown(), "x" + std::to_string(amount));
+    EXPECT_EQ(Facade().RewardAmount, 0);
+    SettleRewards();
+    EXPECT_EQ(Record().PlayerCoins, before + amount);
+  }
+  EXPECT_EQ(LoadsOf(kBonus), 2);
+}
+
+TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
+  Application::SetReachable(true);
+  Frames(5);
+  struct Case {
+    const char* name;
+    std::function<void(AdsTest&)> leave;
+  };
+  const Case cases[] = {
+      {"back key half-way", [](AdsTest& t) { t.Seconds(3); t.Key(KeyCode::Escape); }},
+      {"back key at once", [](AdsTest& t) { t.Key(KeyCode::Escape); }},
+      {"menu loaded over it", [](AdsTest& t) {
+         t.Seconds(1);
+         SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = Record().PlayerCoins;
+    AskForAd(100);
+    c.leave(*this);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kAd); }, 1));
+    SettleRewards();
+    EXPECT_EQ(Record().PlayerCoins, before);
+    EXPECT_EQ(Facade().RewardAmount, 100);  // kept until the next caller sets its own
+    // The back key went to the advertisement alone: no exit dialog over the menu.
+    EXPECT_EQ(LoadsOf(ZelboHelpers::Scenes::AdditiveMenus_05Game_ExitGame), 0);
+  }
+  // Without anything to play the ad fails, and nothing opens.
+  layer_->SetPresenter(nullptr);
+  const int before = Record().PlayerCoins;
+  Facade().RewardAmount = 100;
+  Facade().ShowRewardedAdPressed();
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, before);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  EXPECT_EQ(LoadsOf(kAd), 3);
+}
+
+// Three ads watched offline, a restart, the network back: one reward scene of 300, paid
+// once, and nothing more after another restart.
+TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
+  const int before = Record().PlayerCoins;
+  for (int i = 0; i < 3; ++i) {
+    AskForAd(250);
+    WatchToTheEnd();
+    Frames(5);
+  }
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  EXPECT_EQ(layer_->CheckRewards().unclaimed.size(), 3u);
+  Restart();
+  Frames(10);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  Application::SetReachable(true);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
+  Frames(1);
+  EXPECT_EQ(CountShown(), "x300");
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, before + 300);
+  Application::SetReachable(false);
+  Restart();
+  Application::SetReachable(true);
+  Seconds(2);
+  EXPECT_EQ(LoadsOf(kBonus), 1);
+  EXPECT_EQ(Record().PlayerCoins, before + 300);
+  EXPECT_TRUE(layer_->CheckRewards().unclaimed.empty());
+}
+
+// The key comes from the configuration (or the environment), reaches the layer, and never
+// shows in the log, whether it is good or bad. With a bad one nothing is claimed: the
+// rewards wait for a run that starts properly.
+TEST_F(AdsTest, TheAccountKeyComesFromTheSettingsAndNeverReachesTheLog) {
+  engine::ads::TestAds probe;
+  AdsService::SetCurrent(&probe);
+  Object::Destroy(&PlaygapAdsController::Current->gameObject());
+  Frames(1);
+  PlaygapAdsController::Ensure();
+  Frames(2);
+  const auto config = Resources::LoadText("adsConfig");
+  ASSERT_TRUE(config);
+  ASSERT_TRUE(ads::IsWellFormedKey(probe.lastKey));
+  EXPECT_NE(config->text.find(probe.lastKey), std::string::npos);
+  EXPECT_EQ((std::vector<std::string>{"SetDoNotSell(false)", "SetUserConsent(true)", "Initialize", "ObserveNetworkState"}),
+            probe.calls);
+  const std::string good = probe.lastKey;
+
+  // An earlier run left two rewards; this one has a key that will not do.
+  {
+    engine::ads::RewardQueue earlier(queue_);
+    ASSERT_TRUE(earlier.Add(earlier.NewId()));
+    ASSERT_TRUE(earlier.Add(earlier.NewId()));
+  }
+  const std::string bad = "bad-key-shown-nowhere";
+  setenv("DOMINOES_ADS_API_KEY", bad.c_str(), 1);
+  Application::SetReachable(true);
+  Restart();
+  Seconds(1);
+  unsetenv("DOMINOES_ADS_API_KEY");
+  EXPECT_FALSE(layer_->initialized());
+  EXPECT_EQ(layer_->CheckRewards().unclaimed.size(), 2u);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+
+  // The configured key again: the run starts, plays and claims.
+  Restart();
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
+  AskForAd(100);
+  Key(KeyCode::Escape);
+  SettleRewards();
+  for (const std::string& line : logs()) {
+    EXPECT_EQ(line.find(good), std::string::npos) << line;
+    EXPECT_EQ(line.find(bad), std::string::npos) << line;
+  }
+}
+
+}  // namespace
