@@ -3,6 +3,8 @@
 #include "kit/NavigationController.h"
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
+#include "online/PlaygapAdsController.h"
+#include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "rewards/StoreThemeElement.h"
 #include "state/PrefsKeys.h"
@@ -62,7 +64,19 @@ void MenuStoreController::OpenThemesStore() {
 }
 
 void MenuStoreController::OnRewardedCoinsClick() {
-  // Filled in with the advertisement facade.
+  PlaygapAdsController* ads = PlaygapAdsController::Current.get();
+  if (!ads) return;
+  waitingRewards_ = static_cast<int>(engine::ads::AdsService::Current().CheckRewards().unclaimed.size());
+  ads->RewardAmount = kAdReward;
+  ads->ShowRewardedAdPressed();
+}
+
+void MenuStoreController::Update() {
+  if (waitingRewards_ < 0) return;
+  // A video watched offline pays once the network is back; the notice says why nothing came.
+  const int now = static_cast<int>(engine::ads::AdsService::Current().CheckRewards().unclaimed.size());
+  if (now > waitingRewards_) ShowNotice(NoInternetConnection, "HideNoOnternetLabel", &MenuStoreController::HideNoOnternetLabel);
+  waitingRewards_ = now;
 }
 
 void MenuStoreController::InitThemes() {

@@ -31,6 +31,7 @@ class MenuStoreController : public engine::Component {
   inline static engine::Event<MenuStoreController*> ThemesChanged;
 
   void Start() override;
+  void Update() override;
 
   void GoBack();
   void HideNoOnternetLabel();
@@ -47,6 +48,7 @@ class MenuStoreController : public engine::Component {
  private:
   void ShowNotice(const engine::Ref<engine::GameObject>& notice, const char* name, void (MenuStoreController::*hide)());
   void OnThemesChanged(MenuStoreController* by);
+  int waitingRewards_ = -1;  // offline rewards waiting when the video was asked for; -1: none asked
 };
 
 // The tab buttons of the store: each shows its own panel and hides the other.

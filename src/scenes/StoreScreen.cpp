@@ -30,13 +30,14 @@ CoinsView& BuildCoins(Scene& scene, RectTransform* parent) {
 }
 
 GameObject& Notice(Scene& scene, RectTransform* parent, const std::string& name, kit::At at, LocalizedString text,
-                   const std::string& icon = {}) {
-  GameObject& notice = kit::Place(scene, name, parent, at, {860, 180});
+                   const std::string& icon = {}, Vector2 size = {860, 180}) {
+  GameObject& notice = kit::Place(scene, name, parent, at, size);
   kit::Picture(notice, "Rewards/notice");
   RectTransform* n = &notice.transform();
-  const float textX = icon.empty() ? 430 : 480;
-  if (!icon.empty()) kit::Picture(scene, "Icon", n, {90, 90}, {120, 120}, icon, kit::Fit::KeepAspect);
-  kit::Label(scene, "Text", n, {textX, 88}, {icon.empty() ? 800.f : 680.f, 140}, text, kit::Title().Size(64));
+  const float iconSpace = icon.empty() ? 0 : 150;
+  if (!icon.empty()) kit::Picture(scene, "Icon", n, {95, size.y / 2}, {120, 120}, icon, kit::Fit::KeepAspect);
+  kit::Label(scene, "Text", n, {(size.x + iconSpace) / 2, size.y / 2 - 2}, {size.x - 60 - iconSpace, size.y - 40}, text,
+             kit::Title().Size(64));
   notice.SetActive(false);
   return notice;
 }
@@ -102,7 +103,8 @@ void BuildStore(Scene& scene) {
   store.themesButtonImage = Tab(scene, r, "Themes tab", kThemesTabX, "TabThemes", themes, coins, false, store);
 
   store.NotEnoughcoin = Notice(scene, r, "Not enough coins", {621, 1104}, {"Rewards", "NotEnoughCoins"});
-  store.NoInternetConnection = Notice(scene, r, "No internet", {621, 1104}, {kTable, "NoInternet"}, "Panels/offline");
+  store.NoInternetConnection = Notice(scene, r, "No internet", {621, 1104}, {kTable, "NoInternet"}, "Panels/offline",
+                                      {940, 260});
 }
 
 void BuildThemesPanel(Scene& scene, RectTransform* panel) {

@@ -7,6 +7,8 @@
 #include "match/GameModuleController.h"
 #include "match/RockView.h"
 #include "match/ThemesViewController.h"
+#include "online/PlaygapAdsController.h"
+#include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "rewards/StoreThemeRows.h"
 #include "rewards/ThemeView.h"
@@ -188,6 +190,62 @@ TEST_F(StoreTest, ChoosingAThemeClearsStaleSelectedFlags) {
   Frames(2);
   EXPECT_EQ(kv.GetString(PrefsKeys::open10), "opened");
   EXPECT_EQ(kv.GetString(PrefsKeys::isselect), "selected");
+}
+
+// The coins tab's video, through the advertisement facade: a finished video pays exactly
+// 100 coins through the reward scene; a failed or cut-short one pays nothing and leaves the
+// balance as it was; one watched offline pays later and the notice says so.
+class StoreAdsTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    ads::AdsService::SetCurrent(&ads_);
+    PlaygapAdsController::Ensure();
+    Frames(1);
+  }
+  void TearDown() override {
+    ads::AdsService::SetCurrent(nullptr);
+    StoreTest::TearDown();
+  }
+  ads::TestAds ads_;
+};
+
+TEST_F(StoreAdsTest, TheVideoPaysExactlyAHundredOnlyWhenWatchedToTheEnd) {
+  using ads::PlaybackOutcome;
+  struct Case {
+    const char* name;
+    PlaybackOutcome outcome;
+    bool online;
+    int paid;
+    bool notice;
+  };
+  const Case cases[] = {
+      {"watched", PlaybackOutcome::Completed, true, 100, false},
+      {"failed to show", PlaybackOutcome::Failed, true, 0, false},
+      {"closed early", PlaybackOutcome::ClosedEarly, true, 0, false},
+      {"watched offline", PlaybackOutcome::Completed, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application::SetReachable(c.online);
+    ads_.online = c.online;
+    ads_.outcome = c.outcome;
+    OpenStoreFromCounter();
+    Record().PlayerCoins = 321;
+    const int rewards = LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait);
+    TapAt(store_layout::kWatchX, store_layout::kWatchY);
+    Frames(4);
+    EXPECT_EQ(StoreObject("No internet")->activeSelf(), c.notice);
+    Seconds(5);  // the reward scene's flight and close
+    EXPECT_EQ(Record().PlayerCoins, 321 + c.paid);
+    EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait) - rewards, c.paid > 0 ? 1 : 0);
+    EXPECT_EQ(PlaygapAdsController::Current->RewardAmount, c.paid > 0 ? 0 : 100);
+    EXPECT_FALSE(StoreObject("No internet")->activeSelf());
+    EXPECT_TRUE(SceneManager::IsLoaded(kStore)) << "the store stays open";
+    TapAt(store_layout::kCloseX, store_layout::kCloseY);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kStore); }, 2));
+  }
+  EXPECT_EQ(std::count(ads_.calls.begin(), ads_.calls.end(), "ShowRewarded"), 4);
 }
 
 }  // namespace
