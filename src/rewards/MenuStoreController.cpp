@@ -22,11 +22,15 @@ void MenuStoreController::Start() {
   KeyValueStore& store = KeyValueStore::Current();
   store.SetString(PrefsKeys::open10, kOpened);
   store.SetString(PrefsKeys::isselect, kSelected);
-  if (auto* nav = GetComponent<NavigationController>(); nav && nav->CurrentScene)
-    if (const auto* obj = nav->CurrentScene->Input<Ref<GameObject>>(); obj && *obj) {
-      coinsObjectFromPrevScene = *obj;
-      (*obj)->SetActive(false);
-    }
+  if (auto* nav = GetComponent<NavigationController>()) {
+    // The store's own screen covers the menu's tab bar until it closes; the menu's panel does not.
+    TabsCanvas::Cover();
+    if (nav->CurrentScene)
+      if (const auto* obj = nav->CurrentScene->Input<Ref<GameObject>>(); obj && *obj) {
+        coinsObjectFromPrevScene = *obj;
+        (*obj)->SetActive(false);
+      }
+  }
   ThemesChanged.Subscribe(*this, &MenuStoreController::OnThemesChanged);
   InitThemes();
   OpenCoinsStore();
