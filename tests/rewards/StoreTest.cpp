@@ -88,6 +88,25 @@ TEST_F(StoreTest, EveryRowNamesAThemeWithAllItsPictures) {
   for (std::size_t i = 2; i < rows.size(); ++i) EXPECT_GT(rows[i].themePrice, rows[i - 1].themePrice);
 }
 
+// A damaged row list never breaks the store: bad rows are left out, a bad file gives none.
+TEST_F(StoreTest, BadRowsAreLeftOut) {
+  struct Case {
+    const char* text;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {"not json", 0},
+      {R"({"rows": 3})", 0},
+      {R"({"rows": [{"themeId": "open10", "themeIndex": 0, "themePrice": 0}, 7,
+                    {"themeId": "", "themeIndex": 1, "themePrice": 5},
+                    {"themeId": "open30", "themeIndex": "2", "themePrice": 5},
+                    {"themeId": "open40", "themeIndex": 3, "themePrice": -1},
+                    {"themeId": "open50", "themeIndex": 4, "themePrice": 250}]})",
+       2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoreThemeRowsFromText(c.text).size(), c.rows) << c.text;
+}
+
 TEST_F(StoreTest, ExactlyThePriceBuysTheThemeAndOneCoinLessShowsTheNotice) {
   const int row = RowPricedAt(150);
   ASSERT_GE(row, 0);
