@@ -139,6 +139,9 @@ void MenuStoreController::SelectTheme(int themeIndex, std::string themeId) {
     }
   }
   RefreshThemes();
+  // Saved with the choice: the store's mark lives in the key-value store, and a restart must
+  // not find the games on another theme than the one marked in use.
+  if (m) m->UploadPlayFabData();
   ThemesChanged.Invoke(this);
 }
 

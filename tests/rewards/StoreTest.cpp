@@ -156,6 +156,8 @@ TEST_F(StoreTest, TheChosenThemeTakesTheMarkAndTheNextGamePlaysWithIt) {
   EXPECT_EQ(Offer(PanelCard(1)), "in use");
   EXPECT_EQ(Record().GameThemeIndex, 1);
   EXPECT_EQ(KeyValueStore::Current().GetString(PrefsKeys::CurrentSelectedTheme), "open20");
+  // The choice is in the stored record too, with the mark.
+  EXPECT_NE(KeyValueStore::Current().GetString(PrefsKeys::PlayFabData).find(R"("GameThemeIndex":1)"), std::string::npos);
 
   TapTab(2);
   Seconds(1);
