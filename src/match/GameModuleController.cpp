@@ -234,6 +234,8 @@ void GameModuleController::ApplyFixedFirstDeal() {
   const auto& deal = FixedDeals()[a];
   for (std::size_t k = 0; k < rocks.size() && k < deal.size(); ++k)
     if (rocks[k]) rocks[k]->SetRockDotsNumber(deal[k].top, deal[k].bottom);
+  // New numbers need their own pips and numerals when the theme draws each number apart.
+  if (themesViewController) themesViewController->SetStartTheme();
 }
 
 Sequence GameModuleController::ShuffleRocks() {

@@ -85,6 +85,16 @@ void RockView::SetTheme(const ThemeView& theme) {
   };
   apply(topDotsCount, upDots);
   apply(bottomDotsCount, downDots);
+  auto numeral = [&](int number, Ref<Image>& image) {
+    if (!image) return;
+    SpriteRef picture;
+    for (const BonesDotView& d : theme.boneNumeralViewList)
+      if (number != 0 && d.dotCount == number) picture = d.dotSprite;
+    image->sprite = picture;
+    image->gameObject().SetActive(picture != nullptr);
+  };
+  numeral(topDotsCount, upNumeral);
+  numeral(bottomDotsCount, downNumeral);
 }
 
 void RockView::SetLayer(int sortingOrder) {

@@ -26,6 +26,9 @@ class RockView : public engine::Component {
   engine::Ref<engine::Image> frontImage;
   engine::Ref<engine::Image> backImage;
   engine::Ref<engine::Image> separatorImage;
+  // The corner numerals of the two halves, shown with themes that carry numerals.
+  engine::Ref<engine::Image> upNumeral;
+  engine::Ref<engine::Image> downNumeral;
   bool isOnTable = false;
   int topDotsCount = 0;
   int bottomDotsCount = 0;

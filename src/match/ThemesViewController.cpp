@@ -22,7 +22,8 @@ void ForEachBelow(GameObject& root, const std::function<void(GameObject&)>& visi
 }  // namespace
 
 void ThemesViewController::Start() {
-  if (backgroundImage) backgroundImage->sprite = App::Instance()->b1;
+  // The tiles may have taken a theme before this first frame; its table stays.
+  if (backgroundImage && !themeApplied_) backgroundImage->sprite = App::Instance()->b1;
 }
 
 void ThemesViewController::SetStartTheme() {
@@ -50,11 +51,12 @@ void ThemesViewController::ApplyTheme(int index) {
     if (RockView* rock = o.GetComponent<RockView>()) rock->SetTheme(theme);
   });
   if (backgroundImage) {
-    backgroundImage->sprite = App::Instance()->b1;
+    backgroundImage->sprite = theme.tableBackground ? theme.tableBackground : App::Instance()->b1;
     ForEachBelow(backgroundImage->gameObject(), [&](GameObject& o) {
       if (o.GetComponent<Image>()) o.SetActive(theme.needUseBGChilds);
     });
   }
   currentThemeIndex = index;
+  themeApplied_ = true;
   if (PlayFabDataManager* record = PlayFabDataManager::Current.get()) record->playFabData.GameThemeIndex = index;
 }

@@ -19,4 +19,7 @@ class ThemesViewController : public engine::Component {
 
   void SetStartTheme();
   void ApplyTheme(int index);
+
+ private:
+  bool themeApplied_ = false;
 };

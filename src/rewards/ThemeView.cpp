@@ -19,6 +19,20 @@ SpriteRef PictureOf(const nlohmann::json& j, const char* key, const std::string&
   return s;
 }
 
+std::vector<BonesDotView> DotsOf(const nlohmann::json& j, const char* key, const std::string& where) {
+  std::vector<BonesDotView> out;
+  auto list = j.find(key);
+  if (list == j.end() || !list->is_array()) return out;
+  for (const auto& d : *list) {
+    if (!d.is_object() || !d.contains("dotCount") || !d["dotCount"].is_number_integer()) continue;
+    BonesDotView dot;
+    dot.dotCount = d["dotCount"].get<int>();
+    dot.dotSprite = PictureOf(d, "dotSprite", where);
+    out.push_back(std::move(dot));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<ThemeViewCollection> ThemeViewCollection::FromAsset(const TextAsset& asset) {
@@ -42,15 +56,9 @@ std::unique_ptr<ThemeViewCollection> ThemeViewCollection::FromAsset(const TextAs
     t.rockSeparator = PictureOf(e, "rockSeparator", where);
     if (auto s = e.find("dotsScale"); s != e.end() && s->is_number()) t.dotsScale = s->get<float>();
     if (auto b = e.find("needUseBGChilds"); b != e.end() && b->is_boolean()) t.needUseBGChilds = b->get<bool>();
-    if (auto list = e.find("boneDotViewList"); list != e.end() && list->is_array()) {
-      for (const auto& d : *list) {
-        if (!d.is_object() || !d.contains("dotCount") || !d["dotCount"].is_number_integer()) continue;
-        BonesDotView dot;
-        dot.dotCount = d["dotCount"].get<int>();
-        dot.dotSprite = PictureOf(d, "dotSprite", where);
-        t.boneDotViewList.push_back(std::move(dot));
-      }
-    }
+    t.boneDotViewList = DotsOf(e, "boneDotViewList", where);
+    t.tableBackground = PictureOf(e, "tableBackground", where);
+    t.boneNumeralViewList = DotsOf(e, "boneNumeralViewList", where);
     out->themesList.push_back(std::move(t));
   }
   return out;

@@ -14,6 +14,10 @@ namespace {
 // Pip places of one half, from its centre, in the order the tile lights them: first row
 // left and right, middle row left, centre and right, last row left and right.
 constexpr float kPipDx = 21, kPipDy = 23, kPipSize = 19;
+// A half's numeral sits at its outer end, in the gap between the first row's two pips (the
+// corners belong to the pips and the rounded edge).
+constexpr float kNumeralDy = 31;
+constexpr Vector2 kNumeralSize{12, 14};
 const Vector2 kPipPlaces[7] = {{-kPipDx, kPipDy}, {kPipDx, kPipDy}, {-kPipDx, 0}, {0, 0},
                                {kPipDx, 0},       {-kPipDx, -kPipDy}, {kPipDx, -kPipDy}};
 
@@ -56,6 +60,14 @@ GameObject& BuildGameRock(Scene& scene, RectTransform* parent, bool art) {
       dot.SetActive(false);
       list.emplace_back(&image);
     }
+    // Shown only by a theme with numerals; both stand upright, as a hand holds its tiles.
+    GameObject& numeral = kit::Place(scene, half == 0 ? "UpNumeral" : "DownNumeral", &front.transform(),
+                                     middle.Offset(0, -(centreY + (half == 0 ? kNumeralDy : -kNumeralDy))),
+                                     kNumeralSize);
+    Image& image = numeral.AddComponent<Image>();
+    image.raycastTarget = false;
+    numeral.SetActive(false);
+    (half == 0 ? rock.upNumeral : rock.downNumeral) = &image;
   }
   return obj;
 }

@@ -7,23 +7,14 @@
 #include "progression/ArenasManager.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/MainMenuParts.h"
-#include "scenes/MenuCards.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/kit/ScreenKit.h"
 
 namespace scenes {
 
 using namespace engine;
 namespace kit = scenes::kit;
-
-namespace {
-
-// Panel 1 opens a screen that comes later; until then it shows its card.
-void BuildThemesPanel(Scene& scene, RectTransform* panel) {
-  BuildComingSoonCard(scene, panel, {"Menu/icon_themes", "ThemesTitle", "ThemesLine"});
-}
-
-}  // namespace
 
 void BuildMainMenu(Scene& scene) {
   using namespace MainMenuLayout;

@@ -12,6 +12,7 @@
 #include "scenes/ResultScenes.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/SettingsScenes.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/Showcase.h"
 #include "scenes/WheelScene.h"
 
@@ -32,7 +33,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait, BuildBonusHeartScene},
       {Scenes::AdditiveMenus_00Shared_InternetAlert_InternetAlert, BuildInternetAlert},
       {Scenes::AdditiveMenus_00Shared_RateUs_RateUs, BuildRateUs},
-      {Scenes::AdditiveMenus_00Shared_Store_Store, OverlayStandIn(Scenes::AdditiveMenus_00Shared_Store_Store)},
+      {Scenes::AdditiveMenus_00Shared_Store_Store, BuildStore},
       {Scenes::AdditiveMenus_00Shared_Hearts_Store, BuildHeartsStore},
       {Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert, BuildYesNoAlert},
       {Scenes::AdditiveMenus_01MainMenu_AboutUs, BuildAboutScreen},

@@ -8,6 +8,7 @@
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
 #include "progression/ResultController.h"
+#include "scenes/StoreScenes.h"
 
 namespace menu_test {
 namespace {
@@ -79,9 +80,13 @@ TEST_F(FirstRunTest, NoHeartsNoChancesAndNoCoinsStillLeaveAFreeWayToTheNextGame)
   ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::L); });
   Seconds(2.5f);  // the hearts empty and the refill panel opens
 
-  // The refill panel sends a player without coins to the store, which is not built yet: it
-  // closes, and the result screen is as it was.
+  // The refill panel sends a player without coins to the store; closed with no coins bought,
+  // the result screen is as it was.
   TapObject("Refill hearts/Panel/Refill");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Store_Store); }, 2));
+  Seconds(0.5f);
+  TapAt(scenes::StoreLayout::kCloseX, scenes::StoreLayout::kCloseY);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Store_Store); }, 2));
   Seconds(0.5f);
   ASSERT_TRUE(ResultController::Current);
   TapObject("Close");

@@ -7,6 +7,7 @@
 #include "localization/ButtonShrinkAnim.h"
 #include "menus/TabsCanvas.h"
 #include "scenes/RewardScenes.h"
+#include "scenes/StoreScenes.h"
 #include "state/PrefsManager.h"
 
 namespace menu_test {
@@ -128,6 +129,10 @@ TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
   Seconds(0.5f);
   EXPECT_TRUE(Logged("Store = OpenStore"));
   EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Store_Store), 1);
+  EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
+  TapAt(scenes::StoreLayout::kCloseX, scenes::StoreLayout::kCloseY);
+  Seconds(0.5f);
+  EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
   TapAt(layout::kHeartsPlusX, layout::kCountersY + 40);
   EXPECT_FALSE(TabsCanvas::Current->isInMainMenu);
   Seconds(0.5f);

@@ -5,10 +5,11 @@
 
 Opponents (assets/Opponents), the player's numbered avatars (assets/Avatars), flags
 (assets/Flags), emoji (assets/Emoji), the first table theme (assets/Tiles/Classic),
-the table backgrounds and the boneyard panel (assets/Table), the game screen's pieces
+the table backgrounds and the boneyard panel (assets/Table), the other table themes
+(themes.py), the game screen's pieces
 (assets/Game), and the data assets that
 list them: avatarsData.json, OpponentsSprites.json, FlagsSprites.json, EmojiSprites.json
-and themes.json. The output is deterministic; commit it with this script.
+themes.json and themeStore.json. The output is deterministic; commit it with this script.
 """
 
 import json
@@ -23,6 +24,7 @@ import faces  # noqa: E402
 import flags  # noqa: E402
 import game  # noqa: E402
 import table  # noqa: E402
+import themes  # noqa: E402
 from people import AVATARS, OPPONENTS  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
@@ -71,15 +73,7 @@ def main():
     write("Table/b2.svg", table.felt("#2B6F8F", seed=23))
     write("Table/boneyard.svg", table.boneyard_panel())
     game.write_all(write)
-    write_json("themes.json", {"themesList": [{
-        "themeName": "Classic",
-        "rockFrontSprite": "Tiles/Classic/front",
-        "rockBackSprite": "Tiles/Classic/back",
-        "rockSeparator": "Tiles/Classic/separator",
-        "dotsScale": 1.0,
-        "boneDotViewList": [{"dotCount": n, "dotSprite": "Tiles/Classic/pip"} for n in range(1, 7)],
-        "needUseBGChilds": False,
-    }]})
+    themes.write_all(write, write_json)
 
 
 if __name__ == "__main__":
