@@ -25,9 +25,10 @@ from svg import Rng, document, f, linear, radial, shade  # noqa: E402
 
 W, H = table.TILE_W, table.TILE_H
 
-# Okabe-Ito colours for the numbers 1 to 6; blue and black are left out, as they are too
-# dark to stand out on the near-black face.
-CLEAR_PIPS = {1: "#56B4E9", 2: "#E69F00", 3: "#009E73", 4: "#F0E442", 5: "#CC79A7", 6: "#D55E00"}
+# Okabe-Ito colours for the numbers 1 to 5; blue and black are too dark to stand out on the
+# near-black face, and vermillion reads as orange to red-green colour-blind eyes, so the six
+# is plain white: the one number told apart by brightness alone.
+CLEAR_PIPS = {1: "#56B4E9", 2: "#E69F00", 3: "#009E73", 4: "#F0E442", 5: "#CC79A7", 6: "#FFFFFF"}
 
 # Each theme: folder, name, store key, price, face (edge, face top, face bottom, pattern),
 # pip (centre, rim), back (base, accent, pattern), separator (bar, pin), table (base, style).
