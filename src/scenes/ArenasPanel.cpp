@@ -6,6 +6,7 @@
 #include "platform/tween.h"
 #include "progression/ArenaBackground.h"
 #include "progression/ArenaListing.h"
+#include "progression/ArenaRoadButton.h"
 #include "progression/ArenaView.h"
 #include "progression/ArenasManager.h"
 #include "progression/EntryFeeText.h"
@@ -130,6 +131,16 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
   return root;
 }
 
+// The way to the arena road, beside the title, on the side a reader's eye ends.
+void BuildRoadButton(Scene& scene, RectTransform* r) {
+  const bool rtl = Localization::SelectedLocale().rightToLeft;
+  const float x = rtl ? PanelLayout::kRoadButtonX : r->rect().width - PanelLayout::kRoadButtonX;
+  engine::Button& road = kit::IconButton(scene, "Road", r, {x, PanelLayout::kBannerY - 14}, {150, 150}, "Road/road_button");
+  kit::Label(scene, "Caption", &road.transform(), {75, 158}, {200, 50}, {kTable, "Road"},
+             kit::Counter().Size(38).Fill(Color::FromHex(0xFFE27A)));
+  road.onClick.Subscribe(road.gameObject().AddComponent<ArenaRoadButton>(), &ArenaRoadButton::OpenRoad);
+}
+
 }  // namespace
 
 void BuildArenasPanel(Scene& scene, RectTransform* panel) {
@@ -137,6 +148,7 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
   GameObject& root = kit::Stretch(scene, "Arenas", panel);
   RectTransform* r = &root.transform();
   BuildPanelTitle(scene, r, {kTable, "Title"}, {kTable, "Subtitle"});
+  BuildRoadButton(scene, r);
 
   const float listHeight = size.y - kListTop - PanelLayout::kBottomMargin;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {size.x, listHeight});
