@@ -51,14 +51,15 @@ Image& Glow(Scene& scene, const RoadPieces& r, const char* name, int stage, cons
   return glow;
 }
 
-Button& StagePlate(Scene& scene, const RoadPieces& r, int stage, bool rtl) {
+Button& StagePlate(Scene& scene, const RoadPieces& r, int stage) {
   const float y = kStageLocalY[stage] - kPlateBelowPin;
   Button& plate = kit::IconButton(scene, "Stage " + std::to_string(stage + 1), r.road, r.At(kStageX, y),
                                   {kPlateSize, kPlateSize}, Plate(0), kit::Fit::KeepAspect);
   kit::ValueLabel(scene, "Number", &plate.transform(), {kPlateSize / 2, kPlateSize / 2 - 4}, {150, 130},
                   kit::Title().Size(96).Colors(Color::white(), Color::FromHex(0x3A2A10)), std::to_string(stage + 1));
-  // What the stage asks, beside it on the side the road swings away from.
-  const bool right = (stage % 2 == 0) != rtl;
+  // What the stage asks, beside it on the side the road swings away from (the road's
+  // picture is the same in both languages, so the sides are too).
+  const bool right = stage % 2 == 0;
   GameObject& tag = kit::Place(scene, "Wins", r.road, r.At(kStageX + (right ? 300.f : -300.f), y), {300, 84});
   kit::Picture(tag, "Panels/requirement_pill");
   kit::Label(scene, "Label", &tag.transform(), {150, 40}, {270, 64}, LocalizedString(kTable, "StageWins").Arg("0", stage * 10),
@@ -93,7 +94,8 @@ void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, bool rtl, Button
   const Vector2 pillSize{330, 96};
   GameObject& pill = kit::Place(scene, "Coins", r, {Side(kCoinsX, rtl), kInfoY}, pillSize);
   screen.coinsCountText = CounterPill(scene, pill, pillSize, "Menu/coin", 84);
-  kit::IconButton(scene, "More coins", r, {Side(kCoinsPlusX, rtl), kInfoY}, {70, 70}, "Results/plus")
+  // The plus sits at the pill's right end, past its number, in both languages.
+  kit::IconButton(scene, "More coins", r, {Side(kCoinsX, rtl) + (kCoinsPlusX - kCoinsX), kInfoY}, {70, 70}, "Results/plus")
       .onClick.Subscribe(screen, &roads::HideNoOnternetLabel);
 
   GameObject& counters = kit::Place(scene, "Counters", r, {Side(kCountersX, rtl), kInfoY}, {520, 110});
@@ -195,9 +197,9 @@ void BuildRoadScreen(Scene& scene) {
   screen.five = Glow(scene, road, "Glow 5", 4, "Road/glow", kGlowSize);
 
   Button* plates[5];
-  for (int i = 0; i < 5; ++i) plates[i] = &StagePlate(scene, road, i, rtl);
+  for (int i = 0; i < 5; ++i) plates[i] = &StagePlate(scene, road, i);
   Button& gate = kit::IconButton(scene, "Arena", road.road, road.At(kStageX, arenaY), kGateSize, Gate(0), kit::Fit::KeepAspect);
-  GameObject& arenaTag = kit::Place(scene, "Wins", road.road, road.At(kStageX + (rtl ? 330.f : -330.f), arenaY - 60), {300, 84});
+  GameObject& arenaTag = kit::Place(scene, "Wins", road.road, road.At(kStageX - 330, arenaY - 60), {300, 84});
   kit::Picture(arenaTag, "Panels/requirement_pill");
   kit::Label(scene, "Label", &arenaTag.transform(), {150, 40}, {270, 64}, LocalizedString(kTable, "StageWins").Arg("0", 50),
              kit::Counter().Size(40));
@@ -222,7 +224,7 @@ void BuildRoadScreen(Scene& scene) {
 
   // Before the first stage is reached: where the journey starts.
   GameObject& start = kit::Place(scene, "Start here", road.road,
-                                 road.At(kStageX + (rtl ? 300.f : -300.f), kStageLocalY[0] - kPlateBelowPin), {300, 84});
+                                 road.At(kStageX - 300, kStageLocalY[0] - kPlateBelowPin), {300, 84});
   kit::Picture(start, "Panels/current_tag");
   kit::Label(scene, "Label", &start.transform(), {150, 40}, {270, 64}, {kTable, "Start"}, kit::ButtonText().Size(40));
   screen.b7 = start;
@@ -273,9 +275,8 @@ void BuildRoadScreen(Scene& scene) {
   screen.secondtutorialpopups = TutorialCard(scene, r, "Tutorial 2", kTutorialY, "Tutorial2", screen, &roads::HideTutorial1).transform();
   screen.third = TutorialCard(scene, r, "Tutorial 3", kTutorialY, "Tutorial3", screen, &roads::HideTutorial2).transform();
   screen.four = TutorialCard(scene, r, "Tutorial 4", kTutorialY, "Tutorial4", screen, nullptr).transform();
-  Image& hand = kit::Picture(scene, "Hand", r, {Side(770, rtl), StagePlateY(0) + 70}, {190, 190}, "Road/hand",
-                             kit::Fit::KeepAspect);
-  hand.transform().localEulerAngles = {0, 0, rtl ? -30.f : 30.f};
+  Image& hand = kit::Picture(scene, "Hand", r, {770, StagePlateY(0) + 70}, {190, 190}, "Road/hand", kit::Fit::KeepAspect);
+  hand.transform().localEulerAngles = {0, 0, 30};
   hand.transform().localScale = Vector3::zero();
   screen.Hand = hand;
 
