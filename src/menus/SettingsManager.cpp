@@ -24,6 +24,7 @@ void Upload() {
 
 void SettingsManager::Awake() {
   instance = this;
+  SoundsManager::Ensure();  // its sources hear the stored mutes before the ticks show them
   if (PlayerPrefs::HasKey(PrefsKeys::IsXLLinkedToFacebook) || PlayerPrefs::HasKey(PrefsKeys::IsLinkedToFacebook))
     Debug::Log("FacebookEnter");
   if (PlayerPrefs::GetInt(PrefsKeys::SoundMute) == 1) Show(soundChecked, false);
