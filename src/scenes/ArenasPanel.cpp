@@ -3,6 +3,7 @@
 
 #include "kit/ScrollRectContentItem.h"
 #include "kit/VerticalListLayout.h"
+#include "localization/RightToLeftMirror.h"
 #include "platform/tween.h"
 #include "progression/ArenaBackground.h"
 #include "progression/ArenaListing.h"
@@ -131,14 +132,15 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
   return root;
 }
 
-// The way to the arena road, beside the title, on the side a reader's eye ends.
+// The way to the arena road, beside the title at the end of the reading side.
 void BuildRoadButton(Scene& scene, RectTransform* r) {
-  const bool rtl = Localization::SelectedLocale().rightToLeft;
-  const float x = rtl ? PanelLayout::kRoadButtonX : r->rect().width - PanelLayout::kRoadButtonX;
+  const float x = r->rect().width - PanelLayout::kRoadButtonX;
   engine::Button& road = kit::IconButton(scene, "Road", r, {x, PanelLayout::kBannerY - 14}, {150, 150}, "Road/road_button");
   kit::Label(scene, "Caption", &road.transform(), {75, 158}, {200, 50}, {kTable, "Road"},
              kit::Counter().Size(38).Fill(Color::FromHex(0xFFE27A)));
   road.onClick.Subscribe(road.gameObject().AddComponent<ArenaRoadButton>(), &ArenaRoadButton::OpenRoad);
+  // On the left in Arabic, also after a switch of language with the menu open.
+  r->gameObject().AddComponent<RightToLeftMirror>().pieces = {road.transform()};
 }
 
 }  // namespace

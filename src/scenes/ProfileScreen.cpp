@@ -65,12 +65,12 @@ void BuildRankBox(Scene& scene, RectTransform* r) {
   name.alignment = start.alignment;
   view.rankName = kit::ValueLabel(scene, "Name", b, {x(530), 62}, {600, 86}, name);
   kit::LabelStyle step = start;
-  step.size = 34;
+  step.size = 36;
   step.color = Soft();
   view.rankStep = kit::Label(scene, "Step", b, {x(530), 118}, {600, 50}, LocalizedString(kTable, "RankStep"), step);
   view.progressFill = Bar(scene, b, "Progress", {x(530), 166}, {600, 40}, rtl);
   kit::LabelStyle share = step;
-  share.size = 32;
+  share.size = 34;
   share.color = Gold();
   view.progressText = kit::Label(scene, "Share", b, {x(530), 212}, {600, 46}, LocalizedString(kTable, "RankProgress"), share);
 
@@ -84,7 +84,7 @@ void BuildRankBox(Scene& scene, RectTransform* r) {
                                          kit::Counter().Size(36));
   }
   kit::Label(scene, "Solo", b, {w / 2, 530}, {w - 60, 44}, {kTable, "SoloNote"},
-             kit::Body().Size(30).Fill(Soft()).Outline(Color::clear(), 0));
+             kit::Body().Size(32).Fill(Soft()).Outline(Color::clear(), 0));
 }
 
 }  // namespace
