@@ -27,12 +27,12 @@ void SoundsManager::Awake() {
 // the first frame.
 void SoundsManager::Start() { ApplyStoredSwitches(); }
 
+// Only mutes: a source muted for the run alone (--mute) stays muted.
 void SoundsManager::ApplyStoredSwitches() {
-  const bool effectsMuted = PlayerPrefs::GetInt(PrefsKeys::SoundMute) == 1;
-  const bool musicMuted = PlayerPrefs::GetInt(PrefsKeys::MusicMute) == 1;
-  for (auto& s : effectSources)
-    if (s) s->mute = effectsMuted;
-  if (musicSource) musicSource->mute = musicMuted;
+  if (PlayerPrefs::GetInt(PrefsKeys::SoundMute) == 1)
+    for (auto& s : effectSources)
+      if (s) s->mute = true;
+  if (PlayerPrefs::GetInt(PrefsKeys::MusicMute) == 1 && musicSource) musicSource->mute = true;
 }
 
 void SoundsManager::SetEffectsMuted(bool muted) {
