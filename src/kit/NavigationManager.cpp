@@ -58,7 +58,23 @@ void NavigationManager::WatchDirectLoads() {
       return;
     }
     TrimToBase();
+    NameBase(scene.path());
   });
+}
+
+// The base screen loaded alone is the one on screen now: a later step back returns to it,
+// not to the base screen it replaced.
+void NavigationManager::NameBase(const std::string& path) {
+  auto& h = _history();
+  for (int i = static_cast<int>(h.size()) - 1; i >= 0; --i) {
+    if (h[i]->level != 0) continue;
+    if (h[i]->name == path || LoadablePath(h[i]->name) == path) return;
+    const SceneInfoPtr gone = h[i];
+    h[i] = std::make_shared<SceneInfo>(path, std::any{}, CloseHandler{}, 0);
+    Debug::Log("NavigationManager: '" + gone->name + "' was replaced by '" + path + "', loaded alone");
+    if (gone->onClose) gone->onClose(SceneResult{});
+    return;
+  }
 }
 
 void NavigationManager::TrimToBase() {
@@ -121,7 +137,7 @@ SceneInfoPtr NavigationManager::InsertIntoHistory(int index, const std::string& 
     return nullptr;
   }
   const int level = index == 0 ? 0 : h[index - 1]->level + (nextLevel ? 1 : 0);
-  if (level > 0) WatchDirectLoads();
+  WatchDirectLoads();  // a screen loaded alone later replaces what this entry stands for
   auto info = std::make_shared<SceneInfo>(sceneName, std::move(inputData), std::move(onClose), level);
   h.insert(h.begin() + index, info);
   return info;

@@ -33,8 +33,11 @@ class NavigationManager {
   static void RemoveFromHistory(const SceneInfoPtr& sceneInfo);
   // Drops every entry above the latest base entry, closing each with no result. Runs by
   // itself whenever a scene is loaded alone, so a base screen loaded directly (outside the
-  // history) leaves no overlay entry behind.
+  // history) leaves no overlay entry behind, and then names that screen as the base.
   static void TrimToBase();
+  // The latest base entry becomes `path` (a base screen loaded alone, outside the history),
+  // the replaced one closing with no result.
+  static void NameBase(const std::string& path);
   // Starts watching the engine's loads for the above (once per engine; done by itself).
   static void WatchDirectLoads();
 

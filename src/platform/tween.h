@@ -22,7 +22,7 @@ namespace engine {
 
 enum class Ease {
   Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InOutCubic, InOutExpo,
-  OutBack, InOutBack, Flash,
+  OutBack, InOutBack, Flash, InBack,
 };
 enum class LoopType { Restart, Yoyo, Incremental };
 

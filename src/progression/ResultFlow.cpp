@@ -70,9 +70,16 @@ void ResultFlow::PlayEffect(Effect effect) {
 void ResultFlow::ReportToRanks(bool humanWon) {
   AchivmentsManager* ranks = AchivmentsManager::instance.get();
   if (!ranks) return;
-  // Solo games carry no points or rounds target (-1): only the goals open to every game count.
   const RoundController* match = RoundController::Instance();
-  const int pts = match->finishedPointsNumber, rounds = match->finishRoundCount;
+  int pts = match->finishedPointsNumber, rounds = match->finishRoundCount;
+  // A solo game carries no points or rounds target (-1), and no menu offers a longer kind:
+  // each game is one of the streak of ten, the game's long series, so it counts as the
+  // longest kind. Otherwise nobody could climb past the second rank.
+  if (pts < 0 && rounds < 0) {
+    const AchivmentsStrings::GameKind longest = ranks->strings.LongestGame();
+    pts = longest.pts;
+    rounds = longest.rounds;
+  }
   if (humanWon) {
     ranks->WinRound(pts, rounds);
     ranks->WinGame(pts, rounds);

@@ -3,9 +3,11 @@
 
 #include "kit/ScrollRectContentItem.h"
 #include "kit/VerticalListLayout.h"
+#include "localization/RightToLeftMirror.h"
 #include "platform/tween.h"
 #include "progression/ArenaBackground.h"
 #include "progression/ArenaListing.h"
+#include "progression/ArenaRoadButton.h"
 #include "progression/ArenaView.h"
 #include "progression/ArenasManager.h"
 #include "progression/EntryFeeText.h"
@@ -130,6 +132,17 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
   return root;
 }
 
+// The way to the arena road, beside the title at the end of the reading side.
+void BuildRoadButton(Scene& scene, RectTransform* r) {
+  const float x = r->rect().width - PanelLayout::kRoadButtonX;
+  engine::Button& road = kit::IconButton(scene, "Road", r, {x, PanelLayout::kBannerY - 14}, {150, 150}, "Road/road_button");
+  kit::Label(scene, "Caption", &road.transform(), {75, 158}, {200, 50}, {kTable, "Road"},
+             kit::Counter().Size(38).Fill(Color::FromHex(0xFFE27A)));
+  road.onClick.Subscribe(road.gameObject().AddComponent<ArenaRoadButton>(), &ArenaRoadButton::OpenRoad);
+  // On the left in Arabic, also after a switch of language with the menu open.
+  r->gameObject().AddComponent<RightToLeftMirror>().pieces = {road.transform()};
+}
+
 }  // namespace
 
 void BuildArenasPanel(Scene& scene, RectTransform* panel) {
@@ -137,6 +150,7 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
   GameObject& root = kit::Stretch(scene, "Arenas", panel);
   RectTransform* r = &root.transform();
   BuildPanelTitle(scene, r, {kTable, "Title"}, {kTable, "Subtitle"});
+  BuildRoadButton(scene, r);
 
   const float listHeight = size.y - kListTop - PanelLayout::kBottomMargin;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {size.x, listHeight});

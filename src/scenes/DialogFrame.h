@@ -26,7 +26,8 @@ struct DialogFrame {
 DialogFrame BuildDialogFrame(engine::Scene& scene, const std::string& name, int sortingOrder, float cardY,
                              engine::Vector2 cardSize, const char* titleEntry);
 
-// A row with an icon and a caption and a switch at its right end; returns the switch.
+// A row with an icon and a caption and a switch at its far end; returns the switch. Rows
+// read from the right in Arabic, also after a switch of language with the screen open.
 engine::Toggle& SwitchRow(engine::Scene& scene, const DialogFrame& frame, const std::string& name, float y,
                           const char* icon, const char* caption);
 // A row that is one big button, with an icon and a caption.

@@ -13,6 +13,7 @@ namespace PanelLayout {
 inline constexpr float kBannerY = 150;
 inline constexpr float kSubtitleY = 262;
 inline constexpr float kBottomMargin = 16;
+inline constexpr float kRoadButtonX = 110;  // the arenas panel's road button, from the panel's side
 }  // namespace PanelLayout
 
 // The gold banner with the panel's title across it and a line under it, centred at the top.

@@ -11,10 +11,11 @@ void BuildProfileEdit(engine::Scene& scene);
 
 // Where things sit, from the top left of the 1242 x 2208 reference area.
 namespace ProfileLayout {
-inline constexpr float kCloseX = 1066, kCloseY = 420;
-inline constexpr float kAvatarX = 621, kAvatarY = 670, kAvatarSize = 280;
-inline constexpr float kIdY = 975;
-inline constexpr float kEditX = 621, kEditY = 1742;
+inline constexpr float kCloseX = 1066, kCloseY = 250;
+inline constexpr float kAvatarX = 621, kAvatarY = 445, kAvatarSize = 230;
+inline constexpr float kIdY = 715;
+inline constexpr float kRankY = 1260;  // the rank ladder's box
+inline constexpr float kEditX = 621, kEditY = 1905;
 // The editor: avatar i (1 to 11) of the grid, the name field and Done.
 inline constexpr int kGridColumns = 4;
 inline constexpr float kGridX = 621, kGridTop = 1130, kGridPitch = 225;

@@ -1,8 +1,10 @@
-// The player profile: avatar, name and id, the counts of the player's games, and the way to
-// the editor.
+// The player profile: avatar, name and id, the rank ladder with its goals, the counts of the
+// player's games, and the way to the editor.
 
 #include "kit/NavigationController.h"
 #include "online/profile.h"
+#include "platform/localization.h"
+#include "progression/RankProgressView.h"
 #include "scenes/ProfileScenes.h"
 #include "scenes/kit/ScreenKit.h"
 
@@ -16,19 +18,73 @@ namespace {
 
 constexpr const char* kTable = "Profile";
 constexpr int kSortingOrder = 60;
-constexpr float kCardY = 1104, kCardWidth = 1040, kCardHeight = 1540;
+constexpr float kCardY = 1104, kCardWidth = 1040, kCardHeight = 1880;
 constexpr float kLeft = (1242 - kCardWidth) / 2, kTop = kCardY - kCardHeight / 2;
+constexpr float kStatsY = 1665;
+constexpr Vector2 kRankBox{940, 560};
 
 Color Gold() { return Color::FromHex(0xFFE27A); }
 Color Soft() { return Color::FromHex(0xAEB8E0); }
 
 // A tile with a caption over a number.
 Text& StatTile(Scene& scene, RectTransform* r, const std::string& name, kit::At at, const char* caption) {
-  GameObject& tile = kit::Place(scene, name, r, at, {440, 190});
+  GameObject& tile = kit::Place(scene, name, r, at, {226, 170});
   kit::Picture(tile, "Panels/stat_tile");
-  kit::Label(scene, "Caption", &tile.transform(), {220, 52}, {400, 60}, {kTable, caption},
-             kit::Body().Size(38).Fill(Soft()).Bold());
-  return kit::ValueLabel(scene, "Value", &tile.transform(), {220, 124}, {400, 90}, kit::Counter().Size(72), "0");
+  kit::Label(scene, "Caption", &tile.transform(), {113, 48}, {206, 70}, {kTable, caption},
+             kit::Body().Size(32).Fill(Soft()).Bold());
+  return kit::ValueLabel(scene, "Value", &tile.transform(), {113, 118}, {206, 80}, kit::Counter().Size(62), "0");
+}
+
+// A bar of the rank box: its track, and the fill that grows from the reading side.
+Image& Bar(Scene& scene, RectTransform* r, const std::string& name, kit::At at, Vector2 size, bool rtl) {
+  GameObject& bar = kit::Place(scene, name, r, at, size);
+  kit::Picture(bar, "Ranks/bar_track");
+  Image& fill = kit::Picture(kit::Stretch(scene, "Fill", &bar.transform(), -4), "Ranks/bar_fill");
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Horizontal;
+  fill.fillOrigin = rtl ? 1 : 0;
+  fill.fillAmount = 0;
+  return fill;
+}
+
+// The rank ladder: the badge, the rank's name and the share of the way to the next rank,
+// then its three goals, each with its own bar and count.
+void BuildRankBox(Scene& scene, RectTransform* r) {
+  const bool rtl = Localization::SelectedLocale().rightToLeft;
+  GameObject& box = kit::Place(scene, "Rank ladder", r, {621, kRankY}, kRankBox);
+  kit::Picture(box, "Panels/stat_tile");
+  RectTransform* b = &box.transform();
+  RankProgressView& view = box.AddComponent<RankProgressView>();
+  const float w = kRankBox.x;
+  auto x = [&](float fromStart) { return rtl ? w - fromStart : fromStart; };
+  kit::LabelStyle start = kit::Body().Size(36).Fill(Color::white()).Outline(Color::clear(), 0);
+  start.alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+
+  view.rankBadge = kit::Picture(scene, "Badge", b, {x(120), 120}, {190, 190}, "Ranks/rank_0", kit::Fit::KeepAspect);
+  kit::LabelStyle name = kit::Title().Size(68).Colors(Gold(), Color::FromHex(0x6B3A08)).Wrap(false);
+  name.alignment = start.alignment;
+  view.rankName = kit::ValueLabel(scene, "Name", b, {x(530), 62}, {600, 86}, name);
+  kit::LabelStyle step = start;
+  step.size = 36;
+  step.color = Soft();
+  view.rankStep = kit::Label(scene, "Step", b, {x(530), 118}, {600, 50}, LocalizedString(kTable, "RankStep"), step);
+  view.progressFill = Bar(scene, b, "Progress", {x(530), 166}, {600, 40}, rtl);
+  kit::LabelStyle share = step;
+  share.size = 34;
+  share.color = Gold();
+  view.progressText = kit::Label(scene, "Share", b, {x(530), 212}, {600, 46}, LocalizedString(kTable, "RankProgress"), share);
+
+  for (size_t i = 0; i < 3; ++i) {
+    const float y = 300 + 80 * static_cast<float>(i);
+    kit::LabelStyle goal = start;
+    goal.size = 32;
+    view.goalTexts[i] = kit::ValueLabel(scene, "Goal " + std::to_string(i + 1), b, {x(340), y}, {600, 76}, goal);
+    view.goalFills[i] = Bar(scene, b, "Goal bar " + std::to_string(i + 1), {x(760), y}, {180, 30}, rtl);
+    view.goalCounts[i] = kit::ValueLabel(scene, "Goal count " + std::to_string(i + 1), b, {x(880), y}, {90, 60},
+                                         kit::Counter().Size(36));
+  }
+  kit::Label(scene, "Solo", b, {w / 2, 530}, {w - 60, 44}, {kTable, "SoloNote"},
+             kit::Body().Size(32).Fill(Soft()).Outline(Color::clear(), 0));
 }
 
 }  // namespace
@@ -42,7 +98,7 @@ void BuildPlayerProfile(Scene& scene) {
   kit::Picture(scene, "Card", r, {621, kCardY}, {kCardWidth, kCardHeight}, "Results/card");
   profile& screen = root.AddComponent<profile>();
 
-  kit::Label(scene, "Title", r, {621, kTop + 100}, {760, 110}, {kTable, "ProfileTitle"},
+  kit::Label(scene, "Title", r, {621, kTop + 90}, {760, 110}, {kTable, "ProfileTitle"},
              kit::Title().Size(84).Colors(Gold(), Color::FromHex(0x6B3A08)));
   engine::Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
   close.onClick.Subscribe(screen, &profile::OnExitButtonClicked);
@@ -51,32 +107,35 @@ void BuildPlayerProfile(Scene& scene) {
   engine::Button& avatarButton =
       kit::IconButton(scene, "Avatar", r, {kAvatarX, kAvatarY}, {kAvatarSize, kAvatarSize}, "Avatars/0", kit::Fit::KeepAspect);
   avatarButton.onClick.Subscribe(screen, &profile::OnEditProfileButtonClick);
-  kit::Picture(scene, "Ring", r, {kAvatarX, kAvatarY}, {kAvatarSize + 30, kAvatarSize + 30}, "Panels/avatar_ring");
+  kit::Picture(scene, "Ring", r, {kAvatarX, kAvatarY}, {kAvatarSize + 26, kAvatarSize + 26}, "Panels/avatar_ring");
   engine::Button& pencil =
-      kit::IconButton(scene, "Pencil", r, {kAvatarX + 115, kAvatarY + 105}, {110, 110}, "Panels/pencil");
+      kit::IconButton(scene, "Pencil", r, {kAvatarX + 100, kAvatarY + 90}, {100, 100}, "Panels/pencil");
   pencil.onClick.Subscribe(screen, &profile::OnEditProfileButtonClick);
 
-  Text& name = kit::ValueLabel(scene, "Name", r, {621, 885}, {900, 110}, kit::Title().Size(80).Wrap(false));
-  GameObject& id = kit::Place(scene, "Id", r, {621, kIdY}, {760, 70});
-  Text& idText = kit::ValueLabel(scene, "Label", &id.transform(), {330, 35}, {640, 60}, kit::Body().Size(36).Fill(Soft()));
+  Text& name = kit::ValueLabel(scene, "Name", r, {621, 635}, {900, 100}, kit::Title().Size(76).Wrap(false));
+  GameObject& id = kit::Place(scene, "Id", r, {621, kIdY}, {760, 64});
+  Text& idText = kit::ValueLabel(scene, "Label", &id.transform(), {330, 32}, {640, 56}, kit::Body().Size(34).Fill(Soft()));
   Image& idTouch = id.AddComponent<Image>();
   idTouch.color = Color::clear();
-  kit::Picture(scene, "Copy", &id.transform(), {710, 35}, {70, 70}, "Panels/copy");
+  kit::Picture(scene, "Copy", &id.transform(), {710, 32}, {64, 64}, "Panels/copy");
   id.AddComponent<engine::Button>().onClick.Subscribe(screen, &profile::CopyTo);
 
-  // Rank, best score and completed streaks, as the table words them.
-  GameObject& headline = kit::Place(scene, "Headline", r, {621, 1140}, {900, 230});
+  // Leaderboard place, best score and completed streaks, as the table words them.
+  GameObject& headline = kit::Place(scene, "Headline", r, {621, 865}, {940, 200});
   kit::Picture(headline, "Panels/stat_tile");
   RectTransform* h = &headline.transform();
-  const kit::LabelStyle line = kit::Counter().Size(50);
-  Text& rank = kit::ValueLabel(scene, "Rank", h, {450, 50}, {840, 64}, line);
-  Text& score = kit::ValueLabel(scene, "Score", h, {450, 115}, {840, 64}, line);
-  Text& ulvaro = kit::ValueLabel(scene, "Ulvaro", h, {450, 180}, {840, 64}, kit::Counter().Size(50).Fill(Gold()));
+  const kit::LabelStyle line = kit::Counter().Size(46);
+  Text& rank = kit::ValueLabel(scene, "Rank", h, {470, 42}, {880, 58}, line);
+  Text& score = kit::ValueLabel(scene, "Score", h, {470, 100}, {880, 58}, line);
+  Text& ulvaro = kit::ValueLabel(scene, "Ulvaro", h, {470, 158}, {880, 58}, kit::Counter().Size(46).Fill(Gold()));
 
-  Text& wins = StatTile(scene, r, "Wins", {kLeft + 285, 1368}, "Wins");
-  Text& matches = StatTile(scene, r, "Matches", {kLeft + 755, 1368}, "Matches");
-  Text& streaks = StatTile(scene, r, "Streaks", {kLeft + 285, 1570}, "Streaks");
-  Text& skins = StatTile(scene, r, "Themes", {kLeft + 755, 1570}, "Themes");
+  BuildRankBox(scene, r);
+
+  const float pitch = 236;
+  Text& wins = StatTile(scene, r, "Wins", {621 - 1.5f * pitch, kStatsY}, "Wins");
+  Text& matches = StatTile(scene, r, "Matches", {621 - 0.5f * pitch, kStatsY}, "Matches");
+  Text& streaks = StatTile(scene, r, "Streaks", {621 + 0.5f * pitch, kStatsY}, "Streaks");
+  Text& skins = StatTile(scene, r, "Themes", {621 + 1.5f * pitch, kStatsY}, "Themes");
   kit::Button(scene, "Edit", r, {kEditX, kEditY}, {600, 150}, "Results/button_blue", {kTable, "EditProfile"})
       .button.onClick.Subscribe(screen, &profile::OnEditProfileButtonClick);
 

@@ -11,6 +11,7 @@
 #include "scenes/ProfileScenes.h"
 #include "scenes/ResultScenes.h"
 #include "scenes/RewardScenes.h"
+#include "scenes/RoadScene.h"
 #include "scenes/SettingsScenes.h"
 #include "scenes/StoreScenes.h"
 #include "scenes/Showcase.h"
@@ -44,7 +45,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},
       {Scenes::AdditiveMenus_05GamePlay_SpinTheWheel, BuildSpinTheWheel},
       {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
-      {Scenes::AdditiveMenus_05Game_roads, nullptr},
+      {Scenes::AdditiveMenus_05Game_roads, BuildRoadScreen},
       {Scenes::AdditiveMenus_01MainMenu_Settings, BuildSettingsScreen},
       {Scenes::AdditiveMenus_01MainMenu_leaderBoard, nullptr},
       {Scenes::AdditiveMenus_05Game_Score_Portrait, nullptr},

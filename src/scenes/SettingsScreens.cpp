@@ -3,6 +3,7 @@
 #include "kit/NavigationController.h"
 #include "menus/AboutUsController.h"
 #include "menus/MenuAnimation.h"
+#include "localization/RightToLeftMirror.h"
 #include "menus/MenuSettingsController.h"
 #include "platform/localization.h"
 #include "scenes/DialogFrame.h"
@@ -35,8 +36,9 @@ void BuildSettingsScreen(Scene& scene) {
   Button& language = LinkRow(scene, frame, "Language", RowY(2), "Settings/language", "Language");
   language.onClick.Subscribe(settings, &MenuSettingsController::OnLanguageButtonClick);
   // The language in use, in its own words, where the switch of the other rows stands.
-  kit::Label(scene, "Current", &language.transform(), {740, 75}, {260, 90}, {kTable, "LanguageName"},
-             kit::Counter().Size(46).Fill(Color::FromHex(0xFFE27A)));
+  Text& current = kit::Label(scene, "Current", &language.transform(), {740, 75}, {260, 90}, {kTable, "LanguageName"},
+                             kit::Counter().Size(46).Fill(Color::FromHex(0xFFE27A)));
+  language.GetComponent<RightToLeftMirror>()->pieces.push_back(current.transform());
   LinkRow(scene, frame, "About", RowY(3), "Settings/about", "About")
       .onClick.Subscribe(settings, &MenuSettingsController::OnAboutClick);
   LinkRow(scene, frame, "Privacy", RowY(4), "Settings/privacy", "Privacy")

@@ -1,5 +1,7 @@
 #include "state/AchivmentsStrings.h"
 
+#include <algorithm>
+
 AchivmentsStrings AchivmentsStrings::Build() {
   AchivmentsStrings s;
   constexpr int kAny = -10;
@@ -42,4 +44,14 @@ AchivmentsStrings AchivmentsStrings::Build() {
        "٢٠ جولة أو ٢٥٠ نقطة إلعب ١٠٠ لعبة", "الزعيم"},
   };
   return s;
+}
+
+AchivmentsStrings::GameKind AchivmentsStrings::LongestGame() const {
+  GameKind kind;
+  for (const RankCondition& c : Conditions)
+    for (const GameType* goal : {&c.playGames, &c.gamesRow, &c.roundsRow}) {
+      kind.pts = std::max(kind.pts, goal->ptsNumber);
+      kind.rounds = std::max(kind.rounds, goal->roundsNumber);
+    }
+  return kind;
 }

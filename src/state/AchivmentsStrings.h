@@ -32,4 +32,12 @@ struct AchivmentsStrings {
   std::vector<RankCondition> Conditions;
 
   static AchivmentsStrings Build();
+
+  // The largest points and rounds targets any goal asks for: a game of this kind counts for
+  // every goal of every rank.
+  struct GameKind {
+    int pts = 0;
+    int rounds = 0;
+  };
+  GameKind LongestGame() const;
 };

@@ -162,6 +162,21 @@ TEST_F(NavigationTest, PoppingBackToAnEarlierBaseSceneLoadsItAlone) {
   EXPECT_EQ(History(), "A0");
 }
 
+// A base screen loaded alone, outside the history, takes the base entry's place: a screen
+// pushed over it at the same level steps back to it, not to the one it replaced.
+TEST_F(NavigationTest, ABaseSceneLoadedAloneIsWhereTheNextStepBackReturns) {
+  Push("A", false);
+  Push("P", true);
+  SceneManager::LoadScene(Path("M"));
+  Settle();
+  EXPECT_EQ(History(), "M0");
+  Push("B", false);
+  EXPECT_EQ(History(), "M0 B0");
+  parts_["B"].controller->NavigateBack();
+  EXPECT_EQ(Settle(4), (Events{"unload B", "alone M"}));
+  EXPECT_EQ(History(), "M0");
+}
+
 TEST_F(NavigationTest, PoppingToAGivenEntryReturnsToThatEntry) {
   Push("M", false);
   Push("P", true);

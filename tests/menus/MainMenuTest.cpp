@@ -6,7 +6,9 @@
 #include "kit/NavigationController.h"
 #include "localization/ButtonShrinkAnim.h"
 #include "menus/TabsCanvas.h"
+#include "scenes/PanelLayout.h"
 #include "scenes/RewardScenes.h"
+#include "scenes/RoadScene.h"
 #include "scenes/StoreScenes.h"
 #include "state/PrefsManager.h"
 
@@ -142,6 +144,26 @@ TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {
   Seconds(0.5f);
   EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);
   EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
+  EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
+}
+
+// The arenas panel's road button: the road takes the menu's place and its back button
+// brings the menu back.
+TEST_F(MainMenuTest, TheArenasPanelsRoadButtonOpensTheRoadAndItsBackReturns) {
+  Record().FirstLaunch = false;
+  PrefsManager::LaunchCount(3);
+  OpenMenu();
+  Seconds(1);
+  TapTab(0);
+  Seconds(1);
+  TapAt(1242 - scenes::PanelLayout::kRoadButtonX, scenes::PanelLayout::kBannerY - 14);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_roads); }, 2));
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::MainModule_MainMenu)) << "in the menu's place";
+  EXPECT_EQ(ZelboHelpers::NavigationManager::LastScene()->name, Scenes::AdditiveMenus_05Game_roads);
+  Seconds(2);
+  TapAt(scenes::RoadLayout::kBackX, scenes::RoadLayout::kTopY);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::MainModule_MainMenu); }, 3));
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_roads));
   EXPECT_EQ(ZelboHelpers::NavigationManager::GetHistory().size(), 1u);
 }
 

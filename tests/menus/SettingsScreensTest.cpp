@@ -97,6 +97,8 @@ TEST_F(SettingsScreensTest, SoundAndMusicSwitchesSetTheLevelAndUploadAtOnce) {
       EXPECT_EQ(r.MusicVolume, c.on ? 1.0f : 0.0f);
       EXPECT_EQ(up.MusicEnabled, c.on);
     }
+    EXPECT_EQ(PlayerPrefs::GetInt(c.row == 0 ? "SoundMute" : "MusicMute"), c.on ? 0 : 1)
+        << "the older settings show the same";
   }
 }
 

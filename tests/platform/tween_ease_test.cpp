@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Back eases overshoot by their amplitude; zero amplitude is a plain cubic.
         EaseCase{"OutBack", Ease::OutBack, kBack, 0.5f, 1.087698f},
         EaseCase{"OutBack 0", Ease::OutBack, 0, 0.5f, 0.875f},
+        EaseCase{"InBack", Ease::InBack, kBack, 0.5f, -0.087698f}, EaseCase{"InBack", Ease::InBack, kBack, 1, 1},
         EaseCase{"InOutBack", Ease::InOutBack, kBack, 0.5f, 0.5f},
         EaseCase{"InOutBack", Ease::InOutBack, kBack, 0.25f, -0.099684f},
         EaseCase{"InOutBack", Ease::InOutBack, kBack, 0.75f, 1.099684f},

@@ -89,6 +89,19 @@ TEST_F(ResultFlowTest, ALossKeepsTheStreakAndCountsTheDefeat) {
   EXPECT_NE(LoadOf(Scenes::AdditiveMenus_05Game_Result), nullptr);
 }
 
+// A solo game has no points or rounds target; it counts as the longest kind, so even the
+// goals of rank 3 (20 rounds or 250 points) move with it.
+TEST_F(ResultFlowTest, ASoloWinCountsForEveryGoalOfTheRank) {
+  AchivmentsManager& ranks = *AchivmentsManager::instance;
+  ranks.SetProgress(0, 0, 0, 3);
+  OpenFinishedGame(Outcome::HumanWon);
+  OpenWinScreen();
+  Frames(2);
+  EXPECT_EQ(ranks.data.gamesPlayed, 1);
+  EXPECT_EQ(ranks.data.gamesRow, 1);
+  EXPECT_EQ(ranks.data.roundRow, 1);
+}
+
 // The win mark counts for the human only when seat 0 is the human's.
 TEST_F(ResultFlowTest, TheOutcomeIsReadFromSeatZero) {
   struct Case {

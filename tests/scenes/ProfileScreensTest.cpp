@@ -10,9 +10,12 @@
 #include "online/EditManager.h"
 #include "online/LeaderboardManager.h"
 #include "online/profile.h"
+#include "platform/localization.h"
+#include "progression/RankProgressView.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/ProfileScenes.h"
 #include "scenes/SceneTable.h"
+#include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 
 namespace panels_test {
@@ -168,6 +171,39 @@ TEST_F(ProfileScreensTest, TheFirstCloseOfTheProfileEndsTheFirstLaunchAndReturns
   Frames(3);
   EXPECT_EQ(closes_, 2);
   EXPECT_FALSE(lastResult_.has_value());
+}
+
+// The rank ladder on the profile: the rank's name and goals in the interface language, each
+// goal's count and bar, and the share of the way to the next rank.
+TEST_F(ProfileScreensTest, TheProfileShowsTheRankItsGoalsAndTheWayToTheNext) {
+  StartServices(false);
+  AchivmentsManager& ranks =
+      SceneManager::PersistentScene().CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
+  ranks.SetProgress(1, 5, 6, 2);  // 1 of 3 won in a row, 5 of 3 rounds in a row, 6 of 15 played
+  OpenMenu();
+  OpenProfile();
+  const RankProgressView& view = *FindObjectOfType<RankProgressView>();
+  EXPECT_EQ(view.rankName->text, "Experienced");
+  EXPECT_EQ(view.rankStep->text, "Rank 3 of 7");
+  EXPECT_EQ(view.progressText->text, "57% of the way to the next rank");  // (1/3 + 1 + 2/5) / 3
+  EXPECT_NEAR(view.progressFill->fillAmount, (1.0f / 3 + 1 + 0.4f) / 3, 1e-4);
+  const std::array<const char*, 3> goals{"Win 3 games in a row", "Win 3 rounds in a row (12 Rounds or 100 Pts Game)",
+                                         "Play 15 games (12 Rounds or 100 Pts Game)"};
+  const std::array<const char*, 3> counts{"1/3", "3/3", "6/15"};
+  const std::array<float, 3> fills{1.0f / 3, 1, 0.4f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(view.goalTexts[i]->text, goals[i]);
+    EXPECT_EQ(view.goalCounts[i]->text, counts[i]) << "a count past its goal shows the goal";
+    EXPECT_NEAR(view.goalFills[i]->fillAmount, fills[i], 1e-4);
+  }
+  EXPECT_EQ(view.rankBadge->sprite->texture, Resources::LoadSprite("Ranks/rank_2")->texture);
+
+  Localization::SelectLocale(0);  // Arabic, with the profile open
+  Frames(1);
+  EXPECT_EQ(view.rankName->text, "خبير");
+  EXPECT_EQ(view.goalTexts[0]->text, "فوز ٣ مرات متتالية");
+  EXPECT_TRUE(view.goalTexts[0]->rightToLeft);
+  Localization::SelectLocale(1);
 }
 
 TEST_F(ProfileScreensTest, TheEditorKeepsOrChangesTheAvatarAndIgnoresAnEmptyName) {

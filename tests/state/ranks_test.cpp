@@ -51,24 +51,40 @@ TEST_F(RanksTest, WhichGamesCountDependsOnTheRank) {
   struct Case {
     int rank, pts, rounds;
     bool win;
-    int gamesPlayed, gamesRow;  // after one report from 0 played and a row of 1
+    int rowBefore;              // games won in a row before the report, from 0 played
+    int gamesPlayed, gamesRow;  // after it
   };
   const Case cases[] = {
-      {1, 100, 12, true, 1, 2},   // a big enough game counts for both
-      {1, 50, 6, true, 0, 2},     // too small to count as played, but any win adds to the row
-      {3, 100, 12, true, 0, 0},   // at rank 3 a 12-round win breaks the row
-      {3, 250, 20, true, 1, 2},
-      {3, 250, 20, false, 1, 0},  // a loss breaks a row short of its goal
+      {1, 100, 12, true, 1, 1, 2},   // a big enough game counts for both
+      {1, 100, 6, true, 1, 1, 2},    // the points target alone is enough
+      {1, 50, 12, true, 1, 1, 2},    // and so is the rounds target alone
+      {1, 99, 11, true, 1, 0, 2},    // just short of both: not played, but any win adds to the row
+      {1, 50, 6, true, 1, 0, 2},
+      {3, 100, 12, true, 1, 0, 0},   // at rank 3 a 12-round win breaks the row
+      {3, 250, 20, true, 1, 1, 2},
+      {3, 250, 20, false, 1, 1, 0},  // a loss breaks a row short of its goal
+      {3, 250, 20, false, 2, 1, 2},  // and keeps one that has reached it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "rank " << c.rank << " pts " << c.pts << " rounds " << c.rounds);
-    manager->SetProgress(1, 0, 0, c.rank);
+    manager->SetProgress(c.rowBefore, 0, 0, c.rank);
     if (c.win) manager->WinGame(c.pts, c.rounds);
     else manager->LoseGame(c.pts, c.rounds);
     EXPECT_EQ(manager->data.gamesPlayed, c.gamesPlayed);
     EXPECT_EQ(manager->data.gamesRow, c.gamesRow);
     EXPECT_EQ(manager->GetRank(), c.rank);
+    EXPECT_EQ(Stored().gamesRow, c.gamesRow);
   }
+}
+
+// The kind of game that counts everywhere is the table's largest targets.
+TEST_F(RanksTest, TheLongestGameCountsForEveryGoalOfEveryRank) {
+  const AchivmentsStrings::GameKind longest = manager->strings.LongestGame();
+  EXPECT_EQ(longest.pts, 250);
+  EXPECT_EQ(longest.rounds, 20);
+  for (const RankCondition& c : manager->strings.Conditions)
+    for (const GameType* goal : {&c.playGames, &c.gamesRow, &c.roundsRow})
+      EXPECT_TRUE(goal->Counts(longest.pts, longest.rounds));
 }
 
 TEST_F(RanksTest, ProgressAveragesTheThreeGoalsEachCappedAtOne) {

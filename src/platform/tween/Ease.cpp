@@ -54,6 +54,7 @@ float Evaluate(Ease ease, float t, float overshoot) {
       const float u = t - 1;
       return u * u * ((overshoot + 1) * u + overshoot) + 1;
     }
+    case Ease::InBack: return t * t * ((overshoot + 1) * t - overshoot);
     case Ease::InOutBack: {
       const float s = overshoot * 1.525f;
       float u = t * 2;
