@@ -87,7 +87,11 @@ void GameplayOnboardingLogic::ShowHighestBonesOnboarding() {
   if (m && six)
     if (Image* cut = m->dimmerWithCutOut.get())
       if (auto* hole = cut->GetComponent<CutOutDimmer>()) hole->target = &six->transform();
-  if (m) m->ShowOnboardingStep("HighestDouble", true);
+  if (m) {
+    m->ShowOnboardingStep("HighestDouble", true);
+    if (OnboardingStepBehaviour* view = m->ViewFor("HighestDouble"); view && six)
+      view->PointAt(six->transform().position().x);
+  }
   StartGame();
   GameModuleController* driver = Driver();
   if (driver && driver->mainPlayer) driver->mainPlayer->RocksColliderEnable(true);

@@ -28,13 +28,15 @@ Routine OnboardingManager::HideAllThenShow(std::string id, bool timerBased) {
   co_await WaitForSecondsRealtime(kShowDelay);
   Image* dim = id == "HighestDouble" ? dimmerWithCutOut.get() : dimmer.get();
   if (dim) FadeDimmer(*dim, kDimmerAlpha, 0.5f);
-  if (OnboardingStepBehaviour* view = ViewFor(id)) {
+  OnboardingStepBehaviour* view = ViewFor(id);
+  if (view) {
     view->Show(pupUpsDuration);
     currentStep = view;
   }
   if (!timerBased) co_return;
   co_await WaitForSecondsRealtime(kTimerSpan);
-  HideOnboardingStep();
+  // Only its own step: one that came up since (the first computer turn's) stays.
+  if (currentStep.get() == view) HideOnboardingStep();
 }
 
 void OnboardingManager::HideOnboardingStep(const std::string&) {

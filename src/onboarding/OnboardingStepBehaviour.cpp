@@ -1,11 +1,22 @@
 #include "onboarding/OnboardingStepBehaviour.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void OnboardingStepBehaviour::Init(const OnboardingStep& step, const LocalizedString& localizedString) {
   myStep = step;
   if (LocalizedText* text = myText.get()) text->SetString(localizedString);
   Find();
+}
+
+void OnboardingStepBehaviour::PointAt(float worldX) {
+  RectTransform* arrow = pointer.get();
+  if (!arrow) return;
+  // From the card's centre, in screen units: the card is not scaled by its parents.
+  const float dx = worldX - transform().position().x;
+  const float half = transform().sizeDelta.x * 0.5f - 90;
+  arrow->anchoredPosition.x = std::clamp(dx, -half, half);
 }
 
 void OnboardingStepBehaviour::Find() {

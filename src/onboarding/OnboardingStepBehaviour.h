@@ -11,6 +11,10 @@ class OnboardingStepBehaviour : public engine::Component {
  public:
   OnboardingStep myStep;
   engine::Ref<engine::LocalizedText> myText;  // may be none: a view without text
+  engine::Ref<engine::RectTransform> pointer;   // the card's arrow, may be none
+
+  // Slides the arrow along the card's edge to stand over a world x, as far as the card reaches.
+  void PointAt(float worldX);
 
   void Init(const OnboardingStep& step, const engine::LocalizedString& localizedString);
   void Show(float duration);

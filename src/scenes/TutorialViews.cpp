@@ -78,25 +78,28 @@ OnboardingStepBehaviour& BuildCoachMark(Scene& scene, RectTransform* layer, cons
   group.blocksRaycasts = false;
   v->localScale = {0.2f, 0.2f, 1};
 
+  RectTransform* arrowRef = nullptr;
   if (mark.arrow != Arrow::None) {
     const bool up = mark.arrow == Arrow::Up;
     GameObject& arrow = kit::Place(scene, "Arrow", v, {mark.arrowX, up ? -30.f : kCardSize.y + 18.f}, {120, 90});
     kit::Picture(arrow, "Tutorial/arrow");
     if (up) arrow.transform().localEulerAngles = {0, 0, 180};
+    arrowRef = &arrow.transform();
   }
   kit::Picture(view, "Tutorial/card", kit::Fit::Fill, true);
   kit::Picture(scene, "Tip", v, {115, 150}, {150, 150}, "Tutorial/tip", kit::Fit::KeepAspect);
 
   const bool confirmed = !mark.button.empty();
-  const kit::At textAt = confirmed ? kit::At{540, 148} : kit::At{540, 190};
-  const Vector2 textSize = confirmed ? Vector2{720, 200} : Vector2{720, 280};
+  const kit::At textAt = confirmed ? kit::At{565, 142} : kit::At{565, 188};
+  const Vector2 textSize = confirmed ? Vector2{680, 190} : Vector2{680, 280};
   Text& text = kit::Label(scene, "Text", v, textAt, textSize, {kTable, mark.step},
-                          kit::Body().Size(50).Fill(kInk).Shadow(Color::clear(), {0, 0}));
+                          kit::Body().Size(46).Fill(kInk).Outline(Color::clear(), 0).Shadow(Color::clear(), {0, 0}));
   OnboardingStepBehaviour& step = view.AddComponent<OnboardingStepBehaviour>();
   step.myText = kit::Binding(text);
+  step.pointer = arrowRef;
 
   if (confirmed) {
-    kit::BuiltButton button = kit::Button(scene, "Button", v, {700, 308}, {340, 112}, "Results/button_green",
+    kit::BuiltButton button = kit::Button(scene, "Button", v, {470 + kButtonFromCentre.x, 200 + kButtonFromCentre.y}, {340, 112}, "Results/button_green",
                                           {kTable, mark.button}, kit::ButtonText().Size(50));
     if (mark.onClick) button.button.onClick.Subscribe(step, [fn = mark.onClick] { fn(); });
   }

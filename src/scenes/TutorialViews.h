@@ -18,6 +18,8 @@ namespace scenes::tutorial {
 
 inline constexpr const char* kTable = "Tutorial";
 inline constexpr engine::Vector2 kCardSize{940, 400};
+// A confirmed step's button, from the card's centre (y down).
+inline constexpr engine::Vector2 kButtonFromCentre{230, 108};
 inline constexpr engine::Vector2 kHandSize{170, 220};
 // The hand picture's fingertip, as a pivot: the hand's position is where it points.
 inline constexpr engine::Vector2 kHandPivot{62.f / 170.f, 1.f - 10.f / 220.f};
