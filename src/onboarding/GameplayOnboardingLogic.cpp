@@ -166,6 +166,8 @@ void GameplayOnboardingLogic::OfferBothEnds() {
   PlayerView* human = driver->mainPlayer.get();
   if (!table || !human || table->rocksOnTable.empty()) return;
   const int top = table->TopNumber(), bottom = table->BottomNumber();
+  // Ends of one number leave no choice worth explaining.
+  if (top == bottom) return;
   RockView* both = nullptr;
   for (const auto& r : human->playerRocks)
     if (r && r->gameObject().activeInHierarchy() && r->HasNumber(top) && r->HasNumber(bottom)) {
