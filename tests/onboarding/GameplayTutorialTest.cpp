@@ -5,6 +5,7 @@
 #include "onboarding/GameplayOnboardingLogic.h"
 #include "onboarding/OnboardingManager.h"
 #include "onboarding/PointerHand.h"
+#include "onboarding/SwipeHintImage.h"
 #include "scenes/GameScreen.h"
 #include "tutorial_test_support.h"
 
@@ -176,6 +177,60 @@ TEST_F(GameplayTutorialTest, ARecordFromAnOlderStepListLoadsAndKeepsItsMarksByNa
   ASSERT_TRUE(RunUntil([&] { return Dealt() && TurnsStarted(); }, 10));
   Seconds(1);
   EXPECT_EQ(Steps().currentStep.get(), Steps().ViewFor("Streak"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hint hand on the real game screen, for a player past the tutorial.
+class HintHandTest : public GameplayTutorialTest {
+ protected:
+  void SetUp() override {
+    GameplayTutorialTest::SetUp();
+    testing_support::MarkTutorialsDone(Record());
+    OpenGame();
+    ASSERT_TRUE(SwipeHintImage::instance);
+  }
+  SwipeHintImage& Hint() { return *SwipeHintImage::instance; }
+  Vector2 Fingertip() { return Hint().transform().position().xy(); }
+  float HandAlpha() { return Hint().targetImgRect->color.a; }
+};
+
+TEST_F(HintHandTest, PointingAtARectangleTouchesItsMiddleWhereverItIsNested) {
+  ASSERT_TRUE(RunUntil([&] { return TurnsStarted(); }, 10));
+  // A hand tile sits deep in the seat's rows, moved and scaled by its parents.
+  RectTransform& tile = driver->players.at(0)->playerRocks.front()->transform();
+  Hint().ChangeHandPos(tile);
+  const Vector2 middle = tile.TransformPoint(tile.rect().center());
+  EXPECT_LT(Vector2::Distance(Fingertip(), middle), 1.f);
+  EXPECT_TRUE(tile.GetComponent<Collider2D>()->OverlapPoint(Fingertip()));
+}
+
+TEST_F(HintHandTest, ALoopStoppedMidMoveHoldsStillAndFadesOutInAThirdOfASecond) {
+  Hint().SwipeLeftRight(0);
+  Seconds(0.3f + 0.5f);  // faded in, half way through the first move
+  const Vector2 at = Hint().transform().anchoredPosition;
+  EXPECT_GT(at.x, Hint().moveXRange.x + 1);
+  EXPECT_LT(at.x, Hint().moveXRange.y - 1);
+  Hint().EndMovment();
+  Seconds(0.15f);
+  EXPECT_LT(Vector2::Distance(Hint().transform().anchoredPosition, at), 0.01f);
+  EXPECT_GT(HandAlpha(), 0.05f);
+  Seconds(0.25f);
+  EXPECT_LT(HandAlpha(), 0.01f);
+  EXPECT_FALSE(Hint().Animating());
+}
+
+TEST_F(HintHandTest, AFlashIsOnePointFifteenSecondsAndFlashHandRunsTwenty) {
+  Hint().FlashHand();
+  Seconds(0.5f);
+  EXPECT_NEAR(HandAlpha(), Hint().whiteColor.a, 0.03f);
+  Seconds(20 * 1.15f - 0.5f - 0.2f);
+  EXPECT_TRUE(Hint().Animating());
+  Seconds(0.4f);
+  EXPECT_FALSE(Hint().Animating());
+  EXPECT_LT(HandAlpha(), 0.01f);
 }
 
 }  // namespace
