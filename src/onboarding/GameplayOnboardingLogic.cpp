@@ -74,7 +74,9 @@ void GameplayOnboardingLogic::RocksFinishedDistributing() {
 }
 
 void GameplayOnboardingLogic::BeginOnboarding() {
-  if (OnboardingManager* m = Steps()) m->ShowOnboardingStep("Welcome", false);
+  // A welcome that cannot come up must not hold the first turn.
+  OnboardingManager* m = Steps();
+  if (!m || !m->ShowOnboardingStep("Welcome", false)) StartGame();
   if (PlayFabDataManager* records = PlayFabDataManager::Current.get(); records && records->playFabData.FirstGame) {
     records->playFabData.FirstGame = false;
     records->UploadPlayFabData();

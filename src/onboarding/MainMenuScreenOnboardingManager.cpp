@@ -27,11 +27,12 @@ void MainMenuScreenOnboardingManager::Start() {
   if (Image* d = dimmer.get()) d->gameObject().SetActive(false);
 }
 
-void MainMenuScreenOnboardingManager::ShowOnboardingStep(const std::string& id, bool) {
-  if (!CanShow(id)) return;
+bool MainMenuScreenOnboardingManager::ShowOnboardingStep(const std::string& id, bool) {
+  if (!CanShow(id)) return false;
   StartCoroutine(HideAllThenShow(id));
   UpdateOnboardingStepCompletion(id);
   SetActive(raycastBlocker, true);
+  return true;
 }
 
 Routine MainMenuScreenOnboardingManager::HideAllThenShow(std::string id) {

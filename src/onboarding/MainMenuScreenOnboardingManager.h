@@ -27,7 +27,8 @@ class MainMenuScreenOnboardingManager : public OnboardingStepsManager {
     if (Current.get() == this) Current.reset();
   }
 
-  void ShowOnboardingStep(const std::string& id, bool timerBased = false);
+  // False (and nothing changes) when the step has no pop-up or there is no player record.
+  bool ShowOnboardingStep(const std::string& id, bool timerBased = false);
   void HideOnboardingStep(const std::string& id = {});
 
  private:

@@ -15,11 +15,12 @@ void OnboardingManager::SetTouch(bool enabled) {
     if (m->touchInput) m->touchInput->SetEnabled(enabled);
 }
 
-void OnboardingManager::ShowOnboardingStep(const std::string& id, bool timerBased) {
-  if (!CanShow(id)) return;
+bool OnboardingManager::ShowOnboardingStep(const std::string& id, bool timerBased) {
+  if (!CanShow(id)) return false;
   StartCoroutine(HideAllThenShow(id, timerBased));
   UpdateOnboardingStepCompletion(id);
   SetTouch(false);
+  return true;
 }
 
 Routine OnboardingManager::HideAllThenShow(std::string id, bool timerBased) {

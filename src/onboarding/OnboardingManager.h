@@ -27,7 +27,8 @@ class OnboardingManager : public OnboardingStepsManager {
   }
   void Start() override;
 
-  void ShowOnboardingStep(const std::string& id, bool timerBased = false);
+  // False (and nothing changes) when the step has no pop-up or there is no player record.
+  bool ShowOnboardingStep(const std::string& id, bool timerBased = false);
   // Hides whatever step is up; the name is not used.
   void HideOnboardingStep(const std::string& id = {});
 

@@ -25,14 +25,15 @@ std::string ResultScreenOnboardingLogic::FirstStepName() {
   return m ? m->FirstStepName() : std::string();
 }
 
-void ResultScreenOnboardingLogic::BeginWinningOnboarding() {
-  if (ResultScreenOnboardingManager* m = Steps()) m->ShowOnboardingStep("First");
-  ResultController::SetResponsive(Face(true), false);
-}
+void ResultScreenOnboardingLogic::BeginWinningOnboarding() { Begin("First", true); }
 
-void ResultScreenOnboardingLogic::BeginLoosingOnboarding() {
-  if (ResultScreenOnboardingManager* m = Steps()) m->ShowOnboardingStep("FirstLoose");
-  ResultController::SetResponsive(Face(false), false);
+void ResultScreenOnboardingLogic::BeginLoosingOnboarding() { Begin("FirstLoose", false); }
+
+void ResultScreenOnboardingLogic::Begin(const char* step, bool win) {
+  ResultScreenOnboardingManager* m = Steps();
+  // A step that cannot come up must not leave the panel waiting for its last button.
+  const bool shown = m && m->ShowOnboardingStep(step);
+  ResultController::SetResponsive(Face(win), !shown);
 }
 
 void ResultScreenOnboardingLogic::AdvanceOnboarding() {

@@ -25,4 +25,7 @@ class ResultScreenOnboardingLogic : public IResultOnboarding {
   void AdvanceOnboarding();
   void HideCurrentOnboardingStep();
   void HideOnboardingStepWithEnableResults(bool isWin);
+
+ private:
+  void Begin(const char* step, bool win);
 };

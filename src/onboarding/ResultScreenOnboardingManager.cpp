@@ -37,10 +37,11 @@ void ResultScreenOnboardingManager::FadeDimmersOut(float duration) {
   FadeAway(chancesBarDimmer.get(), chancesBarDimmerparent.get(), duration);
 }
 
-void ResultScreenOnboardingManager::ShowOnboardingStep(const std::string& id, bool) {
-  if (!CanShow(id)) return;
+bool ResultScreenOnboardingManager::ShowOnboardingStep(const std::string& id, bool) {
+  if (!CanShow(id)) return false;
   StartCoroutine(HideAllThenShow(id));
   UpdateOnboardingStepCompletion(id);
+  return true;
 }
 
 Routine ResultScreenOnboardingManager::HideAllThenShow(std::string id) {
