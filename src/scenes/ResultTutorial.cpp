@@ -21,11 +21,11 @@ constexpr int kTutorialOrder = 56;
 
 // A dimmer with a window held over a part of the screen, under a holder that is switched
 // on only while its step is up.
-Image& DimmerAround(Scene& scene, RectTransform* layer, const std::string& name, Vector2 hole,
-                    RectTransform* target, Vector2 offset, Ref<GameObject>& holder) {
+Image& DimmerAround(Scene& scene, RectTransform* layer, const std::string& name, const std::string& picture,
+                    Vector2 hole, RectTransform* target, Vector2 offset, Ref<GameObject>& holder) {
   GameObject& h = kit::Stretch(scene, name, layer);
   Image& dim = CutOutDimmerImage(scene, &h.transform(), "Dimmer", hole);
-  dim.sprite = Resources::LoadSprite(name == "Gifts bar dimmer" ? "Tutorial/hole_bar" : "Tutorial/hole_hearts");
+  dim.sprite = Resources::LoadSprite(picture);
   if (CutOutDimmer* cut = dim.GetComponent<CutOutDimmer>()) {
     cut->target = target;
     cut->targetOffset = offset;
@@ -46,9 +46,9 @@ void BuildResultTutorial(Scene& scene, RectTransform* parent, ResultController& 
   manager.dimmer = Dimmer(scene, l, "Dimmer");
   RectTransform* bar = controller.winningGiftsBar ? &controller.winningGiftsBar->transform() : nullptr;
   RectTransform* hearts = controller.heartsContainer ? &controller.heartsContainer->transform() : nullptr;
-  manager.giftsBarDimmer = DimmerAround(scene, l, "Gifts bar dimmer", {1060, 210}, bar, {44, 4},
+  manager.giftsBarDimmer = DimmerAround(scene, l, "Gifts bar dimmer", "Tutorial/hole_bar", {1060, 210}, bar, {44, 4},
                                         manager.giftsBarDimmerparent);
-  manager.chancesBarDimmer = DimmerAround(scene, l, "Chances dimmer", {800, 340}, hearts, {0, 0},
+  manager.chancesBarDimmer = DimmerAround(scene, l, "Chances dimmer", "Tutorial/hole_hearts", {800, 340}, hearts, {0, 0},
                                           manager.chancesBarDimmerparent);
 
   auto call = [&logic](void (ResultScreenOnboardingLogic::*method)()) -> std::function<void()> {
