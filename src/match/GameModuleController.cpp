@@ -21,6 +21,7 @@
 #include "match/ThemesViewController.h"
 #include "onboarding/GameplayOnboardingLogic.h"
 #include "onboarding/OnboardingManager.h"
+#include "onboarding/PointerHand.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/AvatarDataContainer.h"
@@ -529,6 +530,7 @@ bool GameModuleController::PlayHandRock(RockView& played, bool namedEnd, bool to
   if (isTwoPlayersGame && boardRocksController) boardRocksController->HideBoard();
   human->RocksColliderEnable(false);
   if (rock->Tile() == DominoTile(6, 6)) {
+    PointerHand::FadeOut();
     if (OnboardingShown("HighestDouble")) HideOnboarding("HighestDouble");
     SoundResolver::Instance()->PlaySoundFromKey(SoundResolver::DoubleSix, 0);
   }

@@ -8,6 +8,7 @@
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
 #include "menus/TabsCanvas.h"
+#include "onboarding/MainMenuOnboardingLogic.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/ArenaBackground.h"
@@ -81,8 +82,11 @@ void MainMainController::OnEnable() {
 void MainMainController::OnDisable() { PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this); }
 
 void MainMainController::StartMenuTutorial() {
-  // TODO: the menu tutorial's BeginMenuOnboarding, which points the player to the profile.
-  Debug::Log("Main menu: the menu tutorial is not in the game yet; the avatar opens the profile");
+  // Once per player: a player who left before reaching the profile is not shown it again.
+  MainMenuOnboardingLogic* tutorial = MainMenuOnboardingLogic::Current.get();
+  if (!tutorial || tutorial->AlreadyShown("ProfileEdit")) return;
+  Debug::Log("Main menu: the menu tutorial begins");
+  tutorial->BeginMenuOnboarding();
 }
 
 void MainMainController::OpenMegaGift() {

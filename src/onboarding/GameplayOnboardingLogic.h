@@ -1,27 +1,52 @@
 #pragma once
-// The gameplay tutorial's rules for the match: told when the deal has finished (it listens to
-// the match driver) and when the human has nothing to play, it decides what to show and
-// releases the first turn.
-//
-// TODO: the introduction, the [6|6] pointer and the streak step come with the gameplay
-// onboarding. Until then the deal's end releases the game at once.
+// The gameplay tutorial's rules: told by the match when the deal has finished and when the
+// human has nothing to play, it decides which step comes up, holds the first turn until the
+// introduction is over and points at the [6|6]. The pop-ups' buttons call it too.
 
 #include <string>
 
 #include "platform/engine.h"
 
 class GameModuleController;
+class RockView;
+class PlayableHints;
 
 class GameplayOnboardingLogic : public engine::Component {
  public:
   static inline engine::Ref<GameplayOnboardingLogic> Current;
   engine::Ref<GameModuleController> gameModuleController;
+  float handXOffest = 0;
+  float handYOffset = 0;
+  // Where the swipe hint drags a tile that fits both ends: the places of the ends.
+  engine::Ref<PlayableHints> hints;
+  // Where the hint hand flashes when the player is asked to draw: the boneyard's panel.
+  engine::Ref<engine::RectTransform> boneyardPoint;
 
   void Awake() override {
     if (!Current) Current = this;
   }
   void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
   void RocksFinishedDistributing();
   bool AlreadyShown(const std::string& stepName) const;
+  void BeginOnboarding();
+  void ShowHighestBonesOnboarding();
+  void ShowStreakOnboarding();
   void ShowNoMatchingRocks();
+  void ContinueNoRocksOnboarding();
+  void AdvanceOnboarding();
+  void HideThirdOnboardingStep();
+  void HideCurrentOnboardingStep();
+
+  static constexpr float kPickRockDelay = 4.f;  // game time from "NoRock" to "PickRock"
+
+ private:
+  GameModuleController* Driver();
+  RockView* HumansDoubleSix();
+  void StartGame();
+  // The first time the human's turn offers a tile that fits both ends.
+  void OfferBothEnds();
+  bool bothEndsHint_ = false;
 };

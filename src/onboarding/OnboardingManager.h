@@ -1,30 +1,42 @@
 #pragma once
-// The match screen's tutorial step manager.
-//
-// TODO: the pop-up views, the timer-based hiding and the completion record saved in the
-// player record come with the onboarding framework. Until then it only remembers, for the
-// life of the screen, which steps were asked to show.
+// The game screen's tutorial step manager: shows one step at a time over a dimmer (the one
+// with a cut-out for "HighestDouble"), swallows touches while a step is up, marks a step as
+// shown the moment it is asked for and keeps the marks in the player record's
+// GameplayOnboarding.
 
-#include <set>
 #include <string>
 
-#include "platform/engine.h"
+#include "onboarding/OnboardingStepsManager.h"
 
-class OnboardingManager : public engine::Component {
+class GameStateMachine;
+
+class OnboardingManager : public OnboardingStepsManager {
  public:
   static inline engine::Ref<OnboardingManager> Current;
+
+  engine::Ref<engine::Image> dimmer;
+  engine::Ref<engine::Image> dimmerWithCutOut;
+  engine::Ref<engine::Image> raycastBlockerImage;
+  OnboardingCompletionData gameplayOnboardingData;
+  engine::Ref<GameStateMachine> gameStateMachine;
+
+  OnboardingManager() : OnboardingStepsManager(gameplayOnboardingData, &PlayFabData::GameplayOnboarding, "Gameplay tutorial") {}
 
   void Awake() override {
     if (!Current) Current = this;
   }
-  void ShowOnboardingStep(const std::string& id, bool timerBased = false) {
-    (void)timerBased;
-    shown.insert(id);
-    currentStep = id;
-  }
-  void HideOnboardingStep(const std::string& = {}) { currentStep.clear(); }
-  bool IsShown(const std::string& id) const { return shown.count(id) != 0; }
+  void Start() override;
 
-  std::set<std::string> shown;
-  std::string currentStep;
+  // False (and nothing changes) when the step has no pop-up or there is no player record.
+  bool ShowOnboardingStep(const std::string& id, bool timerBased = false);
+  // Hides whatever step is up; the name is not used.
+  void HideOnboardingStep(const std::string& id = {});
+
+  static constexpr float kShowDelay = 0.5f;   // real time between the call and the pop-up
+  static constexpr float kTimerSpan = 4.f;    // real time a timed step stays up
+  static constexpr float kDimmerAlpha = 0.5f;
+
+ private:
+  engine::Routine HideAllThenShow(std::string id, bool timerBased);
+  void SetTouch(bool enabled);
 };

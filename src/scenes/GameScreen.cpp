@@ -55,6 +55,7 @@ void BuildGameScreen(Scene& scene) {
   kit::IconButton(scene, "PauseButton", root, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
       .onClick.Subscribe(driver, &GameModuleController::OnPauseButtonClick);
 
+  BuildGameTutorial(scene, root, driver);
   driver.gameObject().AddComponent<MatchDebugKeys>();
 }
 

@@ -53,4 +53,7 @@ struct TableAids {
 };
 void BuildTableAids(engine::Scene& scene, engine::RectTransform* root, const TableAids& aids);
 
+// The gameplay tutorial over the table: its steps, pop-ups, dimmers, blocker and hands.
+void BuildGameTutorial(engine::Scene& scene, engine::RectTransform* root, GameModuleController& driver);
+
 }  // namespace scenes::game_screen

@@ -17,6 +17,8 @@ void BuildHomePanel(engine::Scene& scene, engine::RectTransform* panel, MainMain
 void BuildTabBar(engine::Scene& scene, engine::RectTransform* parent, MenuTabsController& strip);
 // The mega gift's overlay over the whole menu, hidden until the gift is due.
 void BuildMegaGift(engine::Scene& scene, engine::RectTransform* parent);
+// The first visit's tutorial over the whole menu, leading to the profile.
+void BuildMenuTutorial(engine::Scene& scene, engine::RectTransform* parent, MainMainController& menu);
 // A dark pill with an icon on its left and the number across it (the coins and hearts
 // counters; reward scenes show the same pill where the menu has it).
 engine::Text& CounterPill(engine::Scene& scene, engine::GameObject& pill, engine::Vector2 size,

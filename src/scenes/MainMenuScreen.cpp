@@ -56,6 +56,7 @@ void BuildMainMenu(Scene& scene) {
   }
 
   BuildTabBar(scene, r, strip);
+  BuildMenuTutorial(scene, r, menu);
   BuildMegaGift(scene, r);
 }
 

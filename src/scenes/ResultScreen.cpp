@@ -311,6 +311,7 @@ void BuildResultScreen(Scene& scene) {
   controller.winScreen->gameObject().SetActive(false);
   controller.looseScreen->gameObject().SetActive(false);
   BuildRefillPanel(scene, &root.transform(), controller);
+  BuildResultTutorial(scene, &root.transform(), controller);
 }
 
 }  // namespace scenes

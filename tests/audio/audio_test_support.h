@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "support/Tutorials.h"
 #include "audio/SoundResolver.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
@@ -24,6 +25,7 @@ class AudioWorld : public testing_support::EngineHarness {
     engine::Scene& persistent = engine::SceneManager::PersistentScene();
     persistent.CreateObject("ArenasManager").AddComponent<ArenasManager>();
     persistent.CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
+    testing_support::MarkTutorialsDone(Record());  // a player past the tutorials
   }
   ~AudioWorld() { engine::KeyValueStore::SetCurrent(engine::KeyValueStore::InMemory()); }
 

@@ -2,11 +2,14 @@
 // way to the menu, and the ways out of a lost or completed streak.
 
 #include "menu_test_support.h"
+#include "support/Tutorials.h"
 
 #include "match/GameModuleController.h"
 #include "match/MatchDebugKeys.h"
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
+#include "onboarding/OnboardingManager.h"
+#include "onboarding/ResultScreenOnboardingManager.h"
 #include "progression/ResultController.h"
 #include "scenes/StoreScenes.h"
 
@@ -58,7 +61,22 @@ TEST_F(FirstRunTest, ABrandNewPlayerPlaysFirstAndReachesTheMenuThroughTheResults
   EXPECT_EQ(LoadsOf(Scenes::MainModule_MainMenu), 0);
   ASSERT_TRUE(RunUntil([] { return !Record().FirstGame; }, 8));  // the next launch opens the menu
 
+  // The first game holds its first turn for the welcome.
+  ASSERT_TRUE(RunUntil([] { return OnboardingManager::Current && OnboardingManager::Current->currentStep; }, 8));
+  EXPECT_EQ(OnboardingManager::Current->currentStep->myStep.stepName, "Welcome");
+
   ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::W); });
+  // The first win's results come with their tutorial; its last button gives the face back.
+  for (const char* step : {"First", "GiftsBar", "KeepGoing"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(RunUntil([&] {
+      const ResultScreenOnboardingManager* m = ResultScreenOnboardingManager::Current.get();
+      return m && m->currentStep && m->currentStep->myStep.stepName == step && m->currentStep->IsShown();
+    }, 5));
+    EXPECT_FALSE(ResultController::Current->winScreen->interactable);
+    Seconds(0.6f);
+    Tap(ResultScreenOnboardingManager::Current->currentStep->GetComponentInChildren<Button>()->transform().position().xy());
+  }
   ASSERT_TRUE(RunUntil([] { return ResultController::Current && ResultController::Current->winScreen->interactable; }, 5));
   ExpectLoad(Scenes::MainModule_MainMenu, 2, [&] { TapObject("Menu"); });
   ASSERT_TRUE(RunUntil([&] { return HomeInView(); }, 1));
@@ -72,6 +90,7 @@ TEST_F(FirstRunTest, ABrandNewPlayerPlaysFirstAndReachesTheMenuThroughTheResults
 TEST_F(FirstRunTest, NoHeartsNoChancesAndNoCoinsStillLeaveAFreeWayToTheNextGame) {
   Record().FirstGame = false;
   Record().FirstLaunch = false;
+  testing_support::MarkTutorialsDone(Record());
   Record().PlayerHearts = 0;
   Record().PlayerChances = 0;
   Record().PlayerCoins = 0;

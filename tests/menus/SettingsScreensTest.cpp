@@ -2,6 +2,7 @@
 // real game, driven by taps where the player sees the controls.
 
 #include "menu_test_support.h"
+#include "support/Tutorials.h"
 
 #include <any>
 
@@ -28,6 +29,7 @@ class SettingsScreensTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    testing_support::MarkTutorialsDone(Record());  // these screens are not about the tutorials
     analytics::AnalyticsService::SetCurrent(&events_);
     ExitOnBackButton::Ensure();
   }

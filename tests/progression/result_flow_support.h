@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/AchivmentsManager.h"
+#include "support/Tutorials.h"
 #include "audio/SoundResolver.h"
 #include "kit/NavigationManager.h"
 #include "kit/Scenes.h"
@@ -38,6 +39,7 @@ class ResultFlowTest : public testing_support::EngineTest {
     SceneManager::PersistentScene().CreateObject("ArenasManager").AddComponent<ArenasManager>();
     SceneManager::PersistentScene().CreateObject("AchivmentsManager").AddComponent<AchivmentsManager>();
     SceneManager::PersistentScene().CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
+    testing_support::MarkTutorialsDone(Record());  // the result screen's own flow, past its tutorial
     SoundResolver::Instance()->onEffectCue.Subscribe([this](SoundResolver::SFXKeys k) { effects_.push_back(k); });
     SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
       loads_.push_back({s.path(), mode, Time::unscaledTime()});

@@ -3,6 +3,7 @@
 // and what the flying currency is doing.
 
 #include "audio/SoundResolver.h"
+#include "support/Tutorials.h"
 #include "kit/NavigationController.h"
 #include "menus/menu_test_support.h"
 #include "rewards/FlyCurrency.h"
@@ -17,6 +18,7 @@ class RewardsTest : public menu_test::MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    testing_support::MarkTutorialsDone(Record());  // the rewards are not about the tutorials
     SoundResolver::Instance()->onEffectCue.Subscribe([this](SoundResolver::SFXKeys k) {
       if (k == SoundResolver::CoinsAdd) ++coinSounds_;
     });
