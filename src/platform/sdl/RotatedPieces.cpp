@@ -70,11 +70,13 @@ void RotatedPieces::Crop(Piece& p) {
     if (!cropped) return;
     SDL_UpdateTexture(cropped, nullptr, pixels.data() + static_cast<std::size_t>(y0) * p.size + x0, p.size * 4);
     SDL_SetTextureBlendMode(cropped, SDL_BLENDMODE_BLEND);
+    // The kept part stays for tinted draws, gathered in the read-back buffer itself.
     const int w = x1 - x0 + 1;
-    p.pixels.resize(static_cast<std::size_t>(w) * (y1 - y0 + 1));
     for (int y = y0; y <= y1; ++y)
-      std::memcpy(p.pixels.data() + static_cast<std::size_t>(y - y0) * w,
-                  pixels.data() + static_cast<std::size_t>(y) * p.size + x0, static_cast<std::size_t>(w) * 4);
+      std::memmove(pixels.data() + static_cast<std::size_t>(y - y0) * w,
+                   pixels.data() + static_cast<std::size_t>(y) * p.size + x0, static_cast<std::size_t>(w) * 4);
+    pixels.resize(static_cast<std::size_t>(w) * (y1 - y0 + 1));
+    p.pixels = std::move(pixels);
   }
   SDL_DestroyTexture(p.texture);
   p.texture = cropped;
