@@ -2,7 +2,8 @@
 // played by the demo script to the shuffle and to mid-game (at the boneyard), then left to
 // run on by itself, one game frame per drawn frame (the stepping is not timed). Drawn in
 // software at the reference size (what a screenshot costs) and in a window of the default
-// size (414 x 736) on SDL's software renderer.
+// size (414 x 736) on SDL's software renderer. The screen's first frame rasterises its
+// pictures: it is timed on its own, and each run of frames starts warm.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
+#include "kit/Scenes.h"
 #include "scenes/SceneTable.h"
 
 using namespace engine;
@@ -106,21 +108,43 @@ struct Game {
     while (host.reached != name) {
       if (!script->BeforeFrame()) return false;
       if (host.reached == name) break;
-      core->Step(kStep);
-      script->AfterFrame(kStep);
+      Step();
     }
     core->CollectDrawList(list);
     return true;
   }
+  // The demo's first shot comes during the splash: the shuffle starts once the game screen
+  // has loaded.
+  bool PlayToShuffle() {
+    if (!PlayTo("01_shuffle")) return false;
+    for (int i = 0; i < 600 && !SceneManager::IsLoaded(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait); ++i) Step();
+    for (int i = 0; i < kShuffleLead; ++i) Step();
+    core->CollectDrawList(list);
+    host.reached = kShuffle;
+    return SceneManager::IsLoaded(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
+  }
+  void Step() {
+    script->BeforeFrame();
+    core->Step(kStep);
+    script->AfterFrame(kStep);
+  }
+  static constexpr int kShuffleLead = 6;  // frames into the shuffle
+  static constexpr const char* kShuffle = "game screen shuffling";
 };
 
+// Made on first use and dropped at the end of main: its engine tears down while the
+// services' own statics still live.
+std::unique_ptr<Game> g_game;
+
 Game& TheGame() {
-  static Game g;
-  return g;
+  if (!g_game) g_game = std::make_unique<Game>();
+  return *g_game;
 }
 
 bool Reach(benchmark::State& state, const char* shot) {
-  if (TheGame().host.reached == shot || TheGame().PlayTo(shot)) return true;
+  Game& g = TheGame();
+  if (g.host.reached == shot) return true;
+  if (shot == std::string(Game::kShuffle) ? g.PlayToShuffle() : g.PlayTo(shot)) return true;
   state.SkipWithError("the demo script did not reach its shot");
   return false;
 }
@@ -136,6 +160,7 @@ void NextFrame(benchmark::State& state) {
 void ReferenceFrame(benchmark::State& state, const char* shot) {
   if (!Reach(state, shot)) return;
   Game& g = TheGame();
+  g.renderer->DrawSoftware(g.list);  // warm
   for (auto _ : state) {
     NextFrame(state);
     g.renderer->DrawSoftware(g.list);
@@ -146,25 +171,44 @@ void ReferenceFrame(benchmark::State& state, const char* shot) {
 void WindowFrame(benchmark::State& state, const char* shot) {
   if (!Reach(state, shot)) return;
   Game& g = TheGame();
+  g.renderer->Render(g.list);  // warm
   for (auto _ : state) {
     NextFrame(state);
     g.renderer->Render(g.list);
   }
 }
 
-void BM_ShuffleReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "01_shuffle"); }
-void BM_ShuffleWindowFrame(benchmark::State& state) { WindowFrame(state, "01_shuffle"); }
-void BM_MidGameReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "04_boneyard"); }
-void BM_MidGameWindowFrame(benchmark::State& state) { WindowFrame(state, "04_boneyard"); }
+// The first frame of the game screen in each drawer: its pictures rasterised, its labels made.
+void BM_GameScreenFirstFrame(benchmark::State& state) {
+  if (!Reach(state, Game::kShuffle)) return;
+  Game& g = TheGame();
+  for (auto _ : state) {
+    g.renderer->DrawSoftware(g.list);
+    g.renderer->Render(g.list);
+  }
+}
+
+void BM_ShuffleReferenceFrame(benchmark::State& state) { ReferenceFrame(state, Game::kShuffle); }
+void BM_ShuffleWindowFrame(benchmark::State& state) { WindowFrame(state, Game::kShuffle); }
+void BM_MidGameReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "05_boneyard"); }
+void BM_MidGameWindowFrame(benchmark::State& state) { WindowFrame(state, "05_boneyard"); }
 
 }  // namespace
 
 // In script order: the game only plays forwards. A fixed number of frames each, so both
 // builds draw the same stretch of the game.
 constexpr int kFrames = 60;
+BENCHMARK(BM_GameScreenFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShuffleReferenceFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_ShuffleWindowFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_MidGameReferenceFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK(BM_MidGameWindowFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  g_game.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/tween/Callback.h"
 
 namespace engine {
 
@@ -51,11 +52,14 @@ class Tween {
   Tween& SetAutoKill(bool autoKill);
   Tween& SetRelative(bool relative = true);  // end value is added to the start value
   Tween& SetId(std::string id);
-  Tween& OnStart(std::function<void()> fn);
-  Tween& OnUpdate(std::function<void()> fn);
-  Tween& OnStepComplete(std::function<void()> fn);  // at the end of every loop
-  Tween& OnComplete(std::function<void()> fn);
-  Tween& OnKill(std::function<void()> fn);
+  // Callbacks: any callable of no arguments (a lambda, engine::Bind, a std::function).
+  template <class F> Tween& OnStart(F&& fn) { return SetCallback(Hook::Start, std::forward<F>(fn)); }
+  template <class F> Tween& OnUpdate(F&& fn) { return SetCallback(Hook::Update, std::forward<F>(fn)); }
+  template <class F> Tween& OnStepComplete(F&& fn) {  // at the end of every loop
+    return SetCallback(Hook::StepComplete, std::forward<F>(fn));
+  }
+  template <class F> Tween& OnComplete(F&& fn) { return SetCallback(Hook::Complete, std::forward<F>(fn)); }
+  template <class F> Tween& OnKill(F&& fn) { return SetCallback(Hook::Kill, std::forward<F>(fn)); }
 
   // Control of a tween inside a sequence does nothing: it plays as part of its sequence.
   void Pause();
@@ -68,9 +72,12 @@ class Tween {
   // Moves the playhead (delay skipped) without firing a sequence's inner callbacks.
   void Goto(float seconds, bool andPlay = false);
 
-  std::shared_ptr<detail::TweenCore> core() const { return core_; }
+  const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
 
  protected:
+  enum class Hook { Start, Update, StepComplete, Complete, Kill };
+  Tween& SetCallback(Hook hook, detail::Callback fn);
+
   std::shared_ptr<detail::TweenCore> core_;
 };
 
@@ -88,9 +95,9 @@ class Sequence : public Tween {
   Sequence& Prepend(const Tween& t);         // at 0, everything else moves later
   Sequence& AppendInterval(float seconds);
   Sequence& PrependInterval(float seconds);
-  Sequence& AppendCallback(std::function<void()> fn);
-  Sequence& JoinCallback(std::function<void()> fn);
-  Sequence& InsertCallback(float at, std::function<void()> fn);
+  template <class F> Sequence& AppendCallback(F&& fn) { return AddCallback(Place::End, 0, std::forward<F>(fn)); }
+  template <class F> Sequence& JoinCallback(F&& fn) { return AddCallback(Place::WithLast, 0, std::forward<F>(fn)); }
+  template <class F> Sequence& InsertCallback(float at, F&& fn) { return AddCallback(Place::At, at, std::forward<F>(fn)); }
 
   // The settings again, answering the sequence, so a chain can go on appending.
   Sequence& SetEase(Ease ease, float overshoot = 1.70158f) { Tween::SetEase(ease, overshoot); return *this; }
@@ -98,7 +105,11 @@ class Sequence : public Tween {
   Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
   Sequence& SetUpdate(bool unscaledTime) { Tween::SetUpdate(unscaledTime); return *this; }
   Sequence& SetTarget(const Lifetime& target) { Tween::SetTarget(target); return *this; }
-  Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+  template <class F> Sequence& OnComplete(F&& fn) { Tween::OnComplete(std::forward<F>(fn)); return *this; }
+
+ private:
+  enum class Place { End, WithLast, At };
+  Sequence& AddCallback(Place place, float at, detail::Callback fn);
 };
 
 namespace DOTween {

@@ -12,6 +12,8 @@
 #include "platform/engine.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TintedBlend.h"
 
 using namespace engine;
 
@@ -106,5 +108,44 @@ TEST(SoftwareFrames, CachedFramesAreTheFramesAFreshRendererDraws) {
     sdl::SdlRenderer fresh(nullptr, Screen::referenceSize());
     fresh.DrawSoftware(list);
     EXPECT_TRUE(SamePixels(cached.ReadFrame(), fresh.ReadFrame())) << "frame " << i;
+  }
+}
+
+// A tinted or faded picture blended from its premultiplied pixels is, byte for byte, what
+// SDL's own blit of it gives, over frames of every alpha and over a window's RGB888 frame.
+TEST(SoftwareFrames, TintedBlendIsSdlsOwnBlend) {
+  constexpr int kW = 37, kH = 5;  // rows that do not split into groups of four
+  std::vector<Uint32> src(kW * kH), frame(kW * kH);
+  Uint32 seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 0; i < kW * kH; ++i) {
+    src[i] = next();
+    frame[i] = next();
+    if (i % 5 == 0) src[i] &= 0x00FFFFFFu;  // clear
+    if (i % 7 == 0) src[i] |= 0xFF000000u;  // opaque
+    if (i % 11 == 0) frame[i] &= 0x00FFFFFFu;
+  }
+  const SDL_Color tints[] = {{0, 0, 0, 77},   {255, 255, 255, 128}, {200, 120, 40, 255},
+                             {10, 200, 255, 1}, {255, 255, 255, 254}, {0, 0, 0, 255}};
+  for (const Uint32 frameFormat : {sdl::kTextureFormat, Uint32{SDL_PIXELFORMAT_RGB888}})
+  for (const SDL_Color& tint : tints) {
+    const bool opaqueFrame = frameFormat == SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), kW, kH, 32, kW * 4, sdl::kTextureFormat);
+    std::vector<Uint32> bySdl = frame, ours = frame;
+    if (opaqueFrame)
+      for (std::vector<Uint32>* f : {&bySdl, &ours})
+        for (Uint32& px : *f) px &= 0x00FFFFFFu;
+    SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(bySdl.data(), kW, kH, 32, kW * 4, frameFormat);
+    ASSERT_TRUE(s && d);
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(s, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(s, tint.a);
+    ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0);
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(d);
+    std::vector<Uint32> tinted(src.size());
+    sdl::PremultiplyTinted(src.data(), src.size(), tint, tinted.data());
+    sdl::BlendPremultiplied(tinted.data(), kW, ours.data(), kW, kW, kH, opaqueFrame);
+    EXPECT_EQ(ours, bySdl) << (opaqueFrame ? "RGB888 " : "ARGB8888 ") << "tint " << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
   }
 }

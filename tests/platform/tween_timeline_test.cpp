@@ -539,3 +539,27 @@ TEST_F(TweenTest, ASequencesSettingsChainIntoMoreAppends) {
   Step(0.25f, 5);
   EXPECT_THAT(log, ElementsAre("tick", "tick", "done"));
 }
+
+// Callbacks of every kind the game passes: a bound method, a lambda with a large capture,
+// a std::function, and an empty std::function (no callback). Each fires once and goes with
+// its tween; sequences keep theirs in order while their entries grow.
+TEST_F(TweenTest, CallbacksOfAnySizeFireOnceAndGoWithTheirTween) {
+  auto kept = std::make_shared<int>(0);
+  struct Owner : Lifetime {
+    std::vector<std::string>* log = nullptr;
+    void Done() { log->push_back("bound"); }
+  } owner;
+  owner.log = &log;
+  const std::string big(200, 'b');
+  Sequence s = DOTween::Sequence();
+  for (int i = 0; i < 6; ++i) s.AppendCallback(Log("cb" + std::to_string(i)));
+  s.AppendCallback([this, big, kept] { log.push_back(big.substr(0, 3)); });
+  s.Append(Linear(x, 1, 0.5f).OnComplete(Bind(owner, &Owner::Done)));
+  s.OnComplete(std::function<void()>{});
+  Linear(y, 1, 0.25f).OnComplete(std::function<void()>(Log("function"))).OnKill([kept] {});
+  EXPECT_EQ(kept.use_count(), 3);
+  Step(0.25f, 4);
+  EXPECT_THAT(log, ElementsAre("cb0", "cb1", "cb2", "cb3", "cb4", "cb5", "bbb", "function", "bound"));
+  EXPECT_EQ(kept.use_count(), 1);  // both tweens died and dropped their callbacks
+  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+}

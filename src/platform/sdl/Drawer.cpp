@@ -52,8 +52,8 @@ Vector2 CanvasMapping::ToCanvas(float px, float py) const {
   return {(px - offsetX) / scale - reference.x * 0.5f, reference.y * 0.5f - (py - offsetY) / scale};
 }
 
-Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes)
-    : renderer_(renderer), text_(text), textures_(renderer, exactSizes), layer_(renderer), rotated_(renderer) {
+Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes, SDL_Surface* frame)
+    : renderer_(renderer), text_(text), textures_(renderer, exactSizes), layer_(renderer), rotated_(renderer, frame) {
   // A texture address may be reused by the next one made: its rotated pieces go with it.
   textures_.SetOnRelease([this](SDL_Texture* t) { rotated_.Forget(t); });
 }

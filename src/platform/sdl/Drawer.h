@@ -36,8 +36,9 @@ struct CanvasMapping {
 
 class Drawer {
  public:
-  // `exactSizes`: see TextureCache (windows: crisp pictures copied unscaled).
-  Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes = false);
+  // `exactSizes`: see TextureCache (windows: crisp pictures copied unscaled). `frame`: the
+  // surface of a renderer made with SDL_CreateSoftwareRenderer.
+  Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes = false, SDL_Surface* frame = nullptr);
   ~Drawer();
   Drawer(const Drawer&) = delete;
   Drawer& operator=(const Drawer&) = delete;

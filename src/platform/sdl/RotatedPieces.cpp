@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TintedBlend.h"
 
 namespace engine::sdl {
 
@@ -15,7 +16,7 @@ constexpr int kLargestPiece = 512;  // larger ones are drawn straight, not kept
 constexpr long long kKeepFrames = 180;
 }  // namespace
 
-RotatedPieces::RotatedPieces(SDL_Renderer* renderer) : renderer_(renderer) {
+RotatedPieces::RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame) : renderer_(renderer), frameSurface_(frame) {
   SDL_RendererInfo info{};
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
               std::strcmp(info.name, "software") == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -69,6 +70,13 @@ void RotatedPieces::Crop(Piece& p) {
     if (!cropped) return;
     SDL_UpdateTexture(cropped, nullptr, pixels.data() + static_cast<std::size_t>(y0) * p.size + x0, p.size * 4);
     SDL_SetTextureBlendMode(cropped, SDL_BLENDMODE_BLEND);
+    // The kept part stays for tinted draws, gathered in the read-back buffer itself.
+    const int w = x1 - x0 + 1;
+    for (int y = y0; y <= y1; ++y)
+      std::memmove(pixels.data() + static_cast<std::size_t>(y - y0) * w,
+                   pixels.data() + static_cast<std::size_t>(y) * p.size + x0, static_cast<std::size_t>(w) * 4);
+    pixels.resize(static_cast<std::size_t>(w) * (y1 - y0 + 1));
+    p.pixels = std::move(pixels);
   }
   SDL_DestroyTexture(p.texture);
   p.texture = cropped;
@@ -138,7 +146,55 @@ bool RotatedPieces::Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect&
   SDL_SetTextureAlphaMod(p.texture, a);
   // SDL places a rotated copy at the whole pixel its rectangle's corner truncates to.
   const SDL_Rect place{static_cast<int>(dst.x) - p.left, static_cast<int>(dst.y) - p.top, p.width, p.height};
+  const SDL_Color tint{r, g, b, a};
+  if (Modulates(tint) && BlendIntoFrame(p, place, tint)) return true;
   SDL_RenderCopy(renderer_, p.texture, nullptr, &place);
+  return true;
+}
+
+SDL_Surface* RotatedPieces::Frame() const {
+  if (SDL_GetRenderTarget(renderer_)) return nullptr;  // drawing into a layer
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* s = frameSurface_ ? frameSurface_ : window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!s || !s->format || (s->format->format != kTextureFormat && s->format->format != SDL_PIXELFORMAT_RGB888))
+    return nullptr;
+  // Only where renderer pixels are frame pixels.
+  int w = 0, h = 0;
+  SDL_Rect view{};
+  float sx = 0, sy = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (w != s->w || h != s->h || view.x != 0 || view.y != 0 || view.w != w || view.h != h || sx != 1 || sy != 1)
+    return nullptr;
+  return s;
+}
+
+bool RotatedPieces::BlendIntoFrame(Piece& p, const SDL_Rect& place, SDL_Color tint) {
+  if (p.pixels.size() != static_cast<std::size_t>(p.width) * p.height) return false;
+  SDL_Surface* frame = Frame();
+  if (!frame) return false;
+  SDL_Rect bounds{0, 0, frame->w, frame->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  SDL_Rect at{};
+  if (!SDL_IntersectRect(&place, &bounds, &at)) return true;
+  if (p.tinted.empty() || p.tint.r != tint.r || p.tint.g != tint.g || p.tint.b != tint.b || p.tint.a != tint.a) {
+    p.tinted.resize(p.pixels.size());
+    PremultiplyTinted(p.pixels.data(), p.pixels.size(), tint, p.tinted.data());
+    p.tint = tint;
+  }
+  // What the renderer still holds lands first, so the order of draws stays.
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
+  const int pitch = frame->pitch / 4;
+  BlendPremultiplied(p.tinted.data() + static_cast<std::size_t>(at.y - place.y) * p.width + (at.x - place.x), p.width,
+                     static_cast<Uint32*>(frame->pixels) + static_cast<std::ptrdiff_t>(at.y) * pitch + at.x, pitch, at.w,
+                     at.h, frame->format->format == SDL_PIXELFORMAT_RGB888);
+  if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
   return true;
 }
 

@@ -2,10 +2,12 @@
 // Rotated pieces for SDL's software renderer. A rotated copy there scales, rotates and
 // blends a fresh surface on every draw; tiles keep their angle while they move, so each
 // piece is rotated once (by SDL itself, into a transparent layer) and then only blended,
-// tinted as drawn. Keyed by texture, source part, drawn size, angle and mirroring.
+// tinted as drawn. Keyed by texture, source part, drawn size, angle and mirroring. Tinted
+// or faded pieces drawn straight into the frame are blended by TintedBlend, as SDL would.
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -13,7 +15,9 @@ namespace engine::sdl {
 
 class RotatedPieces {
  public:
-  explicit RotatedPieces(SDL_Renderer* renderer);
+  // `frame`: the surface a software renderer made with SDL_CreateSoftwareRenderer draws
+  // into; a window's renderer finds its window's surface itself.
+  explicit RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
   ~RotatedPieces();
   RotatedPieces(const RotatedPieces&) = delete;
   RotatedPieces& operator=(const RotatedPieces&) = delete;
@@ -33,12 +37,20 @@ class RotatedPieces {
     int size = 0;           // of the layer it was rotated in
     int width = 0, height = 0;  // of the kept part
     long long lastUsed = 0;
+    std::vector<Uint32> pixels;  // the kept part, ARGB8888
+    std::vector<Uint32> tinted;  // premultiplied with `tint`, once drawn tinted
+    SDL_Color tint{255, 255, 255, 255};
   };
   using Key = std::tuple<SDL_Texture*, int, int, int, int, float, float, float, bool>;
   Piece Make(SDL_Texture* tex, const SDL_Rect& src, float w, float h, float angle, bool mirrored);
   void Crop(Piece& p);
+  // Blends a tinted piece straight into the frame; false when the renderer is not drawing
+  // into a frame this can reach.
+  bool BlendIntoFrame(Piece& p, const SDL_Rect& place, SDL_Color tint);
+  SDL_Surface* Frame() const;
 
   SDL_Renderer* renderer_;
+  SDL_Surface* frameSurface_ = nullptr;
   bool software_ = false;
   std::map<Key, Piece> pieces_;
   long long frame_ = 0;

@@ -37,7 +37,7 @@ bool SdlRenderer::EnsureSoftware() {
     softSurface_ = nullptr;
     return false;
   }
-  softDrawer_ = std::make_unique<Drawer>(softRenderer_, text_);
+  softDrawer_ = std::make_unique<Drawer>(softRenderer_, text_, false, softSurface_);
   return true;
 }
 

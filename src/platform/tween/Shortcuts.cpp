@@ -52,12 +52,11 @@ struct AnglePlugin final : detail::TweenPlugin {
 template <class T, class Obj, class Get, class Set>
 Tween BoundAngle(Obj& obj, Get get, Set set, T end, float duration) {
   Obj* o = &obj;
-  auto plugin = std::make_unique<AnglePlugin<T>>();
-  plugin->getter = [o, get] { return get(*o); };
-  plugin->setter = [o, set](T v) { set(*o, v); };
-  plugin->end = end;
   auto core = detail::NewCore();
-  core->plugin = std::move(plugin);
+  auto& plugin = core->MakePlugin<AnglePlugin<T>>();
+  plugin.getter = [o, get] { return get(*o); };
+  plugin.setter = [o, set](T v) { set(*o, v); };
+  plugin.end = end;
   core->duration = std::max(0.f, duration);
   Tween tw(std::move(core));
   tw.SetTarget(obj);
@@ -153,7 +152,7 @@ Tween BoundPath(Obj& obj, Get get, Set set, std::unique_ptr<PathPlugin> plugin, 
   plugin->getter = [o, get] { return get(*o); };
   plugin->setter = [o, set](Vector3 v) { set(*o, v); };
   auto core = detail::NewCore();
-  core->plugin = std::move(plugin);
+  core->AdoptPlugin(std::move(plugin));
   core->duration = std::max(0.f, duration);
   Tween tw(std::move(core));
   tw.SetTarget(obj);

@@ -10,6 +10,7 @@ namespace engine {
 namespace detail {
 
 int g_busy = 0;
+unsigned g_topLevelChanges = 0;
 
 namespace {
 
@@ -162,8 +163,8 @@ bool GotoFull(TweenCore& t, double to, bool callbacks, bool internal, float inhe
   if (!t.started) {
     t.started = true;
     if (t.plugin) t.plugin->Capture(t.relative);
-    if (callbacks && t.onStart) {
-      t.onStart();
+    if (callbacks && t.rare && t.rare->onStart) {
+      t.rare->onStart();
       if (!t.active) return false;
     }
   }
@@ -183,13 +184,13 @@ bool GotoFull(TweenCore& t, double to, bool callbacks, bool internal, float inhe
   }
   if (!t.active) return false;
   if (!callbacks) return true;
-  if (t.onUpdate) {
-    t.onUpdate();
+  if (t.rare && t.rare->onUpdate) {
+    t.rare->onUpdate();
     if (!t.active) return false;
   }
   const int done = p.complete ? LoopCount(t) : p.loopIndex;
-  for (int i = prevDone; i < done && t.onStepComplete; ++i) {
-    t.onStepComplete();
+  for (int i = prevDone; i < done && t.rare && t.rare->onStepComplete; ++i) {
+    t.rare->onStepComplete();
     if (!t.active) return false;
   }
   if (p.complete && !wasComplete && t.onComplete) t.onComplete();
@@ -230,9 +231,10 @@ void Advance(TweenCore& t, float dt) {
 void KillCore(TweenCore& t, bool quiet) {
   if (!t.active) return;
   t.active = false;
+  ++g_topLevelChanges;
   for (auto& e : t.entries)
     if (e.tween) KillCore(*e.tween, true);
-  if (!quiet && t.onKill) t.onKill();
+  if (!quiet && t.rare && t.rare->onKill) t.rare->onKill();
 }
 
 void CompleteCore(TweenCore& t) {
@@ -249,8 +251,9 @@ void CompleteCore(TweenCore& t) {
 }
 
 void ReleaseCore(TweenCore& t) {
-  t.onStart = t.onUpdate = t.onStepComplete = t.onComplete = t.onKill = nullptr;
-  t.plugin.reset();
+  t.onComplete = nullptr;
+  t.rare.reset();
+  t.DropPlugin();
   for (auto& e : t.entries)
     if (e.tween) ReleaseCore(*e.tween);
   t.entries.clear();
@@ -344,24 +347,16 @@ Tween& Tween::SetId(std::string id) {
   return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> fn) {
-  if (core_) core_->onStart = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (core_) core_->onUpdate = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnStepComplete(std::function<void()> fn) {
-  if (core_) core_->onStepComplete = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (core_) core_->onComplete = std::move(fn);
-  return *this;
-}
-Tween& Tween::OnKill(std::function<void()> fn) {
-  if (core_) core_->onKill = std::move(fn);
+Tween& Tween::SetCallback(Hook hook, detail::Callback fn) {
+  if (!core_) return *this;
+  TweenCore& t = *core_;
+  switch (hook) {
+    case Hook::Complete: t.onComplete = std::move(fn); break;
+    case Hook::Start: t.Rare().onStart = std::move(fn); break;
+    case Hook::Update: t.Rare().onUpdate = std::move(fn); break;
+    case Hook::StepComplete: t.Rare().onStepComplete = std::move(fn); break;
+    case Hook::Kill: t.Rare().onKill = std::move(fn); break;
+  }
   return *this;
 }
 
@@ -450,6 +445,7 @@ bool Nestable(TweenCore* s, const Tween& t) {
 }
 
 void InsertSorted(TweenCore& s, detail::SequenceEntry e, bool first = false) {
+  if (s.entries.empty()) s.entries.reserve(4);
   auto at = first ? s.entries.begin()
                   : std::upper_bound(s.entries.begin(), s.entries.end(), e.start,
                                      [](double v, const detail::SequenceEntry& x) { return v < x.start; });
@@ -458,6 +454,7 @@ void InsertSorted(TweenCore& s, detail::SequenceEntry e, bool first = false) {
 
 double Nest(TweenCore& n) {
   n.nested = true;
+  ++detail::g_topLevelChanges;
   if (n.loops < 0) {
     Debug::LogWarning("Endless loops inside a sequence play once");
     n.loops = 1;
@@ -477,7 +474,7 @@ void AddTween(TweenCore& s, double at, const Tween& t) {
   InsertSorted(s, std::move(e));
 }
 
-void AddCallback(TweenCore& s, double at, std::function<void()> fn) {
+void AddCallbackEntry(TweenCore& s, double at, detail::Callback fn) {
   detail::SequenceEntry e;
   e.start = std::max(0.0, at);
   e.callback = std::move(fn);
@@ -536,18 +533,10 @@ Sequence& Sequence::PrependInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-  if (Editable(core_.get())) AddCallback(*core_, core_->duration, std::move(fn));
-  return *this;
-}
-
-Sequence& Sequence::JoinCallback(std::function<void()> fn) {
-  if (Editable(core_.get())) AddCallback(*core_, core_->lastEntryStart, std::move(fn));
-  return *this;
-}
-
-Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
-  if (Editable(core_.get())) AddCallback(*core_, at, std::move(fn));
+Sequence& Sequence::AddCallback(Place place, float at, detail::Callback fn) {
+  if (!Editable(core_.get())) return *this;
+  const double start = place == Place::End ? core_->duration : place == Place::WithLast ? core_->lastEntryStart : at;
+  AddCallbackEntry(*core_, start, std::move(fn));
   return *this;
 }
 
@@ -581,11 +570,10 @@ struct ValuePlugin final : detail::TweenPlugin {
 template <class T>
 Tween MakeTo(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
   auto core = detail::NewCore();
-  auto plugin = std::make_unique<ValuePlugin<T>>();
-  plugin->getter = std::move(getter);
-  plugin->setter = std::move(setter);
-  plugin->end = end;
-  core->plugin = std::move(plugin);
+  auto& plugin = core->MakePlugin<ValuePlugin<T>>();
+  plugin.getter = std::move(getter);
+  plugin.setter = std::move(setter);
+  plugin.end = end;
   core->duration = std::max(0.f, duration);
   return Tween(std::move(core));
 }

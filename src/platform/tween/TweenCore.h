@@ -1,9 +1,12 @@
 #pragma once
 // The shared state behind a Tween handle, and the seams between the tween library's files.
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,23 @@ struct TweenPlugin {
 struct SequenceEntry {
   double start = 0;
   std::shared_ptr<TweenCore> tween;   // or
-  std::function<void()> callback;
+  Callback callback;
   double full = 0;                    // the tween's whole length (loops included)
 };
 
+// The callbacks few tweens have, kept apart so a tween without them stays small.
+struct RareCallbacks {
+  Callback onStart, onUpdate, onStepComplete, onKill;
+};
+
 struct TweenCore {
+  // Only the members below with initialisers are set when a tween is made: tweens come and
+  // go by the thousand, and the plugin's space needs no clearing.
+  TweenCore() {}
+  ~TweenCore() { DropPlugin(); }
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+
   // Settings.
   float duration = 0;  // one loop; a sequence's grows with its entries
   int loops = 1;       // -1: endless
@@ -41,7 +56,12 @@ struct TweenCore {
   bool hasTarget = false;
   LifeToken target;
   std::string id;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  Callback onComplete;
+  std::unique_ptr<RareCallbacks> rare;  // made when one of them is set
+  RareCallbacks& Rare() {
+    if (!rare) rare = std::make_unique<RareCallbacks>();
+    return *rare;
+  }
 
   // State.
   bool isSequence = false;
@@ -60,7 +80,34 @@ struct TweenCore {
   bool completeRequested = false;  // Complete() or Kill(true) from one of its own callbacks
   bool killRequested = false;
 
-  std::unique_ptr<TweenPlugin> plugin;
+  // The plugin lives inside the tween when it fits, so a tween and its plugin are one
+  // allocation.
+  TweenPlugin* plugin = nullptr;
+  template <class P>
+  P& MakePlugin() {
+    DropPlugin();
+    P* p = nullptr;
+    if constexpr (sizeof(P) <= kPluginSpace && alignof(P) <= alignof(std::max_align_t)) {
+      p = ::new (static_cast<void*>(pluginSpace)) P();
+      pluginInside = true;
+    } else {
+      p = new P();
+    }
+    plugin = p;
+    return *p;
+  }
+  void AdoptPlugin(std::unique_ptr<TweenPlugin> p) {
+    DropPlugin();
+    plugin = p.release();
+  }
+  void DropPlugin() {
+    TweenPlugin* p = std::exchange(plugin, nullptr);
+    if (!p) return;
+    if (std::exchange(pluginInside, false))
+      p->~TweenPlugin();
+    else
+      delete p;
+  }
 
   // Sequences: entries sorted by start time (insertion order among equal times).
   std::vector<SequenceEntry> entries;
@@ -73,6 +120,11 @@ struct TweenCore {
     return static_cast<double>(duration) * loops;
   }
   bool TargetDead() const { return hasTarget && target.expired(); }
+
+  // Last, away from the state a frame step reads.
+  static constexpr std::size_t kPluginSpace = 128;
+  bool pluginInside = false;
+  alignas(std::max_align_t) unsigned char pluginSpace[kPluginSpace];
 };
 
 // Moves a tween's playhead (loops included). `callbacks`: this tween's own callbacks fire;
@@ -92,6 +144,9 @@ void ReleaseCore(TweenCore& t);
 // How many playhead moves are running; the manager only drops dead tweens at zero, so no
 // sequence ever loses its entries while it walks them.
 extern int g_busy;
+// Counts tweens killed or nested in a sequence: a manager that has seen no change since it
+// last dropped the dead from its top level has none to drop.
+extern unsigned g_topLevelChanges;
 
 std::shared_ptr<TweenCore> NewCore();  // registered with the current manager
 

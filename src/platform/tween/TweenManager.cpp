@@ -11,12 +11,14 @@ using detail::TweenCore;
 struct TweenManager::Impl {
   std::vector<std::shared_ptr<TweenCore>> tweens;
   bool updating = false;
+  unsigned compactedAt = 0;  // detail::g_topLevelChanges when last compacted
 
   bool TopLevel(const TweenCore& t) const { return t.active && !t.nested; }
 
   // Killed and nested tweens leave the top level. Only safe while no playhead moves.
   void Compact() {
-    if (detail::g_busy > 0) return;
+    if (detail::g_busy > 0 || compactedAt == detail::g_topLevelChanges) return;
+    compactedAt = detail::g_topLevelChanges;
     auto dead = std::remove_if(tweens.begin(), tweens.end(), [](const std::shared_ptr<TweenCore>& t) {
       if (t->active && !t->nested) return false;
       if (!t->active) detail::ReleaseCore(*t);
