@@ -15,8 +15,8 @@ void ScrollEdgeFade::LateUpdate() {
   RectTransform* view = scroll->viewport ? scroll->viewport.get() : &scroll->transform();
   const Rect v = view->rect();
   const ListGeometry geometry(*view, scroll->content.get());
-  for (RectTransform* row : scroll->content->children()) {
-    if (!row->gameObject().activeSelf()) continue;  // switched off out of sight: nothing to fade
+  // Rows switched off out of sight have nothing to fade.
+  for (RectTransform* row : scroll->content->activeChildren()) {
     const ListGeometry::Span span = geometry.Of(*row);
     const float top = span.topLeft.y;
     const float bottom = span.bottomRight.y;

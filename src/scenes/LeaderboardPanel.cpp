@@ -82,8 +82,9 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   const float listHeight = ownY - kOwnRowHeight / 2 - 20 - kListTop;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {kRowWidth, listHeight});
   list.transform().pivot = {0.5f, 0.5f};
-  // A row ahead of sight is built early.
-  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch);
+  // A row is built as it peeks in at an edge, where the edge fade still hides it: rows
+  // built ahead of sight would only cost the frame without being seen.
+  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, 0);
   scrolling.layout.includeInactive = true;  // rows out of sight are switched off
 
   GameObject& notice = BuildOfflineNotice(scene, r, {size.x / 2, kListTop + listHeight / 2 - 60});
