@@ -190,6 +190,7 @@ std::size_t CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
       }
       DrawItem item = base;
       item.color = color;
+      item.margins = g->margins;
       if (auto* image = dynamic_cast<Image*>(g)) {
         if (image->type == Image::Type::Filled && image->fillAmount <= 0) continue;
         item.kind = DrawItem::Kind::Image;
