@@ -109,8 +109,9 @@ engine::Button& IconButton(Scene& scene, const std::string& name, RectTransform*
 }
 
 Image& Veil(Scene& scene, RectTransform* parent, float alpha) {
-  // Far wider than the reference area and drawn in the margins too, so a window of any
-  // shape is dimmed to its edges.
+  // Wider than the reference area and drawn in the margins too, so a phone's or a tablet's
+  // window is dimmed to its edges. (Not wider still: the software renderer pays for the
+  // whole rectangle of a stretched copy, drawn or not.)
   Image& img = Stretch(scene, "Veil", parent, 600).AddComponent<Image>();
   img.color = Color(0.02f, 0.03f, 0.08f, alpha);
   img.raycastTarget = true;
