@@ -23,7 +23,7 @@ void ScrollEdgeFade::LateUpdate() {
     // Whole inside: opaque; gone once a third of it is past an edge.
     const float height = std::max(1.f, top - bottom);
     const float over = std::max(top - v.max().y, v.min().y - bottom);
-    const float alpha = std::clamp(1.f - std::max(0.f, over) / (height * 0.3f), 0.f, 1.f);
+    const float alpha = std::clamp(1.f - std::max(0.f, over) / (height * kGoneAt), 0.f, 1.f);
     Ref<CanvasGroup>& known = groups_[row];
     if (!known || &known->gameObject() != &row->gameObject()) {
       known = row->gameObject().GetComponent<CanvasGroup>();
