@@ -8,6 +8,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundResolver.h"
+#include "kit/EventSystemClickFix.h"
 #include "kit/FPSDisplay.h"
 #include "match/App.h"
 #include "match/MatchDebugKeys.h"
@@ -144,7 +145,10 @@ void StartupServices::ConnectEngine() {
   persistent.CreateObject("FireBaseManager").AddComponent<FireBaseManager>();
   PlaygapAdsController::Ensure();
   if (options_.debugKeys) persistent.CreateObject("AdsDebugKeys").AddComponent<AdsDebugKeys>();
-  if (options_.debugKeys) ZelboHelpers::FPSDisplay::Create();
+  // The UI's one event system takes its drag threshold in density-independent pixels.
+  persistent.CreateObject("EventSystem").AddComponent<ZelboHelpers::EventSystemClickFix>();
+  // Not over the pictures a scripted run saves.
+  if (options_.debugKeys && options_.screenshotsDir.empty()) ZelboHelpers::FPSDisplay::Create();
   // The clips load with the run. The audio manager wakes with the first cue (the game
   // screen's shuffle, on its first frame): its playlist shuffle then leaves the random draws
   // of a seeded run's deal where they were.

@@ -29,6 +29,9 @@ class ListGeometry {
     return {viewFromWorld_.MultiplyPoint(corners[1]), viewFromWorld_.MultiplyPoint(corners[3])};
   }
 
+  // The content's own space in the viewport's (identity without a content).
+  const engine::Matrix2D& viewFromContent() const { return viewFromContent_; }
+
  private:
   engine::Matrix2D viewFromWorld_;
   const engine::RectTransform* content_;

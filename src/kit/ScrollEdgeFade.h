@@ -10,6 +10,9 @@ namespace ZelboHelpers {
 
 class ScrollEdgeFade : public engine::Component {
  public:
+  // The share of a row past an edge at which it has faded out whole.
+  static constexpr float kGoneAt = 0.3f;
+
   engine::Ref<engine::ScrollRect> scrollRect;  // none: the one on this object
 
   void LateUpdate() override;

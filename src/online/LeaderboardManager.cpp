@@ -95,10 +95,9 @@ GameObject& LeaderboardManager::AddRow(Scene& scene, RectTransform& container, c
   auto& lazy = slot.AddComponent<ZelboHelpers::ScrollRectContentLazyItem>();
   lazy.childItemPrefab = Template([build](Scene& s, RectTransform* parent) -> GameObject& {
     GameObject& row = build(s, parent);
-    // Out of sight the row keeps its place but draws nothing; its pieces' own shown or
-    // hidden state (rank or medal) is the listing's.
-    auto& item = row.AddComponent<ZelboHelpers::ScrollRectContentItem>();
-    for (Graphic* g : row.GetComponentsInChildren<Graphic>(true)) item.cullingTargetScripts.emplace_back(g);
+    // The row's list item has nothing of its own to switch: out of sight its slot is
+    // switched off whole (BuildOnceSeen), which hides every piece at once.
+    row.AddComponent<ZelboHelpers::ScrollRectContentItem>();
     return row;
   });
   return slot;

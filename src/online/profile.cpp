@@ -2,6 +2,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "localization/CopyToClipBoard.h"
 #include "menus/MenuRequests.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
@@ -80,7 +81,7 @@ void profile::OnScenePopped(const SceneInfoPtr&, const SceneInfoPtr& to) {
 }
 
 void profile::CopyTo() {
-  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) Application::SetClipboard(m->playFabData.PlayfabID);
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) CopyToClipBoard::CopyToClipboard(m->playFabData.PlayfabID);
 }
 
 void profile::OnEditProfileButtonClick() {

@@ -6,6 +6,7 @@
 #include "platform/tween.h"
 
 class GiftsBar;
+class RaysRotator;
 
 class WinningStreakAnimationCoordinator : public engine::Component {
  public:
@@ -13,7 +14,7 @@ class WinningStreakAnimationCoordinator : public engine::Component {
 
   engine::Ref<GiftsBar> giftsBar;              // the win face's gifts bar
   engine::Ref<engine::Animator> animator;       // started by the trigger "Win"
-  engine::Ref<engine::RectTransform> raysRotator;  // the rays behind the counter
+  engine::Ref<RaysRotator> raysRotator;          // turns the rays behind the counter
   // The animation's events, for the result screen to act on: the counter steps up, and the
   // animation has played far enough for the tutorial or the buttons.
   engine::Event<> OnAdvanceInStreak;
@@ -27,7 +28,4 @@ class WinningStreakAnimationCoordinator : public engine::Component {
   void TriggerAdvanceInStreak();
   void TriggerGiftsBarAdvance();
   void CheckAndTriggerOnboarding();
-
- private:
-  engine::Tween rays_;
 };

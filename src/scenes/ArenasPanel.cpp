@@ -166,12 +166,14 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
 }
 
 void BuildArenaBackground(Scene& scene, RectTransform* parent) {
-  // Dark past the reference area's edges, the picture itself at the screen's own ratio.
-  Image& backdrop = kit::Stretch(scene, "Backdrop", parent, 600).AddComponent<Image>();
+  // Dark under a picture not yet loaded; the picture itself at the screen's own ratio, and
+  // carried on, darkened, into a window's margins.
+  Image& backdrop = kit::Stretch(scene, "Backdrop", parent).AddComponent<Image>();
   backdrop.color = Color::FromHex(0x0B1830);
   backdrop.raycastTarget = false;
   GameObject& picture = kit::Stretch(scene, "Arena Background", parent);
   Image& image = kit::Picture(picture, ArenaBackground::kDefaultPicture);
+  kit::ExtendToWindowEdges(scene, picture);
   ArenaBackground& background = picture.AddComponent<ArenaBackground>();
   background.arenaBackground = image;
   background.defaultSprite = image.sprite;

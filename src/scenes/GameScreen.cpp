@@ -3,6 +3,7 @@
 
 #include "scenes/GameScreen.h"
 
+#include "kit/LayoutController.h"
 #include "match/GameModuleController.h"
 #include "match/MatchDebugKeys.h"
 #include "match/PlayerView.h"
@@ -20,10 +21,14 @@ void BuildGameScreen(Scene& scene) {
   const kit::At centre{621, 1104};
   GameObject& rootObj = kit::Place(scene, "TwoPlayerPortrait", nullptr, centre, {1242, 2208});
   rootObj.AddComponent<Canvas>();
+  // Tells the felt's surround when the window changes shape.
+  rootObj.AddComponent<ZelboHelpers::LayoutController>();
   RectTransform* root = &rootObj.transform();
 
-  // The felt, then the washes that keep the seats' rows readable.
+  // The felt (carried on into a window's margins), then the washes that keep the seats'
+  // rows readable.
   Image& background = kit::Picture(scene, "Background", root, centre, {1242, 2208}, "Table/b1");
+  kit::ExtendToWindowEdges(scene, background.gameObject());
   kit::Picture(scene, "TopBand", root, {621, 190}, {1242, 380}, "Game/band_top");
   kit::Picture(scene, "BottomBand", root, {621, 2018}, {1242, 380}, "Game/band_bottom");
 

@@ -1,6 +1,9 @@
 // The leaderboard panel of the main menu: the ten players with the most completed streaks,
 // medals for the first three, and the player's own place at the foot; offline a notice.
 
+#include <cmath>
+
+#include "kit/ScrollEdgeFade.h"
 #include "online/LeaderboardListing.h"
 #include "online/LeaderboardManager.h"
 #include "scenes/MainMenuPanels.h"
@@ -82,8 +85,10 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   const float listHeight = ownY - kOwnRowHeight / 2 - 20 - kListTop;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {kRowWidth, listHeight});
   list.transform().pivot = {0.5f, 0.5f};
-  // A row ahead of sight is built early.
-  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch);
+  // A row counts as in sight (and is built and switched on) only once the edge fade lets it
+  // show: rows faded out whole at the edges would cost the frame without being seen.
+  const float faded = (1 - ZelboHelpers::ScrollEdgeFade::kGoneAt) * kRowHeight;
+  PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, -std::floor(faded));
   scrolling.layout.includeInactive = true;  // rows out of sight are switched off
 
   GameObject& notice = BuildOfflineNotice(scene, r, {size.x / 2, kListTop + listHeight / 2 - 60});

@@ -1,4 +1,5 @@
 #include "localization/ButtonShrinkAnim.h"
+#include "localization/ScreenOrientationManager.h"
 #include "menus/MainMainController.h"
 #include "menus/MainSceneAnimation.h"
 #include "menus/PlayerNameLabel.h"
@@ -20,33 +21,42 @@ namespace {
 
 constexpr const char* kTable = "MainMenu";
 
+// The counters' row (avatar, name, coins, hearts, settings) hangs from the panel's top edge
+// in a bar the screen's orientation manager lowers past a notch or a bar. Places in the row
+// are given in the panel's space.
+constexpr float kTopBarDrop = 24;  // the bar's resting distance below the top edge
+constexpr engine::Vector2 kTopBarSize{1242, 420};
+constexpr kit::At kTopBarAt{621, kTopBarDrop + 210};
+constexpr kit::At InBar(float x, float y) { return kit::Within({x, y}, kTopBarAt, kTopBarSize); }
+
 // The avatar in its gold ring; the whole disc opens the profile.
-Image& BuildAvatar(Scene& scene, RectTransform* panel, MainMainController& menu) {
+Image& BuildAvatar(Scene& scene, RectTransform* bar, MainMainController& menu) {
   using namespace MainMenuLayout;
   const Vector2 size{kAvatarSize, kAvatarSize};
-  Button& button = kit::IconButton(scene, "Avatar", panel, {kAvatarX, kAvatarY}, size, "Game/avatar_disc");
+  Button& button = kit::IconButton(scene, "Avatar", bar, InBar(kAvatarX, kAvatarY), size, "Game/avatar_disc");
   RectTransform* a = &button.transform();
   Image& picture = kit::Picture(scene, "Picture", a, kit::Middle(size), size * 0.84f, "Avatars/0", kit::Fit::KeepAspect);
   kit::Picture(scene, "Frame", a, kit::Middle(size), size, "Game/avatar_frame");
   button.onClick.Subscribe(menu, &MainMainController::OnPlayerProfileButtonClick);
   // The settings under the counters, where a thumb finds them.
-  kit::IconButton(scene, "Settings", panel, {SettingsLayout::kGearX, SettingsLayout::kGearY}, {120, 120}, "Settings/gear")
+  kit::IconButton(scene, "Settings", bar, InBar(SettingsLayout::kGearX, SettingsLayout::kGearY), {120, 120},
+                  "Settings/gear")
       .onClick.Subscribe(menu, &MainMainController::OnSettingsButtonClick);
   return picture;
 }
 
-void BuildName(Scene& scene, RectTransform* panel) {
+void BuildName(Scene& scene, RectTransform* bar) {
   using namespace MainMenuLayout;
-  GameObject& plate = kit::Place(scene, "Name", panel, {kAvatarX + 300, kCountersY}, {340, 84});
+  GameObject& plate = kit::Place(scene, "Name", bar, InBar(kAvatarX + 300, kCountersY), {340, 84});
   kit::Picture(plate, "Menu/name_plate");
   Text& name = kit::ValueLabel(scene, "Text", &plate.transform(), {170, 40}, {300, 70}, kit::Counter().Size(44));
   plate.AddComponent<PlayerNameLabel>().nameText = name;
 }
 
-RectTransform& BuildCoins(Scene& scene, RectTransform* panel) {
+RectTransform& BuildCoins(Scene& scene, RectTransform* bar) {
   using namespace MainMenuLayout;
   const Vector2 size = kCoinsPillSize;
-  GameObject& pill = kit::Place(scene, "Coins", panel, {kCoinsX, kCountersY}, size);
+  GameObject& pill = kit::Place(scene, "Coins", bar, InBar(kCoinsX, kCountersY), size);
   CoinsView& view = pill.AddComponent<CoinsView>();
   view.coinsCountText = CounterPill(scene, pill, size, "Menu/coin", kCoinsIconSize);
   Button& open = pill.AddComponent<Button>();
@@ -54,13 +64,13 @@ RectTransform& BuildCoins(Scene& scene, RectTransform* panel) {
   return pill.transform();
 }
 
-void BuildHearts(Scene& scene, RectTransform* panel) {
+void BuildHearts(Scene& scene, RectTransform* bar) {
   using namespace MainMenuLayout;
   const Vector2 size = kHeartsPillSize;
-  GameObject& pill = kit::Place(scene, "Hearts", panel, {kHeartsX, kCountersY}, size);
+  GameObject& pill = kit::Place(scene, "Hearts", bar, InBar(kHeartsX, kCountersY), size);
   HeartsView& view = pill.AddComponent<HeartsView>();
   view.heartsCountText = CounterPill(scene, pill, size, "Results/heart_full", kHeartsIconSize);
-  view.moreheartsButton = kit::IconButton(scene, "More hearts", panel, {kHeartsPlusX, kCountersY + 40}, {64, 64},
+  view.moreheartsButton = kit::IconButton(scene, "More hearts", bar, InBar(kHeartsPlusX, kCountersY + 40), {64, 64},
                                           "Results/plus");
 }
 
@@ -76,10 +86,19 @@ Text& CounterPill(Scene& scene, GameObject& pill, Vector2 size, const std::strin
 
 void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu) {
   using namespace MainMenuLayout;
-  menu.PlayerAvatar = BuildAvatar(scene, panel, menu);
-  BuildName(scene, panel);
-  RectTransform& coins = BuildCoins(scene, panel);
-  BuildHearts(scene, panel);
+  // First on the panel: the bar takes its place before the entrance records where the
+  // coins come to rest.
+  ScreenOrientationManager& orientation = panel->gameObject().AddComponent<ScreenOrientationManager>();
+  GameObject& topBar = kit::Place(scene, "Top bar", panel, kTopBarAt, kTopBarSize);
+  RectTransform* bar = &topBar.transform();
+  bar->anchorMin = bar->anchorMax = {0.5f, 1};
+  bar->pivot = {0.5f, 1};
+  bar->anchoredPosition = {0, -kTopBarDrop};
+  orientation.coinsContainer = bar;
+  menu.PlayerAvatar = BuildAvatar(scene, bar, menu);
+  BuildName(scene, bar);
+  RectTransform& coins = BuildCoins(scene, bar);
+  BuildHearts(scene, bar);
 
   GameObject& logo = kit::Place(scene, "Logo", panel, {621, 620}, {900, 760});
   RectTransform* l = &logo.transform();

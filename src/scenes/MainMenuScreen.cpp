@@ -1,4 +1,6 @@
+#include "kit/LayoutController.h"
 #include "kit/NavigationController.h"
+#include "localization/UserActionWatcher.h"
 #include "menus/MainMainController.h"
 #include "menus/MenuTabsController.h"
 #include "menus/RateUsManager.h"
@@ -20,6 +22,8 @@ void BuildMainMenu(Scene& scene) {
   using namespace MainMenuLayout;
   GameObject& root = kit::Stretch(scene, "Main menu", nullptr);
   root.AddComponent<Canvas>();
+  // Tells the background's surround when the window changes shape.
+  root.AddComponent<ZelboHelpers::LayoutController>();
   auto& nav = root.AddComponent<ZelboHelpers::NavigationController>();
   RectTransform* r = &root.transform();
   BuildArenaBackground(scene, r);
@@ -58,6 +62,12 @@ void BuildMainMenu(Scene& scene) {
   BuildTabBar(scene, r, strip);
   BuildMenuTutorial(scene, r, menu);
   BuildMegaGift(scene, r);
+
+  // Every press on the menu tells the sound resolver the player is still there, so the idle
+  // voice prompt waits its full time again.
+  UserActionWatcher& watcher = root.AddComponent<UserActionWatcher>();
+  for (Button* button : root.GetComponentsInChildren<Button>(true))
+    button->onClick.Subscribe(watcher, &UserActionWatcher::OnButtonClick);
 }
 
 }  // namespace scenes

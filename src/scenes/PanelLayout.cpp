@@ -27,7 +27,6 @@ PanelScrollList BuildPanelScrollList(engine::Scene& scene, engine::GameObject& l
   ScrollRect& scroll = list.AddComponent<ScrollRect>();
   scroll.vertical = true;
   scroll.horizontal = false;
-  list.AddComponent<ZelboHelpers::ScrollEdgeFade>().scrollRect = scroll;
   GameObject& rows = scene.CreateObject("Rows", &list.transform());
   RectTransform& rowsT = rows.transform();
   rowsT.anchorMin = {0, 1};
@@ -41,6 +40,9 @@ PanelScrollList BuildPanelScrollList(engine::Scene& scene, engine::GameObject& l
   // After the scroll view, so it sees this frame's movement.
   auto& controller = list.AddComponent<ZelboHelpers::ScrollRectContentController>();
   controller.occlusionCullingPadding = {0, 0, -static_cast<int>(ahead), -static_cast<int>(ahead)};
+  // After the controller, so a row switched on as it comes into sight is faded in the same
+  // frame rather than showing the fade it had when it left.
+  list.AddComponent<ZelboHelpers::ScrollEdgeFade>().scrollRect = scroll;
   return {scroll, rowsT, layout, controller};
 }
 

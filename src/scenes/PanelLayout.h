@@ -29,6 +29,8 @@ struct PanelScrollList {
   ZelboHelpers::VerticalListLayout& layout;
   ZelboHelpers::ScrollRectContentController& controller;
 };
+// `ahead`: how far past the view's top and bottom edges rows count as in sight (negative: only
+// once that far inside).
 PanelScrollList BuildPanelScrollList(engine::Scene& scene, engine::GameObject& list, float pitch, float ahead);
 
 }  // namespace scenes

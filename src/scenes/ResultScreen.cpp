@@ -2,6 +2,7 @@
 // or the lose face with the three hearts, replay, refill and giving up; and the refill panel.
 
 #include "kit/NavigationController.h"
+#include "localization/RaysRotator.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/HeartsView.h"
@@ -112,7 +113,9 @@ void BuildWinFace(Scene& scene, RectTransform* parent, ResultController& control
 
   WinningStreakAnimationCoordinator& coordinator = animated.AddComponent<WinningStreakAnimationCoordinator>();
   coordinator.giftsBar = bar;
-  coordinator.raysRotator = rays.transform();
+  RaysRotator& rotator = rays.AddComponent<RaysRotator>();
+  rotator.raysImage = rays.transform();
+  coordinator.raysRotator = rotator;
   Animator& animator = animated.AddComponent<Animator>();
   coordinator.animator = animator;
   animator.AddTrigger("Win", "Win");

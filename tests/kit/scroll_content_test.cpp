@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ struct List {
 
 class ScrollContentTest : public testing_support::EngineTest {
  protected:
-  List Build(int rows, bool lazy, ScrollRectPadding padding = {}) {
+  // `keepPlaces`: rows switched off out of sight keep their places in the layout (the
+  // controller then judges the list by slot).
+  List Build(int rows, bool lazy, ScrollRectPadding padding = {}, bool keepPlaces = false) {
     List list;
     LoadScene("List", [&](Scene& s) {
       GameObject& view = s.CreateObject("View");
@@ -46,7 +49,9 @@ class ScrollContentTest : public testing_support::EngineTest {
       c.anchorMax = {1, 1};
       c.pivot = {0.5f, 1};
       c.sizeDelta = {0, 0};
-      content.AddComponent<VerticalListLayout>().pitch = kPitch;
+      auto& layout = content.AddComponent<VerticalListLayout>();
+      layout.pitch = kPitch;
+      layout.includeInactive = keepPlaces;
       list.scroll->content = c;
       list.controller = &view.AddComponent<ScrollRectContentController>();
       list.controller->occlusionCullingPadding = padding;
@@ -94,14 +99,42 @@ TEST_F(ScrollContentTest, EdgesAndPaddingDecideWhatCountsAsVisible) {
       {"top inset -100 keeps a row just above", {0, 0, -100, 0}, 300, 2, 12},
       {"bottom inset 200 drops the last rows", {0, 0, 0, 200}, 0, 0, 7},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    List l = Build(30, false, c.padding);
+  for (const bool keepPlaces : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (keepPlaces ? ", rows keeping their places" : ""));
+      List l = Build(30, false, c.padding, keepPlaces);
+      Frames(1);
+      l.scroll->content->anchoredPosition.y = c.scrolledDown;
+      Frames(2);
+      for (int k = 0; k < 30; ++k)
+        EXPECT_EQ(l.items[k]->ItemVisibility, k >= c.firstVisible && k <= c.lastVisible ? V::Visible : V::Invisible) << k;
+    }
+}
+
+// A long list judged by slot agrees with the plain test of every row wherever it is
+// scrolled, in jumps as in small steps, rows switched off out of sight as the leaderboard does.
+TEST_F(ScrollContentTest, ListJudgedBySlotAgreesWithTestingEveryRow) {
+  List l = Build(400, false, {0, 0, -150, 40}, true);
+  std::vector<int> changed;
+  l.controller->itemVisibilityChanged.Subscribe([&](BaseScrollRectContentItem& item) {
+    item.gameObject().SetActive(item.ItemVisibility == V::Visible);
+    changed.push_back(static_cast<int>(std::find(l.items.begin(), l.items.end(), &item) - l.items.begin()));
+  });
+  Frames(1);
+  // Row k spans [-(100k + 95), -(100k + 5)] below the top; the tested band is the view
+  // widened by 150 above and narrowed by 40 below.
+  for (const float down : {0.f, 35.f, 2000.f, 2003.f, 2190.f, 31000.f, 29950.f, 120.f, 39000.f, 15000.f}) {
+    SCOPED_TRACE(down);
+    changed.clear();
+    l.scroll->content->anchoredPosition.y = down;
     Frames(1);
-    l.scroll->content->anchoredPosition.y = c.scrolledDown;
-    Frames(2);
-    for (int k = 0; k < 30; ++k)
-      EXPECT_EQ(l.items[k]->ItemVisibility, k >= c.firstVisible && k <= c.lastVisible ? V::Visible : V::Invisible) << k;
+    for (int k = 0; k < 400; ++k) {
+      const float top = -(100.f * k + 5) + down, bottom = -(100.f * k + 95) + down;
+      const bool expected = bottom <= 150 && top >= -(kViewHeight - 40);
+      ASSERT_EQ(l.items[k]->ItemVisibility, expected ? V::Visible : V::Invisible) << k;
+    }
+    EXPECT_TRUE(std::is_sorted(changed.begin(), changed.end()));  // told in the list's order
+    EXPECT_LT(changed.size(), 40u);                                // only those that changed
   }
 }
 
@@ -151,47 +184,85 @@ TEST_F(ScrollContentTest, LazyItemsBuildOnceAndInheritTheirVisibility) {
   EXPECT_EQ(l.built, 30);
 }
 
-// The leaderboard of a thousand players, through its own panel: only the rows in sight (and
-// one ahead) are built, and scrolling builds the newly seen ones.
-TEST_F(ScrollContentTest, LeaderboardOfAThousandBuildsOnlyWhatIsSeen) {
-  if (const char* assets = std::getenv("DOMINOES_ASSETS")) Resources::SetRoot(assets);
-  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
-  Application::SetReachable(false);
-  PlayFabDataManager& m = SceneManager::PersistentScene().CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
-  Scene& board = LoadScene("Board", [](Scene& s) {
-    GameObject& panel = s.CreateObject("Panel");
-    panel.transform().sizeDelta = {1242, 2208};
-    scenes::BuildLeaderboardPanel(s, &panel.transform());
-  });
-  Frames(1);
-  // The board arrives as from the backend.
-  m.isLoggedInToPlayFab = m.isConnectedToPlayFab = true;
-  for (int i = 0; i < 1000; ++i) m.topPlayers.push_back(PlayfabPlayer{i + 1, "Player " + std::to_string(i), 1000 - i, "id" + std::to_string(i)});
-  PlayFabDataManager::OnLeaderboardReceived.Invoke();
-  Frames(2);
-  auto listings = [&] { return static_cast<int>(board.FindObjectsOfType<LeaderboardListing>().size()); };
-  const int seen = listings();
-  EXPECT_GT(seen, 5);
-  EXPECT_LT(seen, 30);  // the own row and a screenful
-  ScrollRect* scroll = board.FindObjectOfType<ScrollRect>();
-  ASSERT_NE(scroll, nullptr);
-  scroll->SetVerticalNormalizedPosition(0.5f);
-  Frames(2);
-  EXPECT_GT(listings(), seen);
-  EXPECT_LT(listings(), 2 * seen + 5);
-  bool middleBuilt = false;
-  for (LeaderboardListing* l : board.FindObjectsOfType<LeaderboardListing>()) {
-    if (l->playerRankText && l->playerRankText->text == "#500") middleBuilt = true;
-    // A plain row shows its rank, never a medal, whether it was ever out of sight or not.
-    if (l->playerRankText && l->playerRankText->text == "#600") ADD_FAILURE() << "built far out of sight";
+// The leaderboard through its own panel, filled as from the backend.
+struct Board {
+  Scene* scene = nullptr;
+  ScrollRect* scroll = nullptr;
+};
+
+class LeaderboardListTest : public testing_support::EngineTest {
+ protected:
+  Board Open(int players) {
+    if (const char* assets = std::getenv("DOMINOES_ASSETS")) Resources::SetRoot(assets);
+    KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+    Application::SetReachable(false);
+    if (!PlayFabDataManager::Current)
+      SceneManager::PersistentScene().CreateObject("PlayFabDataManager").AddComponent<PlayFabDataManager>();
+    PlayFabDataManager& m = *PlayFabDataManager::Current;
+    m.topPlayers.clear();
+    Board b;
+    b.scene = &LoadScene("Board " + std::to_string(players), [](Scene& s) {
+      GameObject& panel = s.CreateObject("Panel");
+      panel.AddComponent<Canvas>();
+      panel.transform().sizeDelta = {1242, 2208};
+      scenes::BuildLeaderboardPanel(s, &panel.transform());
+    });
+    Frames(1);
+    m.isLoggedInToPlayFab = m.isConnectedToPlayFab = true;
+    for (int i = 0; i < players; ++i)
+      m.topPlayers.push_back(PlayfabPlayer{i + 1, "Player " + std::to_string(i), players - i, "id" + std::to_string(i)});
+    PlayFabDataManager::OnLeaderboardReceived.Invoke();
+    Frames(2);
+    b.scroll = b.scene->FindObjectOfType<ScrollRect>();
+    return b;
   }
-  EXPECT_TRUE(middleBuilt);
-  scroll->SetVerticalNormalizedPosition(1);
+  int Listings(const Board& b) const { return static_cast<int>(b.scene->FindObjectsOfType<LeaderboardListing>().size()); }
+  // The rows built so far, in sight or not, by their rank labels.
+  std::vector<std::string> BuiltRanks(const Board& b) const {
+    std::vector<std::string> out;
+    for (LeaderboardListing* l : b.scene->FindObjectsOfType<LeaderboardListing>(true))
+      if (l->playerRankText) out.push_back(l->playerRankText->text);
+    return out;
+  }
+};
+
+// A thousand players: only the rows in sight are built, and the frame walks only them, as
+// for a board of ten; scrolling builds the newly seen ones and switches the others off.
+TEST_F(LeaderboardListTest, AThousandRowsBuildAndWalkOnlyWhatIsSeen) {
+  std::size_t shortWalk = 0, shortComponents = 0;
+  {
+    Open(10);
+    shortWalk = core().lastFrameStats().objectsWalked;
+    shortComponents = core().lastFrameStats().components;
+  }
+  Board b = Open(1000);
+  ASSERT_NE(b.scroll, nullptr);
+  const int seen = Listings(b);
+  EXPECT_GT(seen, 5);
+  EXPECT_LT(seen, 20);  // the own row and a screenful
+  auto walkedLikeTheShortBoard = [&] {
+    // A few rows more than ten fit the view; a walk of every slot would be a thousand more.
+    EXPECT_LT(core().lastFrameStats().objectsWalked, shortWalk + shortWalk / 2);
+    EXPECT_LT(core().lastFrameStats().components, shortComponents + shortComponents / 2);
+  };
+  walkedLikeTheShortBoard();
+
+  b.scroll->SetVerticalNormalizedPosition(0.5f);
   Frames(2);
-  for (LeaderboardListing* l : board.FindObjectsOfType<LeaderboardListing>())
-    if (l->image && l->playerRankText && l->playerRankText->text == "#500") {
+  walkedLikeTheShortBoard();
+  const std::vector<std::string> built = BuiltRanks(b);
+  EXPECT_NE(std::find(built.begin(), built.end(), "#500"), built.end());
+  EXPECT_EQ(std::find(built.begin(), built.end(), "#600"), built.end()) << "built far out of sight";
+  EXPECT_LT(static_cast<int>(built.size()), 2 * seen + 5);
+
+  b.scroll->SetVerticalNormalizedPosition(1);
+  Frames(2);
+  walkedLikeTheShortBoard();
+  for (LeaderboardListing* l : b.scene->FindObjectsOfType<LeaderboardListing>(true))
+    if (l->playerRankText && l->playerRankText->text == "#500") {
+      // Out of sight again: kept, switched off, and a plain row shows its rank, not a medal.
+      EXPECT_FALSE(l->gameObject().activeInHierarchy());
       EXPECT_FALSE(l->image->gameObject().activeSelf());
-      EXPECT_FALSE(l->playerRankText->enabled());  // out of sight again: drawn no more
     }
 }
 

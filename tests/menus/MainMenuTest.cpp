@@ -4,6 +4,7 @@
 #include "menu_test_support.h"
 
 #include "kit/NavigationController.h"
+#include "audio/SoundResolver.h"
 #include "localization/ButtonShrinkAnim.h"
 #include "menus/TabsCanvas.h"
 #include "scenes/PanelLayout.h"
@@ -111,6 +112,32 @@ TEST_F(MainMenuTest, PlaySqueezesWhenPressed) {
   play->GetComponent<Button>()->onClick.Subscribe(*squeeze, [&] { squeezing = squeeze->isAnimating; });
   TapAt(layout::kPlayX, layout::kPlayY);
   EXPECT_TRUE(squeezing);
+}
+
+// The counters' row hangs below the top edge, lowered by half the bottom inset a notched
+// phone reports; every press on the menu gives the idle voice prompt its full wait again.
+TEST_F(MainMenuTest, TheCountersClearTheInsetAndPressesPutOffTheIdlePrompt) {
+  Record().FirstLaunch = false;
+  struct Case {
+    float inset, barY;
+  } cases[] = {{0, -24}, {34, -41}, {120, -84}};
+  float restingY = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inset);
+    Screen::SetSafeArea({0, c.inset, 1242, 2208 - c.inset});
+    OpenMenu();
+    Seconds(1);
+    RectTransform* bar = &GameObject::FindWithName("Top bar")->transform();
+    EXPECT_FLOAT_EQ(bar->anchoredPosition.y, c.barY);
+    // The coins come to rest with the bar, where the entrance took them.
+    const float coinsY = bar->Find("Coins")->position().y;  // the tutorial has a "Coins" step too
+    if (c.inset == 0) restingY = coinsY;
+    EXPECT_NEAR(coinsY, restingY - (-24 - c.barY), 0.5f);
+
+    SoundResolver::Instance()->targetTime = 2;
+    TapAt(layout::kCoinsX, layout::kCountersY + (-24 - c.barY));
+    EXPECT_NEAR(SoundResolver::Instance()->targetTime, 30, 0.05f);  // less the frame's physics step
+  }
 }
 
 TEST_F(MainMenuTest, TheCountersFollowTheRecordAndOpenTheirStores) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -100,6 +102,60 @@ TEST_F(SceneTest, SingletonAskedForInsideASceneBuildIsReadyAtOnce) {
   SceneManager::LoadScene("D/AsksForService");
   Frames(1);
   EXPECT_NE(seen, nullptr);
+}
+
+// The list of switched-on children the frame's walks follow stays the switched-on children
+// in sibling order through every change of the tree, and the draw walk never reaches a
+// switched-off one.
+TEST_F(SceneTest, SwitchedOnChildrenFollowEveryChangeOfTheTree) {
+  GameObject* rows[6] = {};
+  GameObject* other = nullptr;
+  Scene& s = LoadScene("Rows", [&](Scene& sc) {
+    GameObject& root = sc.CreateObject("List");
+    root.AddComponent<Canvas>();
+    for (int i = 0; i < 6; ++i) rows[i] = &sc.CreateObject("Row " + std::to_string(i), &root.transform());
+    other = &sc.CreateObject("Other");
+  });
+  RectTransform& list = s.rootObjects().front()->transform();
+  auto names = [&] {
+    std::string out;
+    for (RectTransform* t : list.activeChildren()) out += t->gameObject().name.back();
+    return out;
+  };
+  auto expectMatchesTheTree = [&](const char* step, const std::string& expected) {
+    SCOPED_TRACE(step);
+    std::string fromTree;
+    for (RectTransform* t : list.children())
+      if (t->gameObject().activeSelf()) fromTree += t->gameObject().name.back();
+    EXPECT_EQ(names(), fromTree);
+    EXPECT_EQ(names(), expected);
+  };
+  expectMatchesTheTree("built", "012345");
+  const std::uint64_t version = list.childrenVersion();
+  rows[1]->SetActive(false);
+  rows[4]->SetActive(false);
+  rows[4]->SetActive(false);
+  expectMatchesTheTree("two off", "0235");
+  EXPECT_EQ(list.childrenVersion(), version);  // switching is not a change of the children
+  rows[4]->SetActive(true);
+  expectMatchesTheTree("one back", "02345");
+  rows[5]->transform().SetSiblingIndex(0);
+  expectMatchesTheTree("last moved first", "50234");
+  EXPECT_NE(list.childrenVersion(), version);
+  rows[1]->transform().SetParent(&other->transform());
+  rows[1]->SetActive(true);
+  rows[1]->transform().SetParent(&list);
+  expectMatchesTheTree("off, moved away, on, back at the end", "502341");
+  rows[2]->transform().SetParent(nullptr);
+  Object::Destroy(rows[3]);
+  Frames(1);
+  expectMatchesTheTree("one taken out, one destroyed", "5041");
+
+  rows[0]->SetActive(false);
+  rows[5]->SetActive(false);
+  Frames(1);
+  // The list, its two switched-on rows and the two other roots.
+  EXPECT_EQ(core().lastFrameStats().objectsWalked, 5u);
 }
 
 TEST(EventTest, OwnedSubscriptionsDropWithTheirOwnerAndTokensUnsubscribe) {

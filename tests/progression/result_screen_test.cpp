@@ -5,6 +5,7 @@
 
 #include "kit/NavigationManager.h"
 #include "localization/LanguageSwitch.h"
+#include "localization/RaysRotator.h"
 #include "progression/HeartsView.h"
 #include "progression/RefillHeartsPanel.h"
 #include "progression/ResultController.h"
@@ -70,6 +71,14 @@ TEST_F(ResultScreenTest, TheWinCounterStepsUpHalfASecondAfterTheAdvanceEvent) {
 
   ASSERT_TRUE(RunUntil([&] { return screen.winScreen->interactable; }, 3));
   EXPECT_FLOAT_EQ(screen.winScreen->alpha, 1);
+
+  // The rays behind the counter turn by their rotator alone: a full turn a minute, clockwise.
+  ASSERT_TRUE(coordinator->raysRotator);
+  RectTransform* rays = coordinator->raysRotator->raysImage.get();
+  ASSERT_NE(rays, nullptr);
+  const float before = rays->localEulerAngles.z;
+  Seconds(5);
+  EXPECT_NEAR(rays->localEulerAngles.z - before, -30, 1);
 }
 
 TEST_F(ResultScreenTest, NextGameReloadsTheGameAndCountsTheLaunch) {

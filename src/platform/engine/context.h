@@ -90,6 +90,7 @@ struct EngineCore::Impl {
   // pass ticks those of the frame's list among them, in the list's order.
   std::vector<Component*> ticking, tickingInFrame;
   std::vector<GameObject*> walkStack;  // reused by the walk that lists the components
+  std::size_t lastDrawWalk = 0;        // objects the last draw walk visited
 };
 
 namespace detail {

@@ -88,7 +88,11 @@ void EngineCore::CollectDrawList(DrawList& out) const {
   out.items.clear();
   std::vector<Scene*> scenes{impl_->persistent.get()};
   for (auto& s : impl_->scenes) scenes.push_back(s.get());
-  detail::CollectDraws(scenes, out);
+  impl_->lastDrawWalk = detail::CollectDraws(scenes, out);
+}
+
+EngineCore::FrameStats EngineCore::lastFrameStats() const {
+  return {impl_->lastDrawWalk, impl_->frameComponents.size()};
 }
 
 void EngineCore::Step(float unscaledDelta) {

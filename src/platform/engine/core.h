@@ -3,6 +3,7 @@
 // scheduler, and steps one frame at a time. Backends drive it; the static facades (Time,
 // SceneManager, Input...) reach the current context.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,14 @@ class EngineCore {
   void Step(float unscaledDelta);
   // Builds the draw list without drawing (screenshots, tests, benchmarks).
   void CollectDrawList(DrawList& out) const;
+
+  // What the last frame went through: the objects its draw walk visited and the components
+  // on its list. Both follow what is switched on, not all that the scenes hold.
+  struct FrameStats {
+    std::size_t objectsWalked = 0;
+    std::size_t components = 0;
+  };
+  FrameStats lastFrameStats() const;
 
   void SetRenderer(RenderBackend* renderer);  // not owned; none draws nothing
   void SetAudio(AudioBackend* audio);         // not owned; none plays nothing

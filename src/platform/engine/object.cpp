@@ -253,6 +253,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  if (RectTransform* parent = transform_->parent_) parent->ChildActiveChanged(transform_);
   detail::StructureChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
@@ -358,8 +359,7 @@ void EngineAccess::DestroyNow(GameObject& obj) {
   RectTransform* parent = obj.transform_->parent();
   std::unique_ptr<GameObject> owned;
   if (parent) {
-    auto& siblings = parent->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), obj.transform_), siblings.end());
+    parent->RemoveChild(obj.transform_);
     auto& list = parent->gameObject().owned_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });
     if (it != list.end()) {
@@ -402,7 +402,7 @@ void EngineAccess::CollectComponents(std::vector<Component*>& out) {
       stack.pop_back();
       if (!g->activeSelf_) continue;
       for (std::size_t i = 1; i < g->components_.size(); ++i) out.push_back(g->components_[i].get());
-      const auto& kids = g->transform_->children_;
+      const auto& kids = g->transform_->activeChildren_;
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
   };

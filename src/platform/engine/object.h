@@ -2,6 +2,7 @@
 // The object model: game objects with one RectTransform, owned components with a lifecycle,
 // and weak handles that read as none once their object is destroyed.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,6 +202,12 @@ class RectTransform : public Component {
   int childCount() const { return static_cast<int>(children_.size()); }
   RectTransform* GetChild(int i) const { return children_.at(i); }
   const std::vector<RectTransform*>& children() const { return children_; }
+  // The children whose own active flag is on, in sibling order: the frame's walks visit only
+  // these, so a long list of switched-off rows costs them nothing.
+  const std::vector<RectTransform*>& activeChildren() const { return activeChildren_; }
+  // Grows whenever a child is added, removed or moved among its siblings; switching one on
+  // or off leaves it (layouts that keep the places of hidden children need not re-lay).
+  std::uint64_t childrenVersion() const { return childrenVersion_; }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
@@ -250,8 +257,17 @@ class RectTransform : public Component {
   friend struct EngineAccess;
   Rect ParentRect() const;
   Vector2 AnchorReference() const;  // anchor point relative to the parent's pivot
+  // Keep activeChildren_ in step with children_ and the children's active flags.
+  void AddChild(RectTransform* child);
+  void RemoveChild(RectTransform* child);
+  void ChildActiveChanged(RectTransform* child);
+  void Renumber();
   RectTransform* parent_ = nullptr;
   std::vector<RectTransform*> children_;
+  std::vector<RectTransform*> activeChildren_;
+  std::uint64_t childrenVersion_ = 0;
+  std::uint32_t nextSiblingKey_ = 0;
+  std::uint32_t siblingKey_ = 0;  // grows with the sibling index: orders activeChildren_
 };
 
 // While a BuildScope lives, components added or activated hold back Awake and OnEnable until

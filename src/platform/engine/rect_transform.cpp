@@ -149,6 +149,7 @@ void RectTransform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->Renumber();
     detail::StructureChanged();
     return;
   }
@@ -198,8 +199,7 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   // Take ownership out of the old owner.
   std::unique_ptr<GameObject> owned;
   if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->RemoveChild(this);
     auto& list = parent_->gameObject().owned_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &me; });
     owned = std::move(*it);
@@ -210,7 +210,7 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
 
   parent_ = newParent;
   if (newParent) {
-    newParent->children_.push_back(this);
+    newParent->AddChild(this);
     newParent->gameObject().owned_.push_back(std::move(owned));
     if (newParent->gameObject().scene() != me.scene()) me.SetSceneRecursive(newParent->gameObject().scene());
   } else {
@@ -228,6 +228,43 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   }
   const bool nowActive = me.activeInHierarchy();
   if (wasActive != nowActive) me.PropagateActive(nowActive);
+}
+
+// ---------------------------------------------------------------- the children's lists
+
+void RectTransform::AddChild(RectTransform* child) {
+  children_.push_back(child);
+  child->siblingKey_ = nextSiblingKey_++;
+  if (child->gameObject().activeSelf()) activeChildren_.push_back(child);
+  ++childrenVersion_;
+}
+
+void RectTransform::RemoveChild(RectTransform* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  activeChildren_.erase(std::remove(activeChildren_.begin(), activeChildren_.end(), child), activeChildren_.end());
+  ++childrenVersion_;
+}
+
+void RectTransform::ChildActiveChanged(RectTransform* child) {
+  auto& list = activeChildren_;
+  const auto at = std::lower_bound(list.begin(), list.end(), child->siblingKey_,
+                                   [](const RectTransform* t, std::uint32_t key) { return t->siblingKey_ < key; });
+  const bool listed = at != list.end() && *at == child;
+  if (child->gameObject().activeSelf()) {
+    if (!listed) list.insert(at, child);
+  } else if (listed) {
+    list.erase(at);
+  }
+}
+
+void RectTransform::Renumber() {
+  activeChildren_.clear();
+  nextSiblingKey_ = 0;
+  for (RectTransform* child : children_) {
+    child->siblingKey_ = nextSiblingKey_++;
+    if (child->gameObject().activeSelf()) activeChildren_.push_back(child);
+  }
+  ++childrenVersion_;
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ struct DrawItem {
   Matrix2D world;  // local -> canvas space (y up, origin at the centre)
   Rect rect;       // the graphic's local rectangle
   Color color;     // group alpha already multiplied in
+  Graphic::Margins margins = Graphic::Margins::Inside;
   // Image
   const Sprite* sprite = nullptr;  // none: a plain coloured rectangle
   ImageShape image;

@@ -28,8 +28,8 @@ GameObject& Scene::CreateObject(const std::string& name, RectTransform* parent) 
   std::unique_ptr<GameObject> obj(new GameObject(home, name));
   GameObject& ref = *obj;
   if (parent) {
-    parent->children_.push_back(&ref.transform());
     ref.transform().parent_ = parent;
+    parent->AddChild(&ref.transform());
     parent->gameObject().owned_.push_back(std::move(obj));
   } else {
     roots_.push_back(std::move(obj));

@@ -61,8 +61,15 @@ class PointerHandler {
 // Something drawn. Colour multiplies with the groups' alpha.
 class Graphic : public Component {
  public:
+  // Where it draws when the window's shape leaves margins around the reference area: in
+  // the area only (everything laid out in it), in the margins as well (a veil that dims the
+  // whole window), or in the margins only (a backdrop carrying the screen's background out
+  // to the window's edges, under the screen).
+  enum class Margins { Inside, AlsoMargins, OnlyMargins };
+
   Color color = Color::white();
   bool raycastTarget = true;
+  Margins margins = Margins::Inside;
   // Hit test in world (canvas) space against the rectangle.
   virtual bool Raycast(Vector2 world) const;
   float EffectiveAlpha() const;  // colour alpha times the groups' alpha

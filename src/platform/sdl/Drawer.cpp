@@ -71,6 +71,39 @@ void Drawer::ClearCaches() {
   textures_.Clear();
 }
 
+int CanvasMapping::Margins(int w, int h, SDL_Rect out[4]) const {
+  const SDL_Rect area = Area();
+  const SDL_Rect bars[4] = {{0, 0, w, area.y},
+                            {0, area.y + area.h, w, h - area.y - area.h},
+                            {0, area.y, area.x, area.h},
+                            {area.x + area.w, area.y, w - area.x - area.w, area.h}};
+  int n = 0;
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) out[n++] = bar;
+  return n;
+}
+
+void Drawer::DrawMargins(const FrameSnapshot& frame, const CanvasMapping& mapping, int w, int h) {
+  SDL_Rect bars[4];
+  const int n = mapping.Margins(w, h, bars);
+  if (n == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (int i = 0; i < n; ++i) SDL_RenderFillRect(renderer_, &bars[i]);
+  const Matrix2D toPixels = mapping.ToPixels();
+  for (int i = 0; i < n; ++i) {
+    SDL_RenderSetClipRect(renderer_, &bars[i]);
+    for (const FrameItem& item : frame.items) {
+      if (item.margins == Graphic::Margins::Inside || item.color.a <= 0.5f / 255.f) continue;
+      if (item.kind == DrawItem::Kind::Image)
+        DrawImage(item, toPixels);
+      else
+        DrawText(item, toPixels);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 SDL_Rect CanvasMapping::Area() const {
   return {static_cast<int>(std::lround(offsetX)), static_cast<int>(std::lround(offsetY)),
           static_cast<int>(std::lround(reference.x * scale)), static_cast<int>(std::lround(reference.y * scale))};
@@ -115,7 +148,7 @@ void Drawer::DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_
   }
   for (std::size_t i = begin; i < end; ++i) {
     const FrameItem& item = frame.items[i];
-    if (item.color.a <= 0.5f / 255.f) continue;
+    if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
     if (item.kind == DrawItem::Kind::Image)
       DrawImage(item, toPixels);
     else

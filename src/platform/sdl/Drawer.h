@@ -32,6 +32,9 @@ struct CanvasMapping {
   Vector2 ToCanvas(float px, float py) const;
   // The reference area in whole target pixels.
   SDL_Rect Area() const;
+  // The parts of a w x h target around the area (none when the shapes match); returns how
+  // many of `out` it filled.
+  int Margins(int w, int h, SDL_Rect out[4]) const;
 };
 
 class Drawer {
@@ -43,8 +46,12 @@ class Drawer {
   Drawer(const Drawer&) = delete;
   Drawer& operator=(const Drawer&) = delete;
 
-  // Clears the reference area with the frame's colour and draws every item, clipped to it.
+  // Clears the reference area with the frame's colour and draws every item, clipped to it
+  // (those drawn in the margins only are left out).
   void Draw(const FrameSnapshot& frame, const CanvasMapping& mapping);
+  // Fills the margins of a w x h target around the area: black, then the items that draw
+  // in the margins, in order, clipped to them.
+  void DrawMargins(const FrameSnapshot& frame, const CanvasMapping& mapping, int w, int h);
   SDL_Renderer* renderer() const { return renderer_; }
   void ClearCaches();
 

@@ -12,6 +12,7 @@ FrameSnapshot Snapshot(const DrawList& list) {
     f.world = d.world;
     f.rect = d.rect;
     f.color = d.color;
+    f.margins = d.margins;
     if (d.kind == DrawItem::Kind::Image) {
       if (d.sprite) f.sprite = *d.sprite;
       f.image = d.image;

@@ -34,6 +34,7 @@ struct FrameItem {
   Matrix2D world;
   Rect rect;
   Color color;
+  Graphic::Margins margins = Graphic::Margins::Inside;
   std::optional<Sprite> sprite;  // none: a plain coloured rectangle
   ImageShape image;
   LabelStyle label;

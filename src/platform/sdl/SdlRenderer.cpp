@@ -17,6 +17,9 @@ SdlRenderer::SdlRenderer(SdlWindow* window, Vector2 reference) : window_(window)
 SdlRenderer::~SdlRenderer() {
   windowDrawer_.reset();
   softDrawer_.reset();
+  shotDrawer_.reset();
+  if (shotRenderer_) SDL_DestroyRenderer(shotRenderer_);
+  if (shotSurface_) SDL_FreeSurface(shotSurface_);
   if (softRenderer_) SDL_DestroyRenderer(softRenderer_);
   if (softSurface_) SDL_FreeSurface(softSurface_);
 }
@@ -48,18 +51,11 @@ void SdlRenderer::Render(const DrawList& list) {
   if (!windowDrawer_) return;
   SDL_Renderer* r = window_->renderer();
   const CanvasMapping mapping = window_->Mapping();
-  // Only the letterbox bars: the drawer fills the reference area itself.
+  // The margins around the reference area first (the screen's backdrop and veils carry on
+  // there); the drawer fills the area itself.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-  const SDL_Rect area = mapping.Area();
-  const SDL_Rect bars[4] = {{0, 0, w, area.y},
-                            {0, area.y + area.h, w, h - area.y - area.h},
-                            {0, area.y, area.x, area.h},
-                            {area.x + area.w, area.y, w - area.x - area.w, area.h}};
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+  windowDrawer_->DrawMargins(last_, mapping, w, h);
   windowDrawer_->Draw(last_, mapping);
   SDL_RenderPresent(r);
 }
@@ -98,22 +94,38 @@ SurfacePtr SdlRenderer::ReadFrame() {
   return out;
 }
 
-// The frame as the window shows it: the reference area letterboxed at the window's size.
-SurfacePtr SdlRenderer::AtWindowSize(SurfacePtr frame) const {
-  if (!frame || !window_) return frame;
+SurfacePtr SdlRenderer::ReadWindowFrame() {
+  if (!window_) return ReadFrame();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
-  if (w <= 0 || h <= 0 || (w == frame->w && h == frame->h)) return frame;
+  const int rw = static_cast<int>(std::lround(reference_.x)), rh = static_cast<int>(std::lround(reference_.y));
+  if (w <= 0 || h <= 0 || (w == rw && h == rh)) return ReadFrame();
+  if (frames_ == 0 && last_.empty()) return nullptr;
+  if (!shotSurface_ || shotSurface_->w != w || shotSurface_->h != h) {
+    shotDrawer_.reset();
+    if (shotRenderer_) SDL_DestroyRenderer(shotRenderer_);
+    if (shotSurface_) SDL_FreeSurface(shotSurface_);
+    shotRenderer_ = nullptr;
+    shotSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+    if (shotSurface_) shotRenderer_ = SDL_CreateSoftwareRenderer(shotSurface_);
+    if (!shotRenderer_) {
+      Debug::LogError(std::string("Render: cannot make a frame at the window's size: ") + SDL_GetError());
+      return ReadFrame();
+    }
+    shotDrawer_ = std::make_unique<Drawer>(shotRenderer_, text_);
+  }
+  const CanvasMapping mapping = window_->Mapping();
+  shotDrawer_->DrawMargins(last_, mapping, w, h);
+  shotDrawer_->Draw(last_, mapping);
+  SDL_RenderFlush(shotRenderer_);
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return frame;
-  SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 255));
-  SDL_Rect area = window_->Mapping().Area();
-  if (SDL_SoftStretchLinear(frame.get(), nullptr, out.get(), &area) != 0) return frame;
+  if (!out || SDL_RenderReadPixels(shotRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+    return ReadFrame();
   return out;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
-  SurfacePtr frame = AtWindowSize(ReadFrame());
+  SurfacePtr frame = ReadWindowFrame();
   if (!frame) {
     Debug::LogError("Screenshot " + path + ": there is no frame to save");
     return false;

@@ -1,8 +1,8 @@
 #pragma once
 // The render backend over SDL. Each frame's draw list is kept as an owned snapshot; with a
-// window it is drawn there letterboxed and presented. Screenshots and captures draw the same
-// snapshot with the software renderer into memory at the reference size, so a window run and
-// a headless run save the same pictures.
+// window it is drawn there letterboxed, its margins filled by the items that draw there, and
+// presented. Screenshots and captures draw the same snapshot with the software renderer into
+// memory: at the reference size headless, at the window's size (margins and all) with a window.
 
 #include <memory>
 #include <string>
@@ -32,7 +32,9 @@ class SdlRenderer : public RenderBackend {
 
   // The last frame drawn in software at the reference size (RGBA, opaque); none on failure.
   SurfacePtr ReadFrame();
-  SurfacePtr AtWindowSize(SurfacePtr frame) const;
+  // The last frame as the window shows it, at the window's size: the reference area
+  // letterboxed, its margins filled as on screen. The reference-size frame without a window.
+  SurfacePtr ReadWindowFrame();
   long long framesRendered() const { return frames_; }
   // Draws a list straight into the software target (benchmarks).
   void DrawSoftware(const DrawList& list);
@@ -49,6 +51,11 @@ class SdlRenderer : public RenderBackend {
   SDL_Surface* softSurface_ = nullptr;
   SDL_Renderer* softRenderer_ = nullptr;
   std::unique_ptr<Drawer> softDrawer_;
+  // The same at the window's size, for screenshots of a window whose shape is not the
+  // reference's; made again when the window's size changes.
+  SDL_Surface* shotSurface_ = nullptr;
+  SDL_Renderer* shotRenderer_ = nullptr;
+  std::unique_ptr<Drawer> shotDrawer_;
   FrameSnapshot last_;
   bool softCurrent_ = false;  // the software target shows last_
   long long frames_ = 0;

@@ -39,7 +39,8 @@ void StaticLayer::Drop() {
 }
 
 bool StaticLayer::Same(const FrameItem& a, const FrameItem& b) {
-  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color)) return false;
+  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color) || a.margins != b.margins)
+    return false;
   const Matrix2D &m = a.world, &n = b.world;
   if (m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx || m.ty != n.ty) return false;
   if (a.kind == DrawItem::Kind::Text) return SameLabel(a.label, b.label);

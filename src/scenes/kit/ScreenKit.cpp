@@ -1,3 +1,4 @@
+#include "kit/MarginBackdrop.h"
 #include "scenes/kit/ScreenKit.h"
 
 #include "localization/FontLocalizationModule.h"
@@ -108,11 +109,23 @@ engine::Button& IconButton(Scene& scene, const std::string& name, RectTransform*
 }
 
 Image& Veil(Scene& scene, RectTransform* parent, float alpha) {
-  // Wider than the reference area, so letterboxed windows are dimmed to their edges too.
+  // Wider than the reference area and drawn in the margins too, so a phone's or a tablet's
+  // window is dimmed to its edges. (Not wider still: the software renderer pays for the
+  // whole rectangle of a stretched copy, drawn or not.)
   Image& img = Stretch(scene, "Veil", parent, 600).AddComponent<Image>();
   img.color = Color(0.02f, 0.03f, 0.08f, alpha);
   img.raycastTarget = true;
+  img.margins = Graphic::Margins::AlsoMargins;
   return img;
+}
+
+void ExtendToWindowEdges(Scene& scene, GameObject& background) {
+  // Beside the background rather than under it: a table theme switches the felt's own
+  // children, and the surround must stay.
+  RectTransform& bg = background.transform();
+  GameObject& margins = scene.CreateObject("Margins", bg.parent());
+  margins.transform().SetSiblingIndex(bg.GetSiblingIndex());
+  margins.AddComponent<ZelboHelpers::MarginBackdrop>().source = background.GetComponent<Image>();
 }
 
 }  // namespace scenes::kit

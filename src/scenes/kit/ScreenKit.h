@@ -73,7 +73,13 @@ BuiltButton Button(engine::Scene& scene, const std::string& name, engine::RectTr
 engine::Button& IconButton(engine::Scene& scene, const std::string& name, engine::RectTransform* parent, At at,
                            engine::Vector2 size, const std::string& picture, Fit fit = Fit::Fill);
 
-// A full-screen dark veil past the reference area's edges; it keeps touches from what is below.
+// A full-screen dark veil past the reference area's edges, into the window's margins; it
+// keeps touches from what is below.
 engine::Image& Veil(engine::Scene& scene, engine::RectTransform* parent, float alpha);
+
+// A screen's background picture carried out to the window's edges, darkened, where the
+// window's shape leaves margins around the reference area (re-laid by the screen's
+// LayoutController when the window changes size).
+void ExtendToWindowEdges(engine::Scene& scene, engine::GameObject& background);
 
 }  // namespace scenes::kit

@@ -51,8 +51,10 @@ struct Batch {
 struct Walker {
   std::vector<Batch> batches;
   bool includeOutside;
+  std::size_t visited = 0;
 
   void Visit(GameObject& obj, int batch, uiwalk::Node state) {
+    ++visited;
     if (obj.IsDestroyed() || !obj.activeSelf()) return;
     // A switched-off canvas hides all it holds.
     if (HasDisabledCanvas(obj) && !EnabledCanvas(obj)) return;
@@ -79,7 +81,7 @@ struct Walker {
     } else if (includeOutside) {
       batches[0].nodes.push_back(state);
     }
-    for (RectTransform* child : obj.transform().children()) Visit(child->gameObject(), batch, state);
+    for (RectTransform* child : obj.transform().activeChildren()) Visit(child->gameObject(), batch, state);
   }
 };
 
@@ -87,7 +89,7 @@ struct Walker {
 
 namespace uiwalk {
 
-void Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includeOutsideCanvas) {
+std::size_t Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includeOutsideCanvas) {
   Walker w;
   w.includeOutside = includeOutsideCanvas;
   // Batch 0 holds what lies outside every canvas; it sorts below all canvases.
@@ -100,6 +102,7 @@ void Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includ
   std::stable_sort(w.batches.begin() + 1, w.batches.end(),
                    [](const Batch& a, const Batch& b) { return a.order < b.order; });
   for (auto& b : w.batches) out.insert(out.end(), b.nodes.begin(), b.nodes.end());
+  return w.visited;
 }
 
 std::vector<Scene*> LiveScenes() {
@@ -167,9 +170,9 @@ GameObject* RaycastUI(Vector2 world) {
 
 namespace detail {
 
-void CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
+std::size_t CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
   std::vector<uiwalk::Node> nodes;
-  uiwalk::Walk(scenes, nodes, false);
+  const std::size_t visited = uiwalk::Walk(scenes, nodes, false);
   for (const auto& n : nodes) {
     if (n.alpha <= 0) continue;
     bool haveMatrix = false;
@@ -187,6 +190,7 @@ void CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
       }
       DrawItem item = base;
       item.color = color;
+      item.margins = g->margins;
       if (auto* image = dynamic_cast<Image*>(g)) {
         if (image->type == Image::Type::Filled && image->fillAmount <= 0) continue;
         item.kind = DrawItem::Kind::Image;
@@ -204,6 +208,7 @@ void CollectDraws(const std::vector<Scene*>& scenes, DrawList& out) {
       out.items.push_back(item);
     }
   }
+  return visited;
 }
 
 }  // namespace detail

@@ -50,12 +50,13 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
   RectTransform* c = content.get();
   if (!c) return ViewBounds();
-  RectTransform* view = View();
+  // One matrix for the four corners: each inverse transform would walk the parents again.
+  const Matrix2D toView = View()->worldToLocal();
   Vector2 corners[4];
   c->GetWorldCorners(corners);
-  Bounds b{view->InverseTransformPoint(corners[0]), view->InverseTransformPoint(corners[0])};
+  Bounds b{toView.MultiplyPoint(corners[0]), toView.MultiplyPoint(corners[0])};
   for (const Vector2& w : corners) {
-    const Vector2 p = view->InverseTransformPoint(w);
+    const Vector2 p = toView.MultiplyPoint(w);
     b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
   }

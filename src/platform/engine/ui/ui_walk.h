@@ -19,7 +19,8 @@ struct Node {
 // Active objects in draw order: canvases by sortingOrder (root and overriding ones; ties by
 // scene order, then hierarchy), hierarchy order inside a canvas. Objects outside any
 // canvas come first, and only when asked for.
-void Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includeOutsideCanvas);
+// Returns how many objects it went through (switched-off children are never reached).
+std::size_t Walk(const std::vector<Scene*>& scenes, std::vector<Node>& out, bool includeOutsideCanvas);
 
 // The persistent scene, then the loaded scenes in load order (the order frames draw in).
 std::vector<Scene*> LiveScenes();
