@@ -4,6 +4,9 @@
 // opens with that amount and credits it as the coins land. Rewards earned offline are
 // claimed when the network comes back (on the main menu) and pay 100 coins each. Made once per run in the
 // persistent scene; a second instance stays idle.
+//
+// A caller that must know how its own show ended (to give the menu back after an advert that
+// paid nothing, or to save the coins with what earned them) asks through ShowRewardedAd.
 
 #include <functional>
 #include <optional>
