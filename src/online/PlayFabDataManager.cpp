@@ -424,6 +424,13 @@ void PlayFabDataManager::UpdatePlayerHearts(int delta) {
     SaveLocalChange();
 }
 
+void PlayFabDataManager::UpdatePlayerCoinsAndHearts(int coinsDelta, int heartsDelta) {
+  // The coin update saves the whole record, the hearts with it.
+  playFabData.PlayerHearts = SaturatingAdd(playFabData.PlayerHearts, heartsDelta);
+  UpdatePlayerCoins(coinsDelta);
+  if (isConnectedToPlayFab) UploadPlayFabData();
+}
+
 void PlayFabDataManager::UpdatePlayerName(const std::string& name) {
   if (!isConnectedToPlayFab) {
     PrefsManager::PlayerName(name);

@@ -62,6 +62,8 @@ class PlayFabDataManager : public engine::Component {
   void UpdateArenasData() { UploadPlayFabData(); }
   void UpdatePlayerCoins(int delta);
   void UpdatePlayerHearts(int delta);
+  // Both in one save: a purchase and what it bought never go apart.
+  void UpdatePlayerCoinsAndHearts(int coinsDelta, int heartsDelta);
   void UpdatePlayerStreak(int value);
   void UpdatePlayerScore(int value);
   void UpdatePlayerName(const std::string& name);

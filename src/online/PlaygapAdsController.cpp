@@ -62,15 +62,39 @@ void PlaygapAdsController::ClaimIfDue() {
 }
 
 void PlaygapAdsController::RegisterShowHandlers() {
+  // The handlers of an earlier show are replaced: its caller will hear nothing more of it.
+  Settle(RewardedOutcome::NotEarned);
   ads::ShowHandlers handlers;
-  handlers.onShowFailed = [](const std::string& error) { Debug::LogDebug("Ads: show failed (" + error + ")"); };
+  handlers.onShowFailed = Bind(this, [](PlaygapAdsController& self, const std::string& error) {
+    Debug::LogDebug("Ads: show failed (" + error + ")");
+    self.OnShowEnded();
+  });
+  // An earned reward is reported before the show completes; a completed show without one
+  // was closed early or queued its reward.
+  handlers.onShowCompleted = Bind(this, &PlaygapAdsController::OnShowEnded);
   Layer().SetShowHandlers(std::move(handlers));
+}
+
+void PlaygapAdsController::OnShowEnded() { Settle(RewardedOutcome::NotEarned); }
+
+void PlaygapAdsController::Settle(RewardedOutcome outcome) {
+  if (!pending_) return;
+  OutcomeHandler tell = std::move(pending_->onOutcome);
+  pending_.reset();
+  if (tell) tell(outcome);
 }
 
 void PlaygapAdsController::ShowRewardedAdPressed() {
   RegisterShowHandlers();
   Layer().SetUserEarnedRewardHandler(Bind(this, &PlaygapAdsController::OnUserEarnedReward));
   Layer().ShowRewarded();
+}
+
+void PlaygapAdsController::ShowRewardedAd(int amount, OutcomeHandler onOutcome, Payer payer) {
+  RewardAmount = amount;
+  ShowRewardedAdPressed();
+  // The layer answers on a later frame, never inside the call.
+  pending_ = PendingShow{std::move(onOutcome), std::move(payer)};
 }
 
 void PlaygapAdsController::ShowInterstitialAdPressed() {
@@ -98,8 +122,11 @@ void PlaygapAdsController::ClaimRewardsPressed() {
 }
 
 void PlaygapAdsController::OnUserEarnedReward(const std::string&) {
-  OpenCoinsReward(RewardAmount);
+  const int coins = RewardAmount;
   RewardAmount = 0;
+  const bool credited = pending_ && pending_->payer && coins > 0 && pending_->payer(coins);
+  OpenCoinsReward(coins, credited);
+  Settle(RewardedOutcome::Earned);
 }
 
 void PlaygapAdsController::OnUserClaimedRewards(const std::vector<std::string>& rewardIds) {
@@ -108,13 +135,13 @@ void PlaygapAdsController::OnUserClaimedRewards(const std::vector<std::string>& 
   RewardAmount = 0;
 }
 
-void PlaygapAdsController::OpenCoinsReward(int amount) {
+void PlaygapAdsController::OpenCoinsReward(int amount, bool credited) {
   if (TabsCanvas* bar = TabsCanvas::Current.get()) {
-    bar->ShowCoinsRewardScene(amount);
+    bar->ShowCoinsRewardScene(amount, credited);
     return;
   }
   // Away from the main menu (the store over the result screen) the reward still opens.
   if (auto* nav = ZelboHelpers::NavigationController::Current())
     nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true,
-                         std::any(BonusInput{amount, ""}));
+                         std::any(BonusInput{amount, "", credited}));
 }

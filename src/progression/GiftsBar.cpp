@@ -107,16 +107,27 @@ Routine GiftsBar::AwardPlayer(int giftNumber) {
   DeSeralizeFromPrefsManager();
   if (giftBarData.GiftsStatus[giftNumber - 1]) co_return;
   giftBarData.GiftsStatus[giftNumber - 1] = true;
-  SeralizeToPrefsManager();
-  if (giftNumber < GiftBarData::kGifts)
-    CoinsAnimation(GiftAmount(giftNumber));
-  else
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) co_return;
+  m->playFabData.GiftBarData = giftBarData.ToJsonText();
+  if (giftNumber < GiftBarData::kGifts) {
+    // The mark and the coins in one save: a game closed before the reward scene opens
+    // neither loses the gift nor gives it again. The scene shows the coins landing.
+    const int amount = GiftAmount(giftNumber);
+    m->UpdatePlayerCoins(amount);
+    m->UploadPlayFabData();
+    CoinsAnimation(amount, true);
+  } else {
+    // The mark goes with the mega gift's flag when that is set now.
     CheckIfMegaGift();
+    m->UploadPlayFabData();
+  }
 }
 
-void GiftsBar::CoinsAnimation(int amount) {
+void GiftsBar::CoinsAnimation(int amount, bool credited) {
   if (NavigationController* nav = NavigationController::Current())
-    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true, std::any(BonusInput{amount, ""}));
+    nav->NavigateForward(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, true,
+                         std::any(BonusInput{amount, "", credited}));
 }
 
 void GiftsBar::CheckIfMegaGift() {

@@ -35,7 +35,8 @@ class GiftsBar : public engine::Component {
   void DeSeralizeFromPrefsManager();
 
   void CheckIfMegaGift();
-  void CoinsAnimation(int amount);
+  // Opens the coins reward scene; `credited`: the coins are in the record already.
+  void CoinsAnimation(int amount, bool credited = false);
   void FillAchievement(int wins);
 
   // The current arena's place in the list of all arenas, from 1; 1 when it is not there.

@@ -61,11 +61,11 @@ void HeartsStoreController::OnBuy(HeartUiItem& row) {
     ShowNoenough();
     return;
   }
-  // Through the coin update, so the local mirror and the "Coins" statistic follow.
-  m->UpdatePlayerCoins(-it->Price);
-  m->UploadPlayFabData();
+  // The price and the hearts in one save, so a game closed before the reward scene opens
+  // keeps both or neither; the scene then only shows the hearts landing.
+  m->UpdatePlayerCoinsAndHearts(-it->Price, it->Amount);
   rewardOpen_ = true;
-  OpenHeartsReward(it->Amount, Bind(this, &HeartsStoreController::OnClose));
+  OpenHeartsReward(it->Amount, Bind(this, &HeartsStoreController::OnClose), true);
 }
 
 void HeartsStoreController::OpenHeartsReward(int hearts, ZelboHelpers::CloseHandler onClose, bool credited) {

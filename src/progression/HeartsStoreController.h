@@ -1,6 +1,6 @@
 #pragma once
-// The hearts store: one row per heart pack of the data asset. Buying charges the coins at
-// once and saves; the hearts reward scene then flies the hearts to the counter.
+// The hearts store: one row per heart pack of the data asset. Buying charges the coins and
+// credits the hearts in one save; the hearts reward scene then flies them to the counter.
 
 #include "kit/SceneInfo.h"
 #include "platform/engine.h"

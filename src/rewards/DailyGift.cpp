@@ -8,7 +8,6 @@
 #include "menus/TabsCanvas.h"
 #include "online/PlayFabDataManager.h"
 #include "online/PlaygapAdsController.h"
-#include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "progression/ResultFlow.h"
 
@@ -54,6 +53,8 @@ std::string* DailyGift::RecordMember() const {
 void DailyGift::SeralizeToPrefsManager() {
   std::string* member = RecordMember();
   if (!member) return;
+  // The owed spin is the wheel's to settle: the stored mark wins over this widget's copy.
+  if (auto stored = DailyGiftData::FromJsonText(*member)) dailyGiftData.SpinOwed = stored->SpinOwed;
   *member = dailyGiftData.ToJsonText();
   Records()->UploadPlayFabData();
 }
@@ -119,7 +120,7 @@ void DailyGift::OnTime(const web::Response& response, bool atStart) {
   backoff_.Reset();
   newTime = response.text;
   if (atStart) {
-    if (dailyGiftData.FirstTime == 0) {
+    if (dailyGiftData.FirstTime == 0 || (giftType == GiftType::SpinTheWheel && SpinOwed())) {
       ChangeClaimability();
       return;
     }
@@ -226,23 +227,55 @@ void DailyGift::RecordClaim(int reward) {
   dailyGiftData.day = 1;
   dailyGiftData.FirstTime = 1;
   dailyGiftData.LastTime = newTime;
+  // A free spin is owed from its claim until the wheel settles the prize.
+  dailyGiftData.SpinOwed = giftType == GiftType::SpinTheWheel ? 1 : 0;
   canClaimGift = false;
-  std::string* member = reward > 0 ? RecordMember() : nullptr;
-  if (!member) {
-    SeralizeToPrefsManager();
-  } else {
+  std::string* member = RecordMember();
+  if (PlayFabDataManager* m = member ? Records() : nullptr) {
     // The reward rides on the record's save, so neither goes without the other.
     *member = dailyGiftData.ToJsonText();
-    PlayFabDataManager* m = Records();
-    if (giftType == GiftType::Tokens) {
+    if (reward > 0 && giftType == GiftType::Tokens) {
       m->UpdatePlayerCoins(reward);
       m->UploadPlayFabData();
-    } else {
+    } else if (reward > 0) {
       m->UpdatePlayerHearts(reward);
+    } else {
+      m->UploadPlayFabData();
     }
   }
   Timer(everyHoursClaim, 0, 0);
   ShowClaimButton(false);
+}
+
+bool DailyGift::SpinOwed() {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return false;
+  const auto data = DailyGiftData::FromJsonText(m->playFabData.SpinTheWheelData);
+  return data && data->SpinOwed != 0;
+}
+
+bool DailyGift::SettleOwedSpin(PlayFabData& record) {
+  auto data = DailyGiftData::FromJsonText(record.SpinTheWheelData);
+  if (!data || data->SpinOwed == 0) return false;
+  data->SpinOwed = 0;
+  record.SpinTheWheelData = data->ToJsonText();
+  return true;
+}
+
+// The spin claimed before the game was closed: the wheel opens again for it, and the day's
+// claim keeps its time, so the next free spin comes when it would have.
+void DailyGift::TakeOwedSpin() {
+  canClaimGift = false;
+  ShowClaimButton(false);
+  const auto last = DateTime::Parse(dailyGiftData.LastTime);
+  const auto now = DateTime::Parse(newTime);
+  if (!last || !now || (*now - *last).Days() > 0 || (*now - *last).totalSeconds < 0) {
+    // A day has gone by: the countdown ends at once and the next check offers the new day.
+    Timer(0, 0, 0);
+    return;
+  }
+  const TimeSpan since = *now - *last;
+  Timer(everyHoursClaim - since.Hours(), 59 - since.Minutes(), 59 - since.Seconds());
 }
 
 void DailyGift::ClaimGift() {
@@ -272,26 +305,20 @@ void DailyGift::AskForAdvertisement() {
     Debug::LogWarning("DailyGift: no advertisement facade; the coins gift stays claimable");
     return;
   }
-  ads->RewardAmount = giftAmount;
-  ads->ShowRewardedAdPressed();
-  // In front of the facade's own handler, which the show has just set.
-  ads::AdsService::Current().SetUserEarnedRewardHandler(
-      [gift = Ref<DailyGift>(this), facade = Ref<PlaygapAdsController>(ads)](const std::string& rewardId) {
-        PlaygapAdsController* f = facade.get();
-        DailyGift* g = gift.get();
-        if (!g || !f || !g->canClaimGift || f->RewardAmount <= 0) {
-          // The widget has gone or its gift is taken: the facade pays as for any caller.
-          if (f) f->OnUserEarnedReward(rewardId);
-          return;
-        }
-        const int coins = f->RewardAmount;
-        f->RewardAmount = 0;
-        g->RecordClaim(coins);
-        if (TabsCanvas* bar = TabsCanvas::Current.get()) bar->ShowCoinsRewardScene(coins, true);
-      });
+  ads->ShowRewardedAd(giftAmount, {}, [gift = Ref<DailyGift>(this)](int coins) {
+    DailyGift* g = gift.get();
+    // The widget has gone or its gift is taken: the coins scene pays as for any caller.
+    if (!g || !g->canClaimGift) return false;
+    g->RecordClaim(coins);
+    return true;
+  });
 }
 
 void DailyGift::ClaimSpinTheWheel() {
+  if (giftType == GiftType::SpinTheWheel && SpinOwed()) {
+    TakeOwedSpin();
+    return;
+  }
   RecordClaim();
   if (giftType == GiftType::SpinTheWheel) ResultFlow::LogEvent("DailyReward", "Spin", "OpenDailyReward");
 }

@@ -8,7 +8,8 @@
 //
 // Hearts are credited with the claim, in the same save, so a game closed right after a claim
 // keeps both; the reward scene then only shows them landing. The coins gift stays claimable
-// until an advertisement has paid.
+// until an advertisement has paid. A claimed free spin stays owed in the gift's record until
+// the wheel settles its prize, so a game closed in between offers the spin again.
 
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "platform/localization.h"
 #include "platform/web.h"
 #include "rewards/DailyGiftData.h"
+
+struct PlayFabData;
 
 class DailyGift : public engine::Component {
  public:
@@ -63,6 +66,12 @@ class DailyGift : public engine::Component {
   // currency (hearts, or coins for the coins gift) is credited in the same save.
   void RecordClaim(int reward = 0);
   bool countdownRunning() const { return running_; }
+
+  // The free spin claimed and not yet settled (the game closed while the wheel was up).
+  static bool SpinOwed();
+  // Clears that mark in `record`, without saving: the caller saves it with the spin's prize.
+  // False when no spin was owed.
+  static bool SettleOwedSpin(PlayFabData& record);
   // The wait before the next repeat of a request whose answer was not a time.
   float retryDelay() const { return backoff_.upcoming(); }
 
@@ -72,6 +81,7 @@ class DailyGift : public engine::Component {
   engine::Routine RepeatAfter(float seconds, bool atStart);
   void ShowClaimButton(bool interactable);
   void AskForAdvertisement();
+  void TakeOwedSpin();
   void ShowTime();
   std::string* RecordMember() const;
 

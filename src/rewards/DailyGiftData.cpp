@@ -9,6 +9,7 @@ std::string DailyGiftData::ToJsonText() const {
   json["LastTime"] = LastTime;
   json["day"] = day;
   json["FirstTime"] = FirstTime;
+  if (SpinOwed != 0) json["SpinOwed"] = SpinOwed;
   return json.dump();
 }
 
@@ -35,5 +36,6 @@ std::optional<DailyGiftData> DailyGiftData::FromJsonText(const std::string& text
   Read(json, "LastTime", data.LastTime);
   Read(json, "day", data.day);
   Read(json, "FirstTime", data.FirstTime);
+  Read(json, "SpinOwed", data.SpinOwed);
   return data;
 }

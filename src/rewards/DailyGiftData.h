@@ -1,7 +1,8 @@
 #pragma once
 // A daily gift's own record, kept as JSON text in the player record's member of its kind
 // (HeartsGiftData, TokensGiftData, SpinTheWheelData), e.g.
-// {"LastTime":"2026-12-23T20:15:00Z","day":1,"FirstTime":1}.
+// {"LastTime":"2026-12-23T20:15:00Z","day":1,"FirstTime":1}; the free spin's record holds
+// "SpinOwed":1 too while a claimed spin has not been settled.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ struct DailyGiftData {
   std::string LastTime;  // the time server's text at the last claim, as received
   int day = 0;
   int FirstTime = 0;  // 1 once the gift has been claimed
+  // Ours (free spin only): 1 from the claim until the spin's prize is settled, so a game
+  // closed in between offers the spin again. Written only while set.
+  int SpinOwed = 0;
 
   bool operator==(const DailyGiftData&) const = default;
 

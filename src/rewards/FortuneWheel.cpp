@@ -11,6 +11,7 @@
 #include "online/PlaygapAdsController.h"
 #include "platform/kvstore.h"
 #include "platform/tween.h"
+#include "rewards/DailyGift.h"
 #include "state/PrefsKeys.h"
 
 using namespace engine;
@@ -21,6 +22,19 @@ constexpr float kDefaultSpeed = 50;
 constexpr float kItemPop = 0.18f;
 
 void SetScale(RectTransform& t, float s) { t.localScale = {s, s, 1}; }
+
+// The spin is over: the mark its free-spin claim left goes in the same save as the prize.
+void SettleFreeSpin(int coins) {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return;
+  const bool owed = DailyGift::SettleOwedSpin(m->playFabData);
+  if (coins > 0) {
+    m->UpdatePlayerCoins(coins);
+    m->UploadPlayFabData();
+  } else if (owed) {
+    m->UploadPlayFabData();
+  }
+}
 
 int PlayerRank() {
   PlayFabDataManager* manager = PlayFabDataManager::Current.get();
@@ -158,15 +172,27 @@ void FortuneWheel::CollectPrize() {
   collected_ = true;
   if (auto* nav = ZelboHelpers::NavigationController::Current()) nav->NavigateBack();
   if (TabsCanvas* bar = TabsCanvas::Current.get()) bar->ShowCanvas(false);
-  // The coins come with the advert's reward, through the coins reward scene; an advert that
-  // fails or is closed early pays nothing.
+  // The coins come with the advert's reward and are saved with the end of the spin; the
+  // coins scene shows them landing. An advert that fails or is closed early pays nothing,
+  // and the tabs come back: no reward scene will give them back.
+  using Outcome = PlaygapAdsController::RewardedOutcome;
   PlaygapAdsController* ads = PlaygapAdsController::Current.get();
   if (!ads) {
     Debug::LogError("FortuneWheel: no ads facade; the prize of " + std::to_string(winningAmount) + " is not paid");
+    SettleFreeSpin(0);
+    TabsCanvas::Uncover();
     return;
   }
-  ads->RewardAmount = winningAmount;
-  ads->ShowRewardedAdPressed();
+  ads->ShowRewardedAd(
+      winningAmount,
+      [](Outcome outcome) {
+        SettleFreeSpin(0);
+        if (outcome == Outcome::NotEarned) TabsCanvas::Uncover();
+      },
+      [](int coins) {
+        SettleFreeSpin(coins);
+        return true;
+      });
 }
 
 void FortuneWheel::CollectPrizeX2() { CollectPrize(); }

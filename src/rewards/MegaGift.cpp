@@ -49,21 +49,23 @@ void MegaGift::AddAwards() {
   s.SetTarget(*this);
 }
 
-// The streak's end goes into the record together with the coins, in the save the flight
-// makes: a quit at any moment neither loses the award nor pays it a second time.
+// The streak's end and the coins go into the record in one save: a quit at any moment
+// neither loses the award nor pays it a second time. The arena opens after, in a save of
+// its own; a quit between the two leaves it for the next completed streak.
 void MegaGift::PayOut(int amount) {
   SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::CoinsAdd, 0);
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return;
-  if (ArenasManager* arenas = ArenasManager::Current.get()) arenas->AdvanceInArena();
   PlayFabData& record = m->playFabData;
   record.MegaGift = false;
   record.CurrentWinsNumber = 0;
   record.PlayerChances = 3;
   record.GiftBarData = GiftBarData{}.ToJsonText();
+  m->UpdatePlayerCoins(amount);
+  m->UploadPlayFabData();
+  if (ArenasManager* arenas = ArenasManager::Current.get()) arenas->AdvanceInArena();
   FlyCoins& fly = FlyingCurrency::NewCoins();
-  fly.Fly(coinsStartPosition.get(), coinsEndPosition.get(), amount);
-  if (amount == 0) m->UploadPlayFabData();
+  fly.Fly(coinsStartPosition.get(), coinsEndPosition.get(), amount, false);
 }
 
 void MegaGift::Finish() {

@@ -4,6 +4,8 @@
 #include "kit/Scenes.h"
 #include "menus/MenuAnimation.h"
 #include "menus/TabsCanvas.h"
+#include "online/PlayFabDataManager.h"
+#include "rewards/DailyGift.h"
 #include "rewards/BonusInput.h"
 
 using namespace engine;
@@ -33,6 +35,9 @@ void SpinTheWheelManager::OnEnable() {
 }
 
 void SpinTheWheelManager::OnClose() {
+  // Closed without a spin: the player has given the day's spin up.
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get())
+    if (DailyGift::SettleOwedSpin(m->playFabData)) m->UploadPlayFabData();
   if (NavigationController* nav = NavigationController::Current()) nav->NavigateBack();
   TabsCanvas::Uncover();
 }

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "kit/NavigationManager.h"
 #include "menus/ExitOnBackButton.h"
@@ -66,9 +68,9 @@ class AdsTest : public menu_test::MenuTest {
   }
 
   static PlaygapAdsController& Facade() { return *PlaygapAdsController::Current; }
+  // Through the per-show form, whose outcomes are kept in `outcomes_`.
   void AskForAd(int amount) {
-    Facade().RewardAmount = amount;
-    Facade().ShowRewardedAdPressed();
+    Facade().ShowRewardedAd(amount, [this](PlaygapAdsController::RewardedOutcome o) { outcomes_.push_back(o); });
     ASSERT_TRUE(RunUntil([] { return HouseAdController::Current.get() != nullptr; }, 1));
   }
   void TapClose() { TapAt(ad_layout::kCloseX, ad_layout::kCloseY); }
@@ -97,7 +99,11 @@ class AdsTest : public menu_test::MenuTest {
   HouseAdPresenter presenter_;
   std::unique_ptr<LocalAds> layer_;
   std::string queue_;
+  std::vector<PlaygapAdsController::RewardedOutcome> outcomes_;
 };
+
+using Outcome = PlaygapAdsController::RewardedOutcome;
+using Outcomes = std::vector<Outcome>;
 
 // On the main menu the reward opens through its tab bar; over the game screen (the store
 // opened from the result screen) it opens all the same.
@@ -131,6 +137,8 @@ TEST_F(AdsTest, AnAdWatchedToItsEndPaysTheCallersAmountOnce) {
     EXPECT_EQ(Facade().RewardAmount, 0);
     SettleRewards();
     EXPECT_EQ(Record().PlayerCoins, before + c.amount);
+    EXPECT_EQ(outcomes_, Outcomes{Outcome::Earned});
+    outcomes_.clear();
   }
   EXPECT_EQ(LoadsOf(kBonus), 2);
 }
@@ -159,6 +167,8 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
     SettleRewards();
     EXPECT_EQ(Record().PlayerCoins, before);
     EXPECT_EQ(Facade().RewardAmount, 100);  // kept until the next caller sets its own
+    EXPECT_EQ(outcomes_, Outcomes{Outcome::NotEarned});
+    outcomes_.clear();
     // The back key went to the advertisement alone: no exit dialog over the menu.
     EXPECT_EQ(LoadsOf(ZelboHelpers::Scenes::AdditiveMenus_05Game_ExitGame), 0);
   }
@@ -180,7 +190,7 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
   EXPECT_EQ(LoadsOf(kAd), 4);
 }
 
-// Three ads watched offline, a restart, the network back during a game and then the menu:
+// Three ads watched offline (their callers hear nothing was earned), a restart, the network back during a game and then the menu:
 // one reward scene of 300, paid once, and nothing more after another restart.
 TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   const int before = Record().PlayerCoins;
@@ -191,6 +201,8 @@ TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   }
   EXPECT_EQ(LoadsOf(kBonus), 0);
   EXPECT_EQ(layer_->CheckRewards().unclaimed.size(), 3u);
+  // Queued for a later claim: nothing earned for the caller now.
+  EXPECT_EQ(outcomes_, Outcomes(3, Outcome::NotEarned));
   Restart();
   Frames(10);
   EXPECT_EQ(LoadsOf(kBonus), 0);

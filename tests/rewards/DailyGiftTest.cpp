@@ -158,7 +158,8 @@ TEST_F(DailyGiftTest, TheFreeSpinIsRecordedAndOpensTheWheel) {
   OpenGifts();
   TapClaim(GiftType::SpinTheWheel);
   Frames(3);
-  EXPECT_EQ(Saved(GiftType::SpinTheWheel), (DailyGiftData{time.now.ToIso8601(), 1, 1}));
+  // Owed until the wheel settles the prize.
+  EXPECT_EQ(Saved(GiftType::SpinTheWheel), (DailyGiftData{time.now.ToIso8601(), 1, 1, 1}));
   EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05GamePlay_SpinTheWheel), 1);
   EXPECT_TRUE(Widget(GiftType::SpinTheWheel)->countdownRunning());
 }

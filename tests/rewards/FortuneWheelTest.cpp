@@ -205,7 +205,7 @@ TEST_F(WheelTest, TheCloseButtonGoesBackToTheMenuAndTheNoticeShowsOffline) {
 }
 
 // An advert that fails to show or is closed early pays nothing: no reward scene, the
-// balance as it was; the wheel has closed and the tab bar stays hidden.
+// balance as it was; the wheel has closed and the menu's tab bar is back in use.
 TEST_F(WheelTest, AnAdvertThatFailsPaysNothing) {
   for (const PlaybackOutcome outcome : {PlaybackOutcome::Failed, PlaybackOutcome::ClosedEarly}) {
     SCOPED_TRACE(static_cast<int>(outcome));
@@ -222,7 +222,8 @@ TEST_F(WheelTest, AnAdvertThatFailsPaysNothing) {
     EXPECT_FALSE(Flying());
     EXPECT_EQ(Record().PlayerCoins, before);
     ASSERT_NE(TabsCanvas::Current.get(), nullptr);
-    EXPECT_FALSE(TabsCanvas::Current->canvasGroup->interactable);
+    EXPECT_TRUE(TabsCanvas::Current->canvasGroup->interactable);
+    EXPECT_FLOAT_EQ(TabsCanvas::Current->canvasGroup->alpha, 1);
     ads_.calls.clear();
   }
 }
