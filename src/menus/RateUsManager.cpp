@@ -6,6 +6,7 @@
 #include "menus/InternetAlertController.h"
 #include "menus/MakerLinks.h"
 #include "menus/TabsCanvas.h"
+#include "onboarding/MainMenuScreenOnboardingManager.h"
 #include "platform/kvstore.h"
 #include "state/PrefsKeys.h"
 
@@ -30,6 +31,9 @@ Routine RateUsManager::OfferWhenDue() {
   // Only over the bare menu: never on top of another overlay the player is using.
   const auto top = NavigationManager::LastScene();
   if (top && top->level > 0) co_return;
+  // Nor over the first visit's tutorial; the wins stay counted for the next visit.
+  if (const auto* tutorial = MainMenuScreenOnboardingManager::Current.get(); tutorial && tutorial->StepIsUp())
+    co_return;
   // The wins count again from here for the next offer.
   PlayerPrefs::SetInt(PrefsKeys::RateCount, 0);
   PlayerPrefs::Save();

@@ -60,3 +60,8 @@ void MainMenuScreenOnboardingManager::HideOnboardingStep(const std::string&) {
   FadeAway(dimmer.get());
   view->Hide(pupUpsDuration * 0.5f);
 }
+
+bool MainMenuScreenOnboardingManager::StepIsUp() const {
+  const GameObject* blocker = raycastBlocker.get();
+  return blocker && blocker->activeSelf();
+}

@@ -30,6 +30,8 @@ class MainMenuScreenOnboardingManager : public OnboardingStepsManager {
   // False (and nothing changes) when the step has no pop-up or there is no player record.
   bool ShowOnboardingStep(const std::string& id, bool timerBased = false);
   void HideOnboardingStep(const std::string& id = {});
+  // A step's pop-up is up (or coming up): other prompts wait their turn.
+  bool StepIsUp() const;
 
  private:
   engine::Routine HideAllThenShow(std::string id);

@@ -12,6 +12,7 @@
 #include "match/RoundOneFlag.h"
 #include "menus/ExitOnBackButton.h"
 #include "menus/RateUsManager.h"
+#include "onboarding/MainMenuScreenOnboardingManager.h"
 #include "platform/analytics.h"
 #include "platform/localization.h"
 #include "scenes/GameScreen.h"
@@ -230,6 +231,22 @@ TEST_F(SettingsScreensTest, TheRateUsPromptComesAfterWinsAndKeepsTheAnswer) {
     EXPECT_EQ(AlertOpen(), rated && !c.online);
     if (AlertOpen()) CloseAlert();
   }
+}
+
+TEST_F(SettingsScreensTest, TheRateUsPromptWaitsOutTheFirstVisitsTutorial) {
+  PlayerPrefs::SetInt("RateCount", 4);
+  Record().MenuOnboarding.clear();  // the first visit: the menu's tutorial comes up
+  Record().FirstLaunch = true;
+  auto promptOpen = [] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_RateUs_RateUs); };
+  OpenMenu();
+  Seconds(1);
+  ASSERT_TRUE(MainMenuScreenOnboardingManager::Current && MainMenuScreenOnboardingManager::Current->StepIsUp());
+  EXPECT_FALSE(promptOpen()) << "not on top of the tutorial's pop-up";
+  EXPECT_EQ(PlayerPrefs::GetInt("RateCount"), 4) << "kept for the next visit";
+
+  testing_support::MarkTutorialsDone(Record());
+  SceneManager::LoadScene(Scenes::MainModule_MainMenu);
+  EXPECT_TRUE(RunUntil(promptOpen, 4));
 }
 
 TEST_F(SettingsScreensTest, PauseResumesAndItsQuitEndsTheGameAsALossOnce) {
