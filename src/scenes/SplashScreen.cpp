@@ -21,7 +21,9 @@ void BuildSplash(Scene& scene) {
   auto& nav = root.AddComponent<ZelboHelpers::NavigationController>();
   RectTransform* r = &root.transform();
 
-  kit::Picture(kit::Stretch(scene, "Background", r, 600), "Menu/splash_background");
+  // Exactly the screen: the drawer clips to it, and a picture grown past it would only be
+  // rasterised at twice the size and stretched out of shape.
+  kit::Picture(kit::Stretch(scene, "Background", r), "Menu/splash_background");
   Image& rays = kit::Picture(scene, "Rays", r, {621, 900}, {1500, 1500}, "Menu/rays", kit::Fit::KeepAspect);
 
   GameObject& logo = kit::Place(scene, "Logo", r, {621, 960}, {1000, 900});

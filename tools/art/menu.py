@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from svg import document, f, linear, pts, radial, shade, star  # noqa: E402
+from svg import document, f, linear, pts, radial, shade, specks, star  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "Menu")
 
@@ -95,9 +95,11 @@ def backdrop(w=1242, h=2208, seed=5, top="#30408A", mid="#1C2558", bottom="#0B0F
     defs = linear("bg", [(0, top, 1), (0.45, mid, 1), (1, bottom, 1)], 0, 0, 0, h)
     defs += radial("spot", [(0, "#8FA6FF", 0.45), (0.5, "#5A6FD6", 0.12), (1, "#5A6FD6", 0)], w / 2, h * 0.28, w * 0.85)
     defs += radial("floor", [(0, "#6A4BC4", 0.35), (1, "#6A4BC4", 0)], w / 2, h * 1.02, w * 0.8)
+    # Each light only over the rows it reaches: every pixel a shape covers costs a fill.
+    spot_end, floor_top = min(h, h * 0.28 + w * 0.85), max(0, h * 1.02 - w * 0.8)
     body = [f'<rect width="{w}" height="{h}" fill="url(#bg)"/>',
-            f'<rect width="{w}" height="{h}" fill="url(#spot)"/>',
-            f'<rect width="{w}" height="{h}" fill="url(#floor)"/>']
+            f'<rect width="{w}" height="{f(spot_end)}" fill="url(#spot)"/>',
+            f'<rect y="{f(floor_top)}" width="{w}" height="{f(h - floor_top)}" fill="url(#floor)"/>']
     # Faint outlines of tiles, a quiet pattern that reads as dominoes from afar.
     for i in range(16):
         cx, cy = rng.between(0, w), rng.between(0, h)
@@ -111,10 +113,12 @@ def backdrop(w=1242, h=2208, seed=5, top="#30408A", mid="#1C2558", bottom="#0B0F
                     + f'<circle cx="{f(cx)}" cy="{f(cy - s * 0.5)}" r="{f(s * 0.1)}" fill="#9FB2FF" fill-opacity="0.09"/>'
                     + f'<circle cx="{f(cx)}" cy="{f(cy + s * 0.5)}" r="{f(s * 0.1)}" fill="#9FB2FF" fill-opacity="0.09"/>'
                     + '</g>')
+    lights = []
     for i in range(40):
         cx, cy = rng.between(0, w), rng.between(0, h)
         r = rng.between(2, 7)
-        body.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="#FFFFFF" fill-opacity="{f(rng.between(0.08, 0.3))}"/>')
+        lights.append((cx, cy, r, "#FFFFFF", rng.between(0.08, 0.3)))
+    body.append(specks(lights, w, columns=2, bands=3))
     return document(w, h, "".join(body), defs)
 
 

@@ -80,6 +80,33 @@ def radial(id_, stops, cx, cy, r):
             f'r="{f(r)}">{s}</radialGradient>')
 
 
+def under_vignette(stops, r, vr, darkness, start):
+    """The stops (offset, colour) of an opaque radial gradient of radius `r` as seen under a
+    black vignette about the same centre, clear up to `start` of its radius `vr` and reaching
+    `darkness` at `vr`: one full-picture fill instead of two (each costs a fill of every pixel)."""
+    def colour(t):
+        for (o0, c0), (o1, c1) in zip(stops, stops[1:]):
+            if t <= o1:
+                return mix(c0, c1, 0 if o1 == o0 else max(0.0, (t - o0) / (o1 - o0)))
+        return stops[-1][1]
+
+    def shadow(t):
+        u = t * r / vr
+        return darkness * min(1.0, max(0.0, (u - start) / (1 - start)))
+
+    knots = {k / 20 for k in range(21)} | {o for o, _ in stops}
+    knots |= {round(v * vr / r, 2) for v in (start, 1.0) if v * vr / r < 1}
+    return [(t, shade(colour(t), -shadow(t)), 1) for t in sorted(knots)]
+
+
+def vignette_shade(c, x, y, cx, cy, vr, darkness, start, step=0.1):
+    """The colour `c` of something drawn over an `under_vignette` gradient at (x, y), darkened
+    as the vignette above it would have (in steps, so alike shapes can share one path)."""
+    u = math.hypot(x - cx, y - cy) / vr
+    v = darkness * min(1.0, max(0.0, (u - start) / (1 - start)))
+    return shade(c, -round(v / step) * step if step else -v)
+
+
 class Rng:
     """A tiny deterministic generator, so the art is the same on every run."""
 
@@ -96,3 +123,33 @@ class Rng:
 
     def uniform(self, a, b):
         return a + (b - a) * self.next()
+
+
+def specks(dots, width, columns=8, bands=2):
+    """Many small discs (x, y, r, colour, opacity) drawn as a few paths.
+
+    nanosvg walks every row of the picture for each shape it draws and fills a row from the
+    shape's leftmost to its rightmost pixel, so thousands of circles, or one path spread
+    across the width, cost as much as many full-screen fills. Discs are grouped into paths by
+    column, colour and opacity band (a band's opacity is the mean of its discs)."""
+    lo = min((d[4] for d in dots), default=0)
+    hi = max((d[4] for d in dots), default=0)
+    groups = {}
+    for x, y, r, c, a in dots:
+        band = min(bands - 1, int((a - lo) / (hi - lo) * bands)) if hi > lo else 0
+        col = min(columns - 1, max(0, int(x * columns / width)))
+        g = groups.setdefault((col, c, band), [[], []])
+        g[0].append(f"M{f(x - r)},{f(y)}a{f(r)},{f(r)} 0 1 0 {f(2 * r)},0a{f(r)},{f(r)} 0 1 0 {f(-2 * r)},0z")
+        g[1].append(a)
+    return "".join(f'<path d="{"".join(d)}" fill="{c}" fill-opacity="{f(sum(a) / len(a))}"/>'
+                   for (_, c, _), (d, a) in sorted(groups.items()))
+
+
+def strokes(lines, width, attributes, columns=8):
+    """Short straight strokes ((x0, y0, x1, y1), all styled alike) drawn as a few paths, one
+    per column of the picture (see specks)."""
+    groups = {}
+    for x0, y0, x1, y1 in lines:
+        col = min(columns - 1, max(0, int(x0 * columns / width)))
+        groups.setdefault(col, []).append(f"M{f(x0)},{f(y0)}L{f(x1)},{f(y1)}")
+    return "".join(f'<path d="{"".join(d)}" {attributes}/>' for _, d in sorted(groups.items()))

@@ -3,7 +3,7 @@ and the boneyard panel."""
 
 import math
 
-from svg import Rng, document, f, linear, radial, shade
+from svg import Rng, document, f, linear, radial, shade, specks, strokes, under_vignette, vignette_shade
 
 TILE_W, TILE_H = 120, 240
 
@@ -67,33 +67,36 @@ def pip():
 
 def felt(base, seed, w=1242, h=2208):
     rng = Rng(seed)
-    defs = radial("felt", [(0, shade(base, 0.16), 1), (0.55, base, 1), (1, shade(base, -0.38), 1)],
-                  w / 2, h * 0.46, math.hypot(w, h) * 0.55)
-    defs += radial("vignette", [(0, "#000000", 0), (0.62, "#000000", 0), (1, "#000000", 0.55)],
-                   w / 2, h / 2, math.hypot(w, h) * 0.52)
+    r = math.hypot(w, h) * 0.55
+    cloth = [(0, shade(base, 0.16)), (0.55, base), (1, shade(base, -0.38))]
+    vignette = (w / 2, h / 2, math.hypot(w, h) * 0.52, 0.55, 0.62)
+    defs = radial("felt", under_vignette(cloth, r, *vignette[2:]), w / 2, h * 0.46, r)
     body = f'<rect width="{w}" height="{h}" fill="url(#felt)"/>'
     # Large soft mottling, then the fine nap of the cloth.
     blobs = ""
     for i in range(36):
         x, y, r = rng.uniform(0, w), rng.uniform(0, h), rng.uniform(120, 320)
         c = "#FFFFFF" if rng.next() < 0.5 else "#000000"
+        c = vignette_shade(c, x, y, *vignette, step=0)
         defs += radial(f"m{i}", [(0, c, 0.045), (1, c, 0)], x, y, r)
         blobs += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="url(#m{i})"/>'
     body += blobs
     light, dark = shade(base, 0.5), shade(base, -0.6)
+    dots = []
     for _ in range(2600):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
         r = rng.uniform(0.8, 2.2)
         c = light if rng.next() < 0.5 else dark
-        body += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{c}" opacity="{f(rng.uniform(0.08, 0.2))}"/>'
+        dots.append((x, y, r, vignette_shade(c, x, y, *vignette), rng.uniform(0.08, 0.2)))
+    body += specks(dots, w)
+    lines = []
     for _ in range(500):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
         a = rng.uniform(0, math.pi)
         l = rng.uniform(4, 9)
-        dx, dy = math.cos(a) * l, math.sin(a) * l
-        body += (f'<path d="M{f(x)},{f(y)} L{f(x + dx)},{f(y + dy)}" stroke="{light}" stroke-width="1.2" '
-                 f'stroke-opacity="0.12" stroke-linecap="round"/>')
-    body += f'<rect width="{w}" height="{h}" fill="url(#vignette)"/>'
+        lines.append((x, y, x + math.cos(a) * l, y + math.sin(a) * l))
+    body += strokes(lines, w, f'stroke="{light}" stroke-width="1.2" stroke-opacity="0.12" stroke-linecap="round"')
+    # (The nap is too faint for the vignette over it to show.)
     return document(w, h, body, defs)
 
 

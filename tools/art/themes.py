@@ -21,7 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import table  # noqa: E402
-from svg import Rng, document, f, linear, radial, shade  # noqa: E402
+from svg import Rng, document, f, linear, radial, shade, under_vignette, vignette_shade  # noqa: E402
+from svg import specks as speck_paths  # noqa: E402
 
 W, H = table.TILE_W, table.TILE_H
 
@@ -259,39 +260,48 @@ def numeral(n):
 def table_bg(base, style, seed, w=1242, h=2208, specks=700):
     rng = Rng(seed)
     k = w / 1242
-    defs = radial("felt", [(0, shade(base, 0.14), 1), (0.6, base, 1), (1, shade(base, -0.35), 1)],
-                  w / 2, h * 0.46, math.hypot(w, h) * 0.55)
-    body = f'<rect width="{w}" height="{h}" fill="url(#felt)"/>'
+    r = math.hypot(w, h) * 0.55
+    cloth = [(0, shade(base, 0.14)), (0.6, base), (1, shade(base, -0.35))]
     if style == "plain":
         # Calm and even: nothing on the table competes with the tiles.
-        return document(w, h, body, defs)
+        defs = radial("felt", [(o, c, 1) for o, c in cloth], w / 2, h * 0.46, r)
+        return document(w, h, f'<rect width="{w}" height="{h}" fill="url(#felt)"/>', defs)
+    vignette = (w / 2, h / 2, math.hypot(w, h) * 0.52, 0.5, 0.62)
+    defs = radial("felt", under_vignette(cloth, r, *vignette[2:]), w / 2, h * 0.46, r)
+    body = f'<rect width="{w}" height="{h}" fill="url(#felt)"/>'
+    dots = []
     if style in ("felt", "dots", "stars", "waves"):
         light, dark = shade(base, 0.45), shade(base, -0.55)
         for _ in range(specks):
             x, y = rng.uniform(0, w), rng.uniform(0, h)
             c = light if rng.next() < 0.5 else dark
-            body += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rng.uniform(0.8, 2.2) * k)}" fill="{c}" opacity="{f(rng.uniform(0.08, 0.18))}"/>'
+            dots.append((x, y, rng.uniform(0.8, 2.2) * k, c, rng.uniform(0.08, 0.18)))
+    def shaded(discs):  # as the vignette over them would darken them
+        return [(x, y, r_, vignette_shade(c, x, y, *vignette), a) for x, y, r_, c, a in discs]
+
+    body += speck_paths(shaded(dots), w)
     if style == "stars":
+        stars = []
         for _ in range(int(160 * k) + 8):
             x, y = rng.uniform(0, w), rng.uniform(0, h)
-            body += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rng.uniform(1.2, 3.4) * k)}" fill="#FFFFFF" opacity="{f(rng.uniform(0.25, 0.7))}"/>'
+            stars.append((x, y, rng.uniform(1.2, 3.4) * k, "#FFFFFF", rng.uniform(0.25, 0.7)))
+        body += speck_paths(shaded(stars), w, bands=3)
     elif style == "dots":
         step = 96 * k
+        grid = []
         for row in range(int(h / step) + 1):
             for col in range(int(w / step) + 1):
                 x = col * step + (step / 2 if row % 2 else 0)
-                body += f'<circle cx="{f(x)}" cy="{f(row * step)}" r="{f(9 * k)}" fill="#FFFFFF" opacity="0.07"/>'
+                grid.append((x, row * step, 9 * k, "#FFFFFF", 0.07))
+        body += speck_paths(shaded(grid), w)
     elif style == "waves":
         step = 120 * k
+        d = ""
         for row in range(int(h / step) + 2):
-            y = row * step
-            d = f"M0,{f(y)}"
+            d += f"M0,{f(row * step)}"
             for col in range(int(w / (60 * k)) + 2):
                 d += f" q{f(30 * k)},{f(-18 * k)} {f(60 * k)},0"
-            body += f'<path d="{d}" stroke="#FFFFFF" stroke-width="{f(3 * k)}" fill="none" stroke-opacity="0.06"/>'
-    defs += radial("vignette", [(0, "#000000", 0), (0.62, "#000000", 0), (1, "#000000", 0.5)],
-                   w / 2, h / 2, math.hypot(w, h) * 0.52)
-    body += f'<rect width="{w}" height="{h}" fill="url(#vignette)"/>'
+        body += f'<path d="{d}" stroke="#FFFFFF" stroke-width="{f(3 * k)}" fill="none" stroke-opacity="0.06"/>'
     return document(w, h, body, defs)
 
 
