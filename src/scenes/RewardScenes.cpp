@@ -35,7 +35,7 @@ RewardParts BuildReward(Scene& scene, RewardScene& controller, const std::string
   RewardParts parts;
   RectTransform* r = &controller.transform();
   controller.navigationController = controller.gameObject().AddComponent<ZelboHelpers::NavigationController>();
-  kit::Veil(scene, r, 0.78f);
+  kit::Veil(scene, r, 0.9f);  // dark enough that the panel title below does not read through the reward's own
   Image& glow = kit::Picture(scene, "Background", r, kCentre, {1240, 1240}, "Rewards/glow", kit::Fit::KeepAspect);
   glow.color.a = 0;
   controller.background = glow;
