@@ -154,8 +154,8 @@ void WindowFrame(benchmark::State& state, const char* shot) {
 
 void BM_ShuffleReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "01_shuffle"); }
 void BM_ShuffleWindowFrame(benchmark::State& state) { WindowFrame(state, "01_shuffle"); }
-void BM_MidGameReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "04_boneyard"); }
-void BM_MidGameWindowFrame(benchmark::State& state) { WindowFrame(state, "04_boneyard"); }
+void BM_MidGameReferenceFrame(benchmark::State& state) { ReferenceFrame(state, "05_boneyard"); }
+void BM_MidGameWindowFrame(benchmark::State& state) { WindowFrame(state, "05_boneyard"); }
 
 }  // namespace
 
