@@ -245,3 +245,55 @@ TEST_F(LifecycleTest, TreeChangesReachTheFrameLoopOnTheFrameAfter) {
   Frames(3);
   EXPECT_EQ(order, (std::vector<std::string>{"box", "item starts", "item"}));
 }
+
+namespace {
+// Notes each of its per-frame calls in one shared order.
+struct OrderProbe : Component {
+  std::vector<std::string>* calls = nullptr;
+  void FixedUpdate() override { calls->push_back(name + ":fixed"); }
+  void Update() override { calls->push_back(name + ":update"); }
+  void LateUpdate() override { calls->push_back(name + ":late"); }
+};
+}  // namespace
+
+// Activity reaches a whole subtree, moved or switched at any depth; a component that starts
+// later than the others, with no change to the tree, takes its place in the frame's order.
+TEST_F(LifecycleTest, ActivityAndStartsKeepTheFrameOrder) {
+  GameObject& root = scene.CreateObject("Root");
+  GameObject& mid = scene.CreateObject("Mid", &root.transform());
+  GameObject& leaf = scene.CreateObject("Leaf", &mid.transform());
+  GameObject& other = scene.CreateObject("Other");
+  root.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  mid.transform().SetParent(&other.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  other.SetActive(false);
+  GameObject& born = scene.CreateObject("Born", &leaf.transform());
+  EXPECT_FALSE(born.activeInHierarchy());
+  mid.SetActive(false);
+  other.SetActive(true);
+  EXPECT_FALSE(born.activeInHierarchy());
+  mid.SetActive(true);
+  EXPECT_TRUE(born.activeInHierarchy());
+
+  std::vector<std::string> calls;
+  auto add = [&](GameObject& obj, bool enabled) -> OrderProbe& {
+    BuildScope scope;
+    auto& p = obj.AddComponent<OrderProbe>();
+    p.calls = &calls;
+    p.SetEnabled(enabled);
+    return p;
+  };
+  OrderProbe& first = add(mid, false);
+  add(born, true);
+  const float step = Time::fixedDeltaTime;  // one fixed step a frame
+  Frames(1, step);  // only a started component gets FixedUpdate
+  EXPECT_EQ(calls, (std::vector<std::string>{"Born:update", "Born:late"}));
+  calls.clear();
+  first.SetEnabled(true);
+  Frames(1, step);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Born:fixed", "Mid:update", "Born:update", "Mid:late", "Born:late"}));
+  calls.clear();
+  Frames(1, step);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Mid:fixed", "Born:fixed", "Mid:update", "Born:update", "Mid:late", "Born:late"}));
+}

@@ -85,6 +85,7 @@ struct EngineCore::Impl {
   // The live components in hierarchy order, rebuilt only when the tree changed (objects or
   // components added or removed, activation, parents, sibling order, scenes).
   std::vector<Component*> frameComponents, startComponents, fixedComponents, updateComponents, lateComponents;
+  std::vector<Component*> startedInFrame;  // reused: those the frame's Start pass started
   std::uint64_t collectedStructure = 0;
   // Components that have had routines or invocations since the frame began, unordered; each
   // pass ticks those of the frame's list among them, in the list's order.
@@ -112,8 +113,10 @@ struct EngineAccess {
   // Lifecycle end and removal, now (the frame's destruction point or a scene unload).
   static void DestroyNow(GameObject& obj);
   static void DestroyComponentNow(Component& c);
-  // Every component of the loaded scenes (persistent first), in hierarchy order.
-  static void CollectComponents(std::vector<Component*>& out);
+  // The frame's list: every component of the loaded scenes (persistent first), in hierarchy
+  // order, each numbered with its place; with those still to start and those started that
+  // have their own FixedUpdate, Update and LateUpdate.
+  static void CollectFrame(EngineCore::Impl& ctx, std::uint64_t version);
   static void RunStart(Component& c);
   static bool Started(const Component& c) { return c.started_; }
   static bool WantsUpdate(const Component& c) { return !c.skipUpdate_; }
@@ -124,13 +127,6 @@ struct EngineAccess {
   static bool HasRoutines(const Component& c) { return !c.routines_.empty(); }
   static bool HasInvokes(const Component& c) { return !c.invocations_.empty(); }
   static void MarkTicking(Component& c);
-  // The frame's list: where each component stands in it.
-  static void NumberFrame(std::vector<Component*>& comps, std::uint64_t version) {
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-      comps[i]->frameIndex_ = static_cast<std::uint32_t>(i);
-      comps[i]->framed_ = version;
-    }
-  }
   // Those of `ticking` in the frame's list, in its order.
   static void TickingInFrame(const std::vector<Component*>& ticking, std::uint64_t version,
                              std::vector<Component*>& out) {

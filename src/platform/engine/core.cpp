@@ -39,6 +39,20 @@ void ForTicking(EngineCore::Impl& ctx, Visit visit) {
   }
 }
 
+// Merges the components that have just started (in the frame list's order) into one of the
+// lists of started components, keeping that order.
+template <class Wants>
+void JoinInOrder(std::vector<Component*>& list, const std::vector<Component*>& begun, Wants wants) {
+  const std::size_t before = list.size();
+  for (Component* c : begun)
+    if (wants(*c)) list.push_back(c);
+  if (list.size() == before) return;
+  std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(before), list.end(),
+                     [](const Component* a, const Component* b) {
+                       return EngineAccess::FrameIndex(*a) < EngineAccess::FrameIndex(*b);
+                     });
+}
+
 }  // namespace
 
 namespace detail {
@@ -129,23 +143,12 @@ void EngineCore::Step(float unscaledDelta) {
 
   // One snapshot of the live components serves the whole frame: destruction waits for the
   // frame's end, so the pointers stay good; activity is checked at each call. The snapshot
-  // is kept while the tree stays as it was, with the lists of those still to start and of
-  // those with their own FixedUpdate, Update and LateUpdate (found out at their first call).
-  std::vector<Component*>& comps = ctx.frameComponents;
+  // is kept while the tree stays as it was, with the list of those still to start and the
+  // lists of those started with their own FixedUpdate, Update and LateUpdate (found out at
+  // their first call); each one that starts joins those lists at its place in the order.
   if (ctx.collectedStructure != detail::StructureVersion()) {
-    comps.clear();
-    EngineAccess::CollectComponents(comps);
     ctx.collectedStructure = detail::StructureVersion();
-    EngineAccess::NumberFrame(comps, ctx.collectedStructure);
-    auto keep = [&comps](std::vector<Component*>& list, auto pred) {
-      list.clear();
-      for (Component* c : comps)
-        if (pred(*c)) list.push_back(c);
-    };
-    keep(ctx.startComponents, [](const Component& c) { return !EngineAccess::Started(c); });
-    keep(ctx.fixedComponents, EngineAccess::WantsFixedUpdate);
-    keep(ctx.updateComponents, EngineAccess::WantsUpdate);
-    keep(ctx.lateComponents, EngineAccess::WantsLateUpdate);
+    EngineAccess::CollectFrame(ctx, ctx.collectedStructure);
   }
 
   // Fixed steps.
@@ -155,19 +158,29 @@ void EngineCore::Step(float unscaledDelta) {
     while (ctx.fixedAccumulator >= Time::fixedDeltaTime) {
       ctx.fixedAccumulator -= Time::fixedDeltaTime;
       for (Component* c : fixed)
-        if (EngineAccess::Started(*c) && EngineAccess::WantsFixedUpdate(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (EngineAccess::WantsFixedUpdate(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     std::erase_if(fixed, [](Component* c) { return !EngineAccess::WantsFixedUpdate(*c); });
   }
 
   // Start, Update and invocations.
   if (!ctx.startComponents.empty()) {
+    std::vector<Component*>& begun = ctx.startedInFrame;
+    begun.clear();
     for (Component* c : ctx.startComponents)
-      if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) EngineAccess::RunStart(*c);
-    std::erase_if(ctx.startComponents, [](Component* c) { return EngineAccess::Started(*c); });
+      if (!EngineAccess::Started(*c) && c->isActiveAndEnabled()) {
+        EngineAccess::RunStart(*c);
+        begun.push_back(c);
+      }
+    if (!begun.empty()) {
+      std::erase_if(ctx.startComponents, [](Component* c) { return EngineAccess::Started(*c); });
+      JoinInOrder(ctx.fixedComponents, begun, EngineAccess::WantsFixedUpdate);
+      JoinInOrder(ctx.updateComponents, begun, EngineAccess::WantsUpdate);
+      JoinInOrder(ctx.lateComponents, begun, EngineAccess::WantsLateUpdate);
+    }
   }
   for (Component* c : ctx.updateComponents)
-    if (EngineAccess::WantsUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->Update();
+    if (EngineAccess::WantsUpdate(*c) && c->isActiveAndEnabled()) c->Update();
   std::erase_if(ctx.updateComponents, [](Component* c) { return !EngineAccess::WantsUpdate(*c); });
   EngineAccess::PruneTicking(ctx.ticking);
   ForTicking(ctx, [](Component* c) {
@@ -180,7 +193,7 @@ void EngineCore::Step(float unscaledDelta) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, false);
   });
   for (Component* c : ctx.lateComponents)
-    if (EngineAccess::WantsLateUpdate(*c) && EngineAccess::Started(*c) && c->isActiveAndEnabled()) c->LateUpdate();
+    if (EngineAccess::WantsLateUpdate(*c) && c->isActiveAndEnabled()) c->LateUpdate();
   std::erase_if(ctx.lateComponents, [](Component* c) { return !EngineAccess::WantsLateUpdate(*c); });
   ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);

@@ -117,10 +117,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !IsDestroyed() && gameObject_->activeInHierarchy();
-}
-
 Coroutine Component::StartCoroutine(Routine routine) {
   auto* ctx = Ctx();
   if (!routine.Valid() || !ctx) return {};
@@ -239,14 +235,12 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  const std::uint64_t version = detail::StructureVersion();
-  if (activeStamp_ == version) return activeCached_;
-  bool active = true;
-  for (const RectTransform* t = transform_; t && active; t = t->parent()) active = t->gameObject().activeSelf_;
-  activeStamp_ = version;
-  activeCached_ = active;
-  return active;
+void GameObject::RefreshActiveInHierarchy() {
+  const RectTransform* parent = transform_->parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // the subtree below is as it was
+  activeInHierarchy_ = active;
+  for (RectTransform* k : transform_->children()) k->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -254,6 +248,7 @@ void GameObject::SetActive(bool active) {
   const bool was = activeInHierarchy();
   activeSelf_ = active;
   if (RectTransform* parent = transform_->parent_) parent->ChildActiveChanged(transform_);
+  RefreshActiveInHierarchy();
   detail::StructureChanged();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
@@ -390,10 +385,27 @@ void EngineAccess::DestroyComponentNow(Component& c) {
   owned->MarkDestroyed();
 }
 
-void EngineAccess::CollectComponents(std::vector<Component*>& out) {
-  auto* ctx = Ctx();
-  if (!ctx) return;
-  std::vector<GameObject*>& stack = ctx->walkStack;
+void EngineAccess::CollectFrame(EngineCore::Impl& ctx, std::uint64_t version) {
+  std::vector<Component*>& out = ctx.frameComponents;
+  out.clear();
+  ctx.startComponents.clear();
+  ctx.fixedComponents.clear();
+  ctx.updateComponents.clear();
+  ctx.lateComponents.clear();
+  // One pass: each component is numbered and sorted into the lists as it is found.
+  auto take = [&](Component* c) {
+    c->frameIndex_ = static_cast<std::uint32_t>(out.size());
+    c->framed_ = version;
+    out.push_back(c);
+    if (!c->started_) {
+      ctx.startComponents.push_back(c);
+      return;
+    }
+    if (!c->skipFixedUpdate_) ctx.fixedComponents.push_back(c);
+    if (!c->skipUpdate_) ctx.updateComponents.push_back(c);
+    if (!c->skipLateUpdate_) ctx.lateComponents.push_back(c);
+  };
+  std::vector<GameObject*>& stack = ctx.walkStack;
   auto walk = [&](Scene& s) {
     stack.clear();
     for (auto it = s.roots_.rbegin(); it != s.roots_.rend(); ++it) stack.push_back(it->get());
@@ -401,13 +413,13 @@ void EngineAccess::CollectComponents(std::vector<Component*>& out) {
       GameObject* g = stack.back();
       stack.pop_back();
       if (!g->activeSelf_) continue;
-      for (std::size_t i = 1; i < g->components_.size(); ++i) out.push_back(g->components_[i].get());
+      for (std::size_t i = 1; i < g->components_.size(); ++i) take(g->components_[i].get());
       const auto& kids = g->transform_->activeChildren_;
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
   };
-  walk(*ctx->persistent);
-  for (auto& s : ctx->scenes) walk(*s);
+  walk(*ctx.persistent);
+  for (auto& s : ctx.scenes) walk(*s);
 }
 
 // ---------------------------------------------------------------- Template

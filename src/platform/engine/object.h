@@ -78,7 +78,7 @@ class Component : public Object {
   // An enabled component of an active object gets its per-frame calls.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const;  // defined after GameObject
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -149,7 +149,7 @@ class GameObject : public Object {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   template <class T, class... A> T& AddComponent(A&&... args);
@@ -179,6 +179,8 @@ class GameObject : public Object {
   Component& Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
   void SetSceneRecursive(Scene* scene);
+  // Works activeInHierarchy_ out again from the parent's, down the subtree while it changes.
+  void RefreshActiveInHierarchy();
 
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> owned_;  // children, in no order (see transform)
@@ -186,9 +188,8 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
-  // activeInHierarchy() as last walked, valid while the hierarchy's version is unchanged.
-  mutable std::uint64_t activeStamp_ = 0;
-  mutable bool activeCached_ = false;
+  // Kept up to date on activation and parent changes: the frame loop asks for it at every call.
+  bool activeInHierarchy_ = true;
 };
 
 // Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.
@@ -339,6 +340,10 @@ T* GameObject::GetComponentInParent() const {
   for (const RectTransform* t = transform_; t; t = t->parent())
     if (T* found = t->gameObject().GetComponent<T>()) return found;
   return nullptr;
+}
+
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !IsDestroyed() && gameObject_->activeInHierarchy();
 }
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -216,7 +216,7 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   } else {
     me.scene()->AdoptRoot(std::move(owned));
   }
-  // After the move: activity read before it must not be taken for the new place's.
+  me.RefreshActiveInHierarchy();
   detail::StructureChanged();
 
   if (worldPositionStays) {

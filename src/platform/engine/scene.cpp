@@ -30,6 +30,7 @@ GameObject& Scene::CreateObject(const std::string& name, RectTransform* parent) 
   if (parent) {
     ref.transform().parent_ = parent;
     parent->AddChild(&ref.transform());
+    ref.RefreshActiveInHierarchy();
     parent->gameObject().owned_.push_back(std::move(obj));
   } else {
     roots_.push_back(std::move(obj));
