@@ -46,6 +46,10 @@ void LeaderboardManager::DestroyRows() {
   instantiatedObject.clear();
 }
 
+void LeaderboardManager::ShowEmptyBoard(bool show) {
+  if (GameObject* line = emptyBoard.get()) line->SetActive(show);
+}
+
 void LeaderboardManager::FillOwnRowFromRecord() {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   LeaderboardListing* own = myPlayerleaderboardListing.get();
@@ -72,8 +76,10 @@ void LeaderboardManager::LoadLeaderboard() {
         layout->Arrange();
       }
     }
+    ShowEmptyBoard(instantiatedObject.empty());
     isRefreshing = false;
   } else {
+    ShowEmptyBoard(false);
     if (GameObject* notice = noInternetConnection.get()) notice->SetActive(true);
     FillOwnRowFromRecord();
   }
@@ -129,5 +135,7 @@ void LeaderboardManager::RefreshLeaderboard() {
     m->GetLeaderboard();
     m->GetPlayerLeaderboard();
   }
+  // Not "nobody yet" while the new board is on its way.
+  ShowEmptyBoard(false);
   DestroyRows();
 }

@@ -18,6 +18,8 @@ class LeaderboardManager : public engine::Component {
   engine::Ref<engine::Text> menuRankText;
   std::vector<engine::Ref<engine::GameObject>> instantiatedObject;
   engine::Ref<engine::GameObject> noInternetConnection;
+  // Shown in the list's place while online with nobody on the board yet.
+  engine::Ref<engine::GameObject> emptyBoard;
   // With a controller, a row is a cheap placeholder of this size until it first scrolls
   // into sight, so a long board builds only what is seen.
   engine::Ref<ZelboHelpers::ScrollRectContentController> contentController;
@@ -39,5 +41,6 @@ class LeaderboardManager : public engine::Component {
   engine::GameObject& AddRow(engine::Scene& scene, engine::RectTransform& container, const PlayfabPlayer& p);
   void BuildOnceSeen(ZelboHelpers::BaseScrollRectContentItem& item);
   void FillOwnRowFromRecord();
+  void ShowEmptyBoard(bool show);
   bool isCurrent_ = false;
 };

@@ -7,6 +7,8 @@
 #include "online/PlayFabDataManager.h"
 #include "platform/localization.h"
 #include "progression/AvatarDataContainer.h"
+#include "rewards/ExtraCoinsScene.h"
+#include "rewards/FlyCurrency.h"
 #include "state/PrefsManager.h"
 
 using namespace engine;
@@ -102,7 +104,11 @@ void profile::OnExitButtonClicked() {
     if (nav) nav->NavigateBack();
     return;
   }
+  // The welcome coins go in the save that ends the first launch: neither without the other.
+  // The reward screen opened next only shows them landing.
   m->playFabData.FirstLaunch = false;
+  m->UpdatePlayerCoins(ExtraCoinsScene::kWelcomeCoins);
   m->UploadPlayFabData();
+  FlyCoins::HoldBack(ExtraCoinsScene::kWelcomeCoins);
   if (nav) nav->NavigateBack(nullptr, -1, ZelboHelpers::SceneResult(true));
 }

@@ -1,5 +1,6 @@
 #include "rewards/FlyCurrency.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/SoundResolver.h"
@@ -10,6 +11,8 @@
 using namespace engine;
 
 void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count, bool credit) {
+  // Coins held back for this flight are airborne already.
+  const int held = credit ? 0 : TakeHeld(count);
   if (count == 0) {
     Object::Destroy(&gameObject());
     return;
@@ -18,6 +21,7 @@ void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count, bool 
     // Nothing to fly between; the reward is still the player's.
     Debug::LogWarning("FlyCurrency: no start or end to fly between; the reward is credited at once");
     if (credit) Credit(count);
+    Airborne() -= held;
     Object::Destroy(&gameObject());
     return;
   }
@@ -28,7 +32,7 @@ void FlyCurrency::Fly(RectTransform* start, RectTransform* end, int count, bool 
   const Vector2 endSize = end->rect().size();
   if (credit) Credit(count);
   holding_ += count;
-  Airborne() += count;
+  Airborne() += count - held;
   StartCoroutine(Flight(from, to, endSize));
 }
 
@@ -68,6 +72,24 @@ void FlyCoins::Credit(int count) {
   if (!m) return;
   m->UpdatePlayerCoins(count);
   m->UploadPlayFabData();
+}
+
+void FlyCoins::HoldBack(int count) {
+  if (count <= 0) return;
+  held_ += count;
+  airborne_ += count;
+}
+
+void FlyCoins::ReleaseHeld(int count) {
+  const int taken = std::clamp(count, 0, held_);
+  held_ -= taken;
+  airborne_ -= taken;
+}
+
+int FlyCoins::TakeHeld(int count) {
+  const int taken = std::clamp(count, 0, held_);
+  held_ -= taken;
+  return taken;
 }
 
 void FlyCoins::OnGain() { SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::CoinsAdd, 0); }

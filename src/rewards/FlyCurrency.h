@@ -27,6 +27,8 @@ class FlyCurrency : public engine::Component {
   virtual void Credit(int count) = 0;
   virtual void OnGain() {}
   virtual int& Airborne() = 0;
+  // Of `count`, how much the counters already hold back (see FlyCoins::HoldBack).
+  virtual int TakeHeld(int) { return 0; }
 
  private:
   engine::Routine Flight(engine::Vector3 from, engine::Vector3 to, engine::Vector2 endSize);
@@ -39,15 +41,21 @@ class FlyCurrency : public engine::Component {
 class FlyCoins : public FlyCurrency {
  public:
   static int CoinsInFlight() { return airborne_; }
-  static void ResetProcessState() { airborne_ = 0; }
+  static void ResetProcessState() { airborne_ = held_ = 0; }
+  // Coins credited ahead of the screen that shows them landing: the counters keep them back
+  // until a flight of credited coins takes them over, or ReleaseHeld gives them up.
+  static void HoldBack(int count);
+  static void ReleaseHeld(int count);
 
  protected:
   void Credit(int count) override;
   void OnGain() override;
   int& Airborne() override { return airborne_; }
+  int TakeHeld(int count) override;
 
  private:
   inline static int airborne_ = 0;
+  inline static int held_ = 0;
 };
 
 class FlyHearts : public FlyCurrency {

@@ -62,13 +62,16 @@ void BuildHeader(Scene& scene, RectTransform* r, float width) {
   kit::Label(scene, "Streaks", r, {left + 980, kHeaderY}, {220, 50}, {kTable, "HeaderStreaks"}, style);
 }
 
-GameObject& BuildOfflineNotice(Scene& scene, RectTransform* r, kit::At at) {
-  GameObject& notice = kit::Place(scene, "No Connection", r, at, {1000, 420});
+// A plate in the list's place: offline, or nobody on the board yet.
+GameObject& BuildNotice(Scene& scene, RectTransform* r, kit::At at, const char* name, const char* sign,
+                        const char* titleKey, const char* lineKey) {
+  GameObject& notice = kit::Place(scene, name, r, at, {1000, 420});
   RectTransform* n = &notice.transform();
   kit::Picture(scene, "Plate", n, {500, 250}, {1000, 340}, "Panels/notice");
-  kit::Picture(scene, "Sign", n, {500, 90}, {180, 180}, "Panels/offline", kit::Fit::KeepAspect);
-  kit::Label(scene, "Title", n, {500, 230}, {900, 90}, {kTable, "OfflineTitle"}, kit::Title().Size(60));
-  kit::Label(scene, "Line", n, {500, 330}, {900, 120}, {kTable, "OfflineLine"}, kit::Body().Size(40));
+  kit::Picture(scene, "Sign", n, {500, 90}, {180, 180}, sign, kit::Fit::KeepAspect);
+  kit::Label(scene, "Title", n, {500, 230}, {900, 90}, {kTable, titleKey}, kit::Title().Size(60));
+  kit::Label(scene, "Line", n, {500, 330}, {900, 120}, {kTable, lineKey}, kit::Body().Size(40));
+  notice.SetActive(false);
   return notice;
 }
 
@@ -91,8 +94,11 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, -std::floor(faded));
   scrolling.layout.includeInactive = true;  // rows out of sight are switched off
 
-  GameObject& notice = BuildOfflineNotice(scene, r, {size.x / 2, kListTop + listHeight / 2 - 60});
-  notice.SetActive(false);
+  const kit::At noticeAt{size.x / 2, kListTop + listHeight / 2 - 60};
+  GameObject& notice =
+      BuildNotice(scene, r, noticeAt, "No Connection", "Panels/offline", "OfflineTitle", "OfflineLine");
+  GameObject& empty =
+      BuildNotice(scene, r, noticeAt, "Empty Board", "Panels/streak", "EmptyBoardTitle", "EmptyBoardLine");
 
   GameObject& own = kit::Place(scene, "My Row", r, {size.x / 2, ownY}, {kRowWidth, kOwnRowHeight});
   LeaderboardListing& ownListing = BuildRow(scene, own, true);
@@ -102,6 +108,7 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
   manager.leaderboardListingTemplate = Template(BuildListRow);
   manager.listingContainer = scrolling.rows;
   manager.noInternetConnection = notice;
+  manager.emptyBoard = empty;
   manager.contentController = scrolling.controller;
   manager.listingSize = {kRowWidth, kRowHeight};
 }

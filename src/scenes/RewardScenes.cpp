@@ -96,7 +96,7 @@ void BuildRewardingBonus(Scene& scene) {
   root.AddComponent<Canvas>().sortingOrder = kSortingOrder - 5;
   RectTransform* r = &root.transform();
   ExtraCoinsScene& bonus = root.AddComponent<ExtraCoinsScene>();
-  bonus.counsAmount = static_cast<int>(RewardLayout::kExtraCoins);
+  bonus.counsAmount = ExtraCoinsScene::kWelcomeCoins;
   bonus.navigationController = root.AddComponent<ZelboHelpers::NavigationController>();
   kit::Veil(scene, r, 0.7f);
   GameObject& card = kit::Place(scene, "Card", r, {621, 1060}, {980, 1000});

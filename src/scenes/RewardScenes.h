@@ -15,7 +15,6 @@ void BuildHeartsStore(engine::Scene& scene);
 namespace RewardLayout {
 inline constexpr float kCollectX = 621, kCollectY = 1700;   // the reward scenes' collect button
 inline constexpr float kClaimX = 621, kClaimY = 1420;       // the first-play bonus's claim button
-inline constexpr float kExtraCoins = 250;                   // the first-play bonus
 // The hearts store: rows one under the other, the buy buttons on their right.
 inline constexpr float kStoreFirstRowY = 760, kStoreRowPitch = 250, kStoreBuyX = 900;
 inline constexpr float StoreRowY(int i) { return kStoreFirstRowY + i * kStoreRowPitch; }

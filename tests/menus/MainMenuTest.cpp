@@ -84,11 +84,12 @@ TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {
     EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_01MainMenu_PlayerProfile), 1);
     EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_05RewardingCoin), c.reward ? 1 : 0);
     if (c.reward) {
-      // Claimed, the bonus flies to the counter and both overlays close.
+      // Claimed, the bonus flies to the counter and both overlays close; the coins were the
+      // profile's to credit, so the claim pays nothing more.
       const int coins = Record().PlayerCoins;
       TapAt(scenes::RewardLayout::kClaimX, scenes::RewardLayout::kClaimY);
       Seconds(5);
-      EXPECT_EQ(Record().PlayerCoins, coins + static_cast<int>(scenes::RewardLayout::kExtraCoins));
+      EXPECT_EQ(Record().PlayerCoins, coins);
       EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_Bonus_Portrait), 1);
     }
     EXPECT_TRUE(TabsCanvas::Current->isInMainMenu);

@@ -8,12 +8,18 @@
 #include "daily_gift_support.h"
 
 #include "progression/ArenasManager.h"
+#include "onboarding/OnboardingCompletionData.h"
+#include "onboarding/OnboardingStepsScriptible.h"
 #include "progression/GiftsBar.h"
+#include "rewards/CoinsView.h"
+#include "rewards/ExtraCoinsScene.h"
+#include "rewards/FlyCurrency.h"
 #include "progression/HeartItem.h"
 #include "rewards/FortuneWheel.h"
 #include "rewards/GiftBarData.h"
 #include "rewards/MegaGift.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/ProfileScenes.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/WheelScene.h"
 
@@ -184,6 +190,49 @@ TEST_F(SavedTogetherTest, EveryChargeIsSavedWithItsReward) {
     EXPECT_EQ(Record().PlayerHearts, before.PlayerHearts + pays.hearts);
     EXPECT_EQ(saved.PlayerCoins, Record().PlayerCoins);
   }
+}
+
+// A new player's first close of the profile saves the end of the first launch and the welcome
+// coins together; the claim that follows only shows them landing, and the counter holds them
+// back until then. The menu opened again is not offered them a second time.
+TEST_F(SavedTogetherTest, TheWelcomeCoinsAreSavedWithTheFirstCloseOfTheProfileAndPaidOnce) {
+  Record().FirstLaunch = true;
+  // The menu tutorial has been seen; it would lead to the profile by itself.
+  OnboardingCompletionData seen =
+      OnboardingCompletionData::Fresh(OnboardingStepsScriptible::Load("Onboarding/MenuSteps").Names());
+  for (auto& step : seen.stepsCompleted) step.status = true;
+  Record().MenuOnboarding = seen.ToJson();
+  SaveRecord();
+  const int coins = OnDisk().PlayerCoins;
+  OpenMenu();
+  Seconds(2);
+  TapAt(scenes::MainMenuLayout::kAvatarX, scenes::MainMenuLayout::kAvatarY);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_PlayerProfile); }, 2));
+  Seconds(1);
+  TapAt(scenes::ProfileLayout::kCloseX, scenes::ProfileLayout::kCloseY);
+  const PlayFabData closed = OnDisk();
+  EXPECT_FALSE(closed.FirstLaunch);
+  EXPECT_EQ(closed.PlayerCoins, coins + ExtraCoinsScene::kWelcomeCoins);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05RewardingCoin); }, 3));
+  Seconds(1);
+  const Text& counter = *FindObjectOfType<CoinsView>()->coinsCountText;
+  EXPECT_EQ(counter.text, std::to_string(coins));
+
+  TapAt(reward_layout::kClaimX, reward_layout::kClaimY);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Bonus_Portrait); }, 2));
+  Seconds(0.3f);
+  EXPECT_EQ(counter.text, std::to_string(coins));  // still in the air
+  Seconds(5);
+  EXPECT_EQ(counter.text, std::to_string(coins + ExtraCoinsScene::kWelcomeCoins));
+  EXPECT_EQ(Record().PlayerCoins, coins + ExtraCoinsScene::kWelcomeCoins);
+  EXPECT_EQ(OnDisk().PlayerCoins, coins + ExtraCoinsScene::kWelcomeCoins);
+  EXPECT_EQ(FlyCoins::CoinsInFlight(), 0);
+
+  // Nothing owed is left: the menu opened again offers nothing and pays nothing.
+  SceneManager::LoadScene(Scenes::MainModule_MainMenu);
+  Seconds(2);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05RewardingCoin));
+  EXPECT_EQ(Record().PlayerCoins, coins + ExtraCoinsScene::kWelcomeCoins);
 }
 
 // Killed with the wheel up: the next run's gifts card offers the spin again, at once, and it

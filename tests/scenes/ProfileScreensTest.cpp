@@ -124,6 +124,7 @@ TEST_F(ProfileScreensTest, TheTopThreeWearMedalsAndANamelessPlayerShowsByTheirSt
   EXPECT_EQ(rows[4]->playerNameText->text, "Player-7");
   EXPECT_EQ(rows[4]->playerScoreText->text, "7");
   EXPECT_FALSE(Board().noInternetConnection->activeSelf());
+  EXPECT_FALSE(Board().emptyBoard->activeSelf());
   // The own row comes from the backend's entry of the player.
   LeaderboardListing& own = *Board().myPlayerleaderboardListing;
   EXPECT_EQ(own.playerRankText->text, "#6");
@@ -137,11 +138,30 @@ TEST_F(ProfileScreensTest, OfflineTheBoardShowsTheNoticeAndTheOwnRowFromTheRecor
   Record().UlvaroStreaks = 4;
   OpenMenu();
   EXPECT_TRUE(Board().noInternetConnection->activeSelf());
+  EXPECT_FALSE(Board().emptyBoard->activeSelf());
   EXPECT_TRUE(Rows().empty());
   LeaderboardListing& own = *Board().myPlayerleaderboardListing;
   EXPECT_EQ(own.playerRankText->text, "#12");
   EXPECT_EQ(own.playerNameText->text, "Ahmad");
   EXPECT_EQ(own.playerScoreText->text, "4");
+}
+
+// Nobody has posted a streak yet: the list says so instead of standing empty, until the
+// first player is on the board.
+TEST_F(ProfileScreensTest, AnEmptyBoardSaysSoUntilThereAreRows) {
+  StartServices(true);
+  OpenMenu();
+  EXPECT_TRUE(Rows().empty());
+  ASSERT_TRUE(Board().emptyBoard->activeInHierarchy());
+  EXPECT_FALSE(Board().noInternetConnection->activeSelf());
+  const Text& title = *Board().emptyBoard->transform().Find("Title")->gameObject().GetComponent<Text>();
+  EXPECT_EQ(title.text, "No champions yet");
+
+  SeedBoard({{"Layla", 1}});
+  Board().RefreshLeaderboard();
+  Seconds(1);
+  EXPECT_EQ(Rows().size(), 1u);
+  EXPECT_FALSE(Board().emptyBoard->activeSelf());
 }
 
 TEST_F(ProfileScreensTest, TheFirstCloseOfTheProfileEndsTheFirstLaunchAndReturnsTrueOnce) {
