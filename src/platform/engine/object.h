@@ -300,10 +300,22 @@ inline GameObject& Instantiate(const Template& t, RectTransform* parent) { retur
 
 // ---- templates ----
 
+namespace detail {
+// True when T keeps Component's own method: `&T::Update` then still names Component's. A
+// method T overrides out of reach reads as overridden, which only costs a first call.
+template <class T, auto Method>
+concept Inherits = requires { requires std::is_same_v<decltype(Method), void (Component::*)()>; };
+}  // namespace detail
+
 template <class T, class... A>
 T& GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+  auto c = std::make_unique<T>(std::forward<A>(args)...);
+  // Known now, so the frame loop never lists the per-frame calls T does not have.
+  if constexpr (requires { &T::Update; }) c->skipUpdate_ = detail::Inherits<T, &T::Update>;
+  if constexpr (requires { &T::LateUpdate; }) c->skipLateUpdate_ = detail::Inherits<T, &T::LateUpdate>;
+  if constexpr (requires { &T::FixedUpdate; }) c->skipFixedUpdate_ = detail::Inherits<T, &T::FixedUpdate>;
+  return static_cast<T&>(Attach(std::move(c)));
 }
 
 template <class T>
