@@ -297,3 +297,39 @@ TEST_F(LifecycleTest, ActivityAndStartsKeepTheFrameOrder) {
   Frames(1, step);
   EXPECT_EQ(calls, (std::vector<std::string>{"Mid:fixed", "Born:fixed", "Mid:update", "Born:update", "Mid:late", "Born:late"}));
 }
+
+// The frame's order is the tree's: the persistent scene first, then scenes in load order,
+// each object's components before its children, children in sibling order; moving an
+// object among its siblings or to another parent moves its calls with it.
+TEST_F(LifecycleTest, CallsFollowTheTreeAcrossScenesAndMoves) {
+  std::vector<std::string> calls;
+  auto probe = [&](GameObject& obj) {
+    BuildScope scope;
+    obj.AddComponent<OrderProbe>().calls = &calls;
+  };
+  GameObject& a = scene.CreateObject("A");
+  GameObject& a1 = scene.CreateObject("A1", &a.transform());
+  GameObject& a2 = scene.CreateObject("A2", &a.transform());
+  GameObject& a11 = scene.CreateObject("A11", &a1.transform());
+  GameObject& b = scene.CreateObject("B");
+  Scene& extra = LoadScene("Test/Extra", [](Scene&) {}, LoadSceneMode::Additive);
+  GameObject& e = extra.CreateObject("E");
+  GameObject& kept = scene.CreateObject("Kept");
+  Object::DontDestroyOnLoad(&kept);
+  for (GameObject* g : {&e, &b, &a11, &a2, &a1, &a, &kept}) probe(*g);
+  auto updates = [&] {
+    calls.clear();
+    Frames(1);
+    std::vector<std::string> names;
+    for (const std::string& c : calls)
+      if (c.ends_with(":update")) names.push_back(c.substr(0, c.size() - 7));
+    return names;
+  };
+  updates();  // the Start frame
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "A", "A1", "A11", "A2", "B", "E"}));
+  a2.transform().SetAsFirstSibling();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "A", "A2", "A1", "A11", "B", "E"}));
+  a11.transform().SetParent(&b.transform());
+  b.transform().SetAsFirstSibling();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "B", "A11", "A", "A2", "A1", "E"}));
+}

@@ -82,16 +82,21 @@ struct EngineCore::Impl {
   std::unique_ptr<TweenManager> tweens;
 
   InputState input;
-  // The live components in hierarchy order, rebuilt only when the tree changed (objects or
-  // components added or removed, activation, parents, sibling order, scenes).
-  std::vector<Component*> frameComponents, startComponents, fixedComponents, updateComponents, lateComponents;
+  // Every live component (transforms aside) by what the frame loop owes it, in no order: the
+  // ones still to start, and the started ones with their own FixedUpdate, Update, LateUpdate.
+  enum Roster { kUnstarted, kFixed, kUpdate, kLate };
+  std::vector<Component*> rosters[4];
+  // The frame's order, worked out again only when the tree changed (objects or components
+  // added or removed, activation, parents, sibling order, scenes): the rosters' components
+  // whose objects are active, in hierarchy order. Their keys are in orderKeys.
+  std::vector<Component*> startComponents, fixedComponents, updateComponents, lateComponents;
+  std::vector<std::uint32_t> orderKeys;
   std::vector<Component*> startedInFrame;  // reused: those the frame's Start pass started
-  std::uint64_t collectedStructure = 0;
+  std::uint64_t collectedStructure = 0;    // the tree version the order was worked out for
   // Components that have had routines or invocations since the frame began, unordered; each
-  // pass ticks those of the frame's list among them, in the list's order.
+  // pass ticks those of the frame's order among them, in that order.
   std::vector<Component*> ticking, tickingInFrame;
-  std::vector<GameObject*> walkStack;  // reused by the walk that lists the components
-  std::size_t lastDrawWalk = 0;        // objects the last draw walk visited
+  std::size_t lastDrawWalk = 0;  // objects the last draw walk visited
 };
 
 namespace detail {
@@ -113,10 +118,24 @@ struct EngineAccess {
   // Lifecycle end and removal, now (the frame's destruction point or a scene unload).
   static void DestroyNow(GameObject& obj);
   static void DestroyComponentNow(Component& c);
-  // The frame's list: every component of the loaded scenes (persistent first), in hierarchy
-  // order, each numbered with its place; with those still to start and those started that
-  // have their own FixedUpdate, Update and LateUpdate.
-  static void CollectFrame(EngineCore::Impl& ctx, std::uint64_t version);
+  // The frame's order (frame_order.cpp): the components of the loaded scenes (persistent
+  // first) that the frame loop calls, in hierarchy order; those still to start, and the
+  // started ones with their own FixedUpdate, Update and LateUpdate.
+  static void OrderFrame(EngineCore::Impl& ctx);
+  // Whether a component was in the frame's order when it was worked out (active and there);
+  // one that was gets its key now if it had none.
+  static bool InFrame(EngineCore::Impl& ctx, Component& c);
+  static bool FrameBefore(const EngineCore::Impl& ctx, const Component* a, const Component* b);
+  static void Enlist(EngineCore::Impl& ctx, Component& c, EngineCore::Impl::Roster roster);
+  static void Delist(EngineCore::Impl& ctx, Component& c, EngineCore::Impl::Roster roster);
+  static void DelistEverywhere(Component& c);
+  static void NoteActivityChange(GameObject& obj, bool before);
+  static std::uint32_t SiblingKey(const RectTransform& t) { return t.siblingKey_; }
+  static void SetKey(Component& c, std::uint32_t at, std::uint32_t length, std::uint64_t version) {
+    c.keyAt_ = at;
+    c.keyLength_ = length;
+    c.framed_ = version;
+  }
   static void RunStart(Component& c);
   static bool Started(const Component& c) { return c.started_; }
   static bool WantsUpdate(const Component& c) { return !c.skipUpdate_; }
@@ -127,15 +146,13 @@ struct EngineAccess {
   static bool HasRoutines(const Component& c) { return !c.routines_.empty(); }
   static bool HasInvokes(const Component& c) { return !c.invocations_.empty(); }
   static void MarkTicking(Component& c);
-  // Those of `ticking` in the frame's list, in its order.
-  static void TickingInFrame(const std::vector<Component*>& ticking, std::uint64_t version,
-                             std::vector<Component*>& out) {
+  // Those of `ticking` in the frame's order, in that order.
+  static void TickingInFrame(EngineCore::Impl& ctx, std::vector<Component*>& out) {
     out.clear();
-    for (Component* c : ticking)
-      if (c->framed_ == version) out.push_back(c);
-    std::sort(out.begin(), out.end(), [](const Component* a, const Component* b) { return a->frameIndex_ < b->frameIndex_; });
+    for (Component* c : ctx.ticking)
+      if (InFrame(ctx, *c)) out.push_back(c);
+    std::sort(out.begin(), out.end(), [&](const Component* a, const Component* b) { return FrameBefore(ctx, a, b); });
   }
-  static std::uint32_t FrameIndex(const Component& c) { return c.frameIndex_; }
   // Drops those with nothing left to tick.
   static void PruneTicking(std::vector<Component*>& ticking) {
     std::erase_if(ticking, [](Component* c) {

@@ -22,35 +22,48 @@ constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
 template <class Visit>
 void ForTicking(EngineCore::Impl& ctx, Visit visit) {
   std::vector<Component*>& list = ctx.tickingInFrame;
-  EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+  EngineAccess::TickingInFrame(ctx, list);
   std::size_t known = ctx.ticking.size();
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     visit(c);
     if (ctx.ticking.size() == known) continue;
-    const std::uint32_t at = EngineAccess::FrameIndex(*c);
-    EngineAccess::TickingInFrame(ctx.ticking, ctx.collectedStructure, list);
+    EngineAccess::TickingInFrame(ctx, list);
     known = ctx.ticking.size();
-    i = static_cast<std::size_t>(std::lower_bound(list.begin(), list.end(), at,
-                                                  [](const Component* x, std::uint32_t v) {
-                                                    return EngineAccess::FrameIndex(*x) < v;
+    // On from the one just visited (it is still in the order: keys are never dropped).
+    i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), c,
+                                                  [&](const Component* v, const Component* x) {
+                                                    return EngineAccess::FrameBefore(ctx, v, x);
                                                   }) -
-                                 list.begin());
+                                 list.begin()) - 1;
   }
 }
 
-// Merges the components that have just started (in the frame list's order) into one of the
-// lists of started components, keeping that order.
-template <class Wants>
-void JoinInOrder(std::vector<Component*>& list, const std::vector<Component*>& begun, Wants wants) {
+// Puts the components that have just started (in the frame's order) on the rosters of the
+// per-frame calls they have, and merges them into the frame's lists of those, keeping order.
+void JoinInOrder(EngineCore::Impl& ctx, EngineCore::Impl::Roster roster, bool (*wants)(const Component&)) {
+  std::vector<Component*>& list = roster == EngineCore::Impl::kFixed    ? ctx.fixedComponents
+                                  : roster == EngineCore::Impl::kUpdate ? ctx.updateComponents
+                                                                        : ctx.lateComponents;
   const std::size_t before = list.size();
-  for (Component* c : begun)
-    if (wants(*c)) list.push_back(c);
+  for (Component* c : ctx.startedInFrame)
+    if (wants(*c)) {
+      EngineAccess::Enlist(ctx, *c, roster);
+      list.push_back(c);
+    }
   if (list.size() == before) return;
   std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(before), list.end(),
-                     [](const Component* a, const Component* b) {
-                       return EngineAccess::FrameIndex(*a) < EngineAccess::FrameIndex(*b);
-                     });
+                     [&](const Component* a, const Component* b) { return EngineAccess::FrameBefore(ctx, a, b); });
+}
+
+// Drops from a frame list, and from its roster, the components found to have no such call.
+void DropUnwanted(EngineCore::Impl& ctx, std::vector<Component*>& list, EngineCore::Impl::Roster roster,
+                  bool (*wants)(const Component&)) {
+  std::erase_if(list, [&](Component* c) {
+    if (wants(*c)) return false;
+    EngineAccess::Delist(ctx, *c, roster);
+    return true;
+  });
 }
 
 }  // namespace
@@ -106,7 +119,9 @@ void EngineCore::CollectDrawList(DrawList& out) const {
 }
 
 EngineCore::FrameStats EngineCore::lastFrameStats() const {
-  return {impl_->lastDrawWalk, impl_->frameComponents.size()};
+  const Impl& ctx = *impl_;
+  return {ctx.lastDrawWalk, ctx.startComponents.size() + ctx.fixedComponents.size() + ctx.updateComponents.size() +
+                                ctx.lateComponents.size()};
 }
 
 void EngineCore::Step(float unscaledDelta) {
@@ -141,14 +156,14 @@ void EngineCore::Step(float unscaledDelta) {
   }
   detail::ProcessUIEvents();
 
-  // One snapshot of the live components serves the whole frame: destruction waits for the
-  // frame's end, so the pointers stay good; activity is checked at each call. The snapshot
-  // is kept while the tree stays as it was, with the list of those still to start and the
-  // lists of those started with their own FixedUpdate, Update and LateUpdate (found out at
-  // their first call); each one that starts joins those lists at its place in the order.
+  // One order of the components serves the whole frame: destruction waits for the frame's
+  // end, so the pointers stay good; activity is checked at each call. The order is kept
+  // while the tree stays as it was, with the list of those still to start and the lists of
+  // those started with their own FixedUpdate, Update and LateUpdate (known from their type,
+  // or found out at their first call); each one that starts joins those lists in its place.
   if (ctx.collectedStructure != detail::StructureVersion()) {
     ctx.collectedStructure = detail::StructureVersion();
-    EngineAccess::CollectFrame(ctx, ctx.collectedStructure);
+    EngineAccess::OrderFrame(ctx);
   }
 
   // Fixed steps.
@@ -160,7 +175,7 @@ void EngineCore::Step(float unscaledDelta) {
       for (Component* c : fixed)
         if (EngineAccess::WantsFixedUpdate(*c) && c->isActiveAndEnabled()) c->FixedUpdate();
     }
-    std::erase_if(fixed, [](Component* c) { return !EngineAccess::WantsFixedUpdate(*c); });
+    DropUnwanted(ctx, fixed, EngineCore::Impl::kFixed, EngineAccess::WantsFixedUpdate);
   }
 
   // Start, Update and invocations.
@@ -174,14 +189,15 @@ void EngineCore::Step(float unscaledDelta) {
       }
     if (!begun.empty()) {
       std::erase_if(ctx.startComponents, [](Component* c) { return EngineAccess::Started(*c); });
-      JoinInOrder(ctx.fixedComponents, begun, EngineAccess::WantsFixedUpdate);
-      JoinInOrder(ctx.updateComponents, begun, EngineAccess::WantsUpdate);
-      JoinInOrder(ctx.lateComponents, begun, EngineAccess::WantsLateUpdate);
+      for (Component* c : begun) EngineAccess::Delist(ctx, *c, EngineCore::Impl::kUnstarted);
+      JoinInOrder(ctx, EngineCore::Impl::kFixed, EngineAccess::WantsFixedUpdate);
+      JoinInOrder(ctx, EngineCore::Impl::kUpdate, EngineAccess::WantsUpdate);
+      JoinInOrder(ctx, EngineCore::Impl::kLate, EngineAccess::WantsLateUpdate);
     }
   }
   for (Component* c : ctx.updateComponents)
     if (EngineAccess::WantsUpdate(*c) && c->isActiveAndEnabled()) c->Update();
-  std::erase_if(ctx.updateComponents, [](Component* c) { return !EngineAccess::WantsUpdate(*c); });
+  DropUnwanted(ctx, ctx.updateComponents, EngineCore::Impl::kUpdate, EngineAccess::WantsUpdate);
   EngineAccess::PruneTicking(ctx.ticking);
   ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasInvokes(*c) && !c->IsDestroyed() && c->gameObject().activeInHierarchy()) EngineAccess::TickInvokes(*c);
@@ -194,7 +210,7 @@ void EngineCore::Step(float unscaledDelta) {
   });
   for (Component* c : ctx.lateComponents)
     if (EngineAccess::WantsLateUpdate(*c) && c->isActiveAndEnabled()) c->LateUpdate();
-  std::erase_if(ctx.lateComponents, [](Component* c) { return !EngineAccess::WantsLateUpdate(*c); });
+  DropUnwanted(ctx, ctx.lateComponents, EngineCore::Impl::kLate, EngineAccess::WantsLateUpdate);
   ForTicking(ctx, [](Component* c) {
     if (EngineAccess::HasRoutines(*c) && !c->IsDestroyed()) EngineAccess::TickRoutines(*c, true);
   });

@@ -37,8 +37,9 @@ class EngineCore {
   // Builds the draw list without drawing (screenshots, tests, benchmarks).
   void CollectDrawList(DrawList& out) const;
 
-  // What the last frame went through: the objects its draw walk visited and the components
-  // on its list. Both follow what is switched on, not all that the scenes hold.
+  // What the last frame went through: the objects its draw walk visited, and the places on
+  // its lists of components still to start or with per-frame calls. Both follow what is
+  // switched on, not all that the scenes hold.
   struct FrameStats {
     std::size_t objectsWalked = 0;
     std::size_t components = 0;

@@ -90,10 +90,7 @@ void EngineAccess::FlushPendingWake() {
 
 // ---------------------------------------------------------------- Component
 
-Component::~Component() {
-  if (ticking_)
-    if (auto* ctx = Ctx()) std::erase(ctx->ticking, this);
-}
+Component::~Component() { EngineAccess::DelistEverywhere(*this); }
 
 void EngineAccess::MarkTicking(Component& c) {
   if (c.ticking_) return;
@@ -223,6 +220,7 @@ GameObject::GameObject(Scene* scene, std::string n) : scene_(scene) {
   auto t = std::make_unique<RectTransform>();
   t->gameObject_ = this;
   t->name = name;
+  t->born_ = ~std::uint64_t{0};  // a transform is never called by the frame loop
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -239,6 +237,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const RectTransform* parent = transform_->parent();
   const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (active == activeInHierarchy_) return;  // the subtree below is as it was
+  EngineAccess::NoteActivityChange(*this, activeInHierarchy_);
   activeInHierarchy_ = active;
   for (RectTransform* k : transform_->children()) k->gameObject().RefreshActiveInHierarchy();
 }
@@ -281,6 +280,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   components_.push_back(std::move(c));
   detail::StructureChanged();
+  ref.born_ = detail::StructureVersion();
+  if (auto* ctx = Ctx()) EngineAccess::Enlist(*ctx, ref, EngineCore::Impl::kUnstarted);
   EngineAccess::Wake(ref);
   return ref;
 }
@@ -383,43 +384,6 @@ void EngineAccess::DestroyComponentNow(Component& c) {
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
   owned->MarkDestroyed();
-}
-
-void EngineAccess::CollectFrame(EngineCore::Impl& ctx, std::uint64_t version) {
-  std::vector<Component*>& out = ctx.frameComponents;
-  out.clear();
-  ctx.startComponents.clear();
-  ctx.fixedComponents.clear();
-  ctx.updateComponents.clear();
-  ctx.lateComponents.clear();
-  // One pass: each component is numbered and sorted into the lists as it is found.
-  auto take = [&](Component* c) {
-    c->frameIndex_ = static_cast<std::uint32_t>(out.size());
-    c->framed_ = version;
-    out.push_back(c);
-    if (!c->started_) {
-      ctx.startComponents.push_back(c);
-      return;
-    }
-    if (!c->skipFixedUpdate_) ctx.fixedComponents.push_back(c);
-    if (!c->skipUpdate_) ctx.updateComponents.push_back(c);
-    if (!c->skipLateUpdate_) ctx.lateComponents.push_back(c);
-  };
-  std::vector<GameObject*>& stack = ctx.walkStack;
-  auto walk = [&](Scene& s) {
-    stack.clear();
-    for (auto it = s.roots_.rbegin(); it != s.roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      if (!g->activeSelf_) continue;
-      for (std::size_t i = 1; i < g->components_.size(); ++i) take(g->components_[i].get());
-      const auto& kids = g->transform_->activeChildren_;
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
-  };
-  walk(*ctx.persistent);
-  for (auto& s : ctx.scenes) walk(*s);
 }
 
 // ---------------------------------------------------------------- Template

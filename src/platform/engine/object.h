@@ -130,11 +130,16 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
-  // On the frame loop's list of components with routines or invocations, and this one's
-  // place in the frame's component list (valid while framed_ is that list's version).
+  // The frame loop's bookkeeping: on its list of components with routines or invocations;
+  // its slot in each of the engine's rosters (see EngineCore::Impl), or kUnlisted; the tree
+  // version it was added at; and its place in the frame's order, a key in that order's store,
+  // valid while framed_ is the order's version.
+  static constexpr std::uint32_t kUnlisted = ~0u;
   bool ticking_ = false;
-  std::uint32_t frameIndex_ = 0;
+  std::uint32_t rosterSlot_[4] = {kUnlisted, kUnlisted, kUnlisted, kUnlisted};
+  std::uint64_t born_ = 0;
   std::uint64_t framed_ = 0;
+  std::uint32_t keyAt_ = 0, keyLength_ = 0;
   std::vector<Running> routines_;
   std::vector<Invocation> invocations_;
 };
@@ -190,6 +195,10 @@ class GameObject : public Object {
   bool destroyQueued_ = false;
   // Kept up to date on activation and parent changes: the frame loop asks for it at every call.
   bool activeInHierarchy_ = true;
+  // What activeInHierarchy_ was when the frame's order was last worked out, for an object
+  // whose activity has changed since (activityStamp_ is then later than that order).
+  bool activeAtOrder_ = true;
+  std::uint64_t activityStamp_ = 0;
 };
 
 // Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.
