@@ -91,6 +91,12 @@ struct EngineCore::Impl {
   // whose objects are active, in hierarchy order. Their keys are in orderKeys.
   std::vector<Component*> startComponents, fixedComponents, updateComponents, lateComponents;
   std::vector<std::uint32_t> orderKeys;
+  // The tree version the keys were made at. Most changes leave every key and list as they
+  // were (a tile moves, nothing the loop calls does), so the order is kept until a change
+  // reaches one of its components; orderStale says one has, or that a scene or a listed
+  // component has gone.
+  std::uint64_t keyedAt = 0;
+  bool orderStale = true;
   std::vector<Component*> startedInFrame;  // reused: those the frame's Start pass started
   std::uint64_t collectedStructure = 0;    // the tree version the order was worked out for
   // Components that have had routines or invocations since the frame began, unordered; each
@@ -131,10 +137,13 @@ struct EngineAccess {
   static void DelistEverywhere(Component& c);
   static void NoteActivityChange(GameObject& obj, bool before);
   static std::uint32_t SiblingKey(const RectTransform& t) { return t.siblingKey_; }
-  static void SetKey(Component& c, std::uint32_t at, std::uint32_t length, std::uint64_t version) {
+  static bool StillPlaced(const EngineCore::Impl& ctx, const Component& c);
+  // Whether the frame's order still stands for the tree as it is now.
+  static bool OrderHolds(const EngineCore::Impl& ctx);
+  static void SetKey(Component& c, std::uint32_t at, std::uint32_t length, std::uint64_t keyedAt) {
     c.keyAt_ = at;
     c.keyLength_ = length;
-    c.framed_ = version;
+    c.framed_ = keyedAt;
   }
   static void RunStart(Component& c);
   static bool Started(const Component& c) { return c.started_; }

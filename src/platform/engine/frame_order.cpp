@@ -47,19 +47,51 @@ void MakeKey(Impl& ctx, Component& c) {
   keys.push_back(SceneIndex(ctx, scene));
   std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(at), keys.end());
   EngineAccess::SetKey(c, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(keys.size() - at),
-                       ctx.collectedStructure);
+                       ctx.keyedAt);
 }
 
 }  // namespace
 
+// Whether what the order knew of a component still holds: it was there when the keys were
+// made, it is in the order exactly when its object is active, and nothing on its path has
+// moved since.
+bool EngineAccess::StillPlaced(const Impl& ctx, const Component& c) {
+  const GameObject& obj = *c.gameObject_;
+  const std::uint64_t keyedAt = ctx.keyedAt;
+  const bool ordered = c.framed_ == keyedAt;
+  if (c.born_ > keyedAt || obj.activeInHierarchy_ != ordered) return false;
+  if (!ordered) return true;
+  if (obj.componentsRemovedAt_ > keyedAt) return false;
+  for (const RectTransform* t = obj.transform_; t; t = t->parent_)
+    if (t->placedAt_ > keyedAt) return false;
+  return true;
+}
+
+bool EngineAccess::OrderHolds(const Impl& ctx) {
+  if (ctx.orderStale) return false;
+  for (const auto& roster : ctx.rosters)
+    for (const Component* c : roster)
+      if (!StillPlaced(ctx, *c)) return false;
+  for (const Component* c : ctx.ticking)
+    if (c->born_ <= ctx.keyedAt && !StillPlaced(ctx, *c)) return false;
+  return true;
+}
+
 void EngineAccess::OrderFrame(Impl& ctx) {
-  ctx.orderKeys.clear();
   const std::uint64_t version = ctx.collectedStructure;
   auto inOrder = [&](Component* c) {
     if (c->born_ > version || !c->gameObject_->activeInHierarchy_) return false;
-    if (c->framed_ != version) MakeKey(ctx, *c);
+    if (c->framed_ != ctx.keyedAt) MakeKey(ctx, *c);
     return true;
   };
+  if (OrderHolds(ctx)) {
+    // Routines started since on components of the order join it.
+    for (Component* c : ctx.ticking) inOrder(c);
+    return;
+  }
+  ctx.orderKeys.clear();
+  ctx.keyedAt = version;
+  ctx.orderStale = false;
   auto order = [&](std::vector<Component*>& out, Impl::Roster roster) {
     out.clear();
     for (Component* c : ctx.rosters[roster])
@@ -75,9 +107,9 @@ void EngineAccess::OrderFrame(Impl& ctx) {
 }
 
 bool EngineAccess::InFrame(Impl& ctx, Component& c) {
+  if (c.framed_ == ctx.keyedAt) return true;
+  // Added since the frame began, or not active then: not in this frame's order.
   const std::uint64_t version = ctx.collectedStructure;
-  if (c.framed_ == version) return true;
-  // Added since, or not active then: not in this frame's order.
   if (c.born_ > version) return false;
   const GameObject& obj = *c.gameObject_;
   const bool activeThen = obj.activityStamp_ > version ? obj.activeAtOrder_ : obj.activeInHierarchy_;
@@ -116,6 +148,8 @@ void EngineAccess::Delist(Impl& ctx, Component& c, Impl::Roster roster) {
 void EngineAccess::DelistEverywhere(Component& c) {
   Impl* ctx = detail::Ctx();
   if (!ctx) return;
+  // The frame's lists may hold it.
+  ctx->orderStale = true;
   for (int r = 0; r < 4; ++r)
     if (c.rosterSlot_[r] != Component::kUnlisted) Delist(*ctx, c, static_cast<Impl::Roster>(r));
   if (c.ticking_) std::erase(ctx->ticking, &c);

@@ -383,6 +383,7 @@ void EngineAccess::DestroyComponentNow(Component& c) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  c.gameObject_->componentsRemovedAt_ = detail::StructureVersion();
   owned->MarkDestroyed();
 }
 

@@ -199,6 +199,7 @@ class GameObject : public Object {
   // whose activity has changed since (activityStamp_ is then later than that order).
   bool activeAtOrder_ = true;
   std::uint64_t activityStamp_ = 0;
+  std::uint64_t componentsRemovedAt_ = 0;  // the tree version at which one of them was removed
 };
 
 // Anchored rectangle in its parent's rectangle, y up, with local position, angles and scale.
@@ -278,6 +279,9 @@ class RectTransform : public Component {
   std::uint64_t childrenVersion_ = 0;
   std::uint32_t nextSiblingKey_ = 0;
   std::uint32_t siblingKey_ = 0;  // grows with the sibling index: orders activeChildren_
+  // The tree version at which its parent, sibling key or place among the roots last changed:
+  // the frame's order keeps the keys of components below it made before then.
+  std::uint64_t placedAt_ = 0;
 };
 
 // While a BuildScope lives, components added or activated hold back Awake and OnEnable until

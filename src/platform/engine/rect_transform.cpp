@@ -218,6 +218,7 @@ void RectTransform::SetParent(RectTransform* newParent, bool worldPositionStays)
   }
   me.RefreshActiveInHierarchy();
   detail::StructureChanged();
+  placedAt_ = detail::StructureVersion();
 
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -260,8 +261,10 @@ void RectTransform::ChildActiveChanged(RectTransform* child) {
 void RectTransform::Renumber() {
   activeChildren_.clear();
   nextSiblingKey_ = 0;
+  const std::uint64_t now = detail::StructureVersion() + 1;  // the change counted just after
   for (RectTransform* child : children_) {
     child->siblingKey_ = nextSiblingKey_++;
+    child->placedAt_ = now;
     if (child->gameObject().activeSelf()) activeChildren_.push_back(child);
   }
   ++childrenVersion_;

@@ -54,15 +54,19 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == obj; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> out = std::move(*it);
-  roots_.erase(it);
+  it = roots_.erase(it);
   detail::StructureChanged();
+  // The roots after it move up a place.
+  for (; it != roots_.end(); ++it) (*it)->transform().placedAt_ = detail::StructureVersion();
   return out;
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj, int index) {
-  if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(obj));
-  else roots_.insert(roots_.begin() + index, std::move(obj));
+  if (index < 0 || index >= static_cast<int>(roots_.size())) index = static_cast<int>(roots_.size());
+  roots_.insert(roots_.begin() + index, std::move(obj));
   detail::StructureChanged();
+  // It and the roots after it have new places.
+  for (auto it = roots_.begin() + index; it != roots_.end(); ++it) (*it)->transform().placedAt_ = detail::StructureVersion();
 }
 
 void EngineAccess::DestroyScene(Scene& s) {
@@ -169,6 +173,7 @@ void EngineAccess::UnloadScene(EngineCore::Impl& ctx, Scene* scene) {
   std::unique_ptr<Scene> gone = std::move(*it);
   ctx.scenes.erase(it);
   detail::StructureChanged();
+  ctx.orderStale = true;  // the scenes after it move up a place
   if (ctx.active == scene) ctx.active = ctx.scenes.empty() ? nullptr : ctx.scenes.back().get();
   ctx.sceneUnloaded.Invoke(*gone);
 }
