@@ -332,4 +332,13 @@ TEST_F(LifecycleTest, CallsFollowTheTreeAcrossScenesAndMoves) {
   a11.transform().SetParent(&b.transform());
   b.transform().SetAsFirstSibling();
   EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "B", "A11", "A", "A2", "A1", "E"}));
+  // Moving an object without components of its own carries those below it, here into the
+  // later scene; moving the whole of A does too.
+  GameObject& holder = scene.CreateObject("Holder", &a.transform());
+  a2.transform().SetParent(&holder.transform());
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "B", "A11", "A", "A1", "A2", "E"}));
+  holder.transform().SetParent(&e.transform());
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "B", "A11", "A", "A1", "E", "A2"}));
+  a.transform().SetParent(&e.transform());
+  EXPECT_EQ(updates(), (std::vector<std::string>{"Kept", "B", "A11", "E", "A2", "A", "A1"}));
 }
