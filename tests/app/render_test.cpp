@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -148,4 +149,44 @@ TEST(SoftwareFrames, TintedBlendIsSdlsOwnBlend) {
     sdl::BlendPremultiplied(tinted.data(), kW, ours.data(), kW, kW, kH, opaqueFrame);
     EXPECT_EQ(ours, bySdl) << (opaqueFrame ? "RGB888 " : "ARGB8888 ") << "tint " << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
   }
+}
+
+// Pictures a new screen asks for are rasterised together on several threads; each is the
+// picture rasterised alone, at each size it is asked for (a window's exact sizes too).
+TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, sdl::kTextureFormat);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(renderer);
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const char* fill : {"#FFFBEA", "#3A7D2C", "#C02040", "#2040FF"})
+    pictures.push_back(Texture::FromSvg(std::string(kTile).replace(std::string(kTile).find("#FFFBEA"), 7, fill), 100, 200));
+  const std::vector<std::pair<const Texture*, float>> wanted = {
+      {pictures[0].get(), 1.f}, {pictures[1].get(), 0.6f}, {pictures[2].get(), 1.7f},
+      {pictures[3].get(), 0.33f}, {pictures[1].get(), 1.2f}};
+  auto draw = [&](const sdl::CachedTexture& tex) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, tex.texture, nullptr, nullptr);
+    return std::vector<Uint8>(static_cast<Uint8*>(target->pixels), static_cast<Uint8*>(target->pixels) + target->pitch * target->h);
+  };
+  for (bool exact : {false, true}) {
+    sdl::TextureCache together(renderer, exact), alone(renderer, exact);
+    for (int frame = 0; frame < 2; ++frame) {
+      together.Prepare(wanted);
+      for (const auto& [tex, scale] : wanted) {
+        const auto& picture = *std::find_if(pictures.begin(), pictures.end(), [&](auto& p) { return p.get() == tex; });
+        const sdl::CachedTexture a = together.Get(picture, scale), b = alone.Get(picture, scale);
+        ASSERT_TRUE(a.texture && b.texture);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(draw(a), draw(b)) << "scale " << scale << (exact ? " exact" : "") << " frame " << frame;
+      }
+      together.EndFrame();
+      alone.EndFrame();
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }

@@ -109,7 +109,37 @@ SDL_Rect CanvasMapping::Area() const {
           static_cast<int>(std::lround(reference.x * scale)), static_cast<int>(std::lround(reference.y * scale))};
 }
 
+// SVG pictures are rasterised for the size they cover on the target: the drawn size of a
+// stretched image, the unit scale of a sliced or tiled one (their borders keep size).
+float Drawer::PictureScale(const FrameItem& item, const Sprite& s, const Matrix2D& m) {
+  const Vector2 size = s.rect.width > 0 ? s.size()
+                                        : Vector2(static_cast<float>(s.texture->width), static_cast<float>(s.texture->height));
+  float scale = MaxAxisScale(m);
+  const bool stretched = item.image.type == Image::Type::Simple || item.image.type == Image::Type::Filled;
+  if (stretched && size.x > 0 && size.y > 0) {
+    Rect r = item.rect;
+    if (item.image.preserveAspect && size.y > 0) r = FitAspect(r, size.x / size.y);
+    scale = std::max(r.width * Length(m.MultiplyVector({1, 0})) / size.x,
+                     r.height * Length(m.MultiplyVector({0, 1})) / size.y);
+  }
+  return scale;
+}
+
+void Drawer::PreparePictures(const FrameSnapshot& frame, const Matrix2D& toPixels) {
+  // Scales do not depend on where the area lies, so the static layer's items come out alike.
+  std::vector<std::pair<const Texture*, float>>& wanted = wantedPictures_;
+  wanted.clear();
+  for (const FrameItem& item : frame.items) {
+    if (item.kind != DrawItem::Kind::Image || !item.sprite || !item.sprite->texture) continue;
+    if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
+    if (item.rect.width <= 0 || item.rect.height <= 0) continue;
+    wanted.emplace_back(item.sprite->texture.get(), PictureScale(item, *item.sprite, toPixels * item.world));
+  }
+  textures_.Prepare(wanted);
+}
+
 void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
+  PreparePictures(frame, mapping.ToPixels());
   const SDL_Rect area = mapping.Area();
   const std::size_t stable = layer_.Track(frame, area);
   std::size_t first = 0;
@@ -202,25 +232,8 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
   const ImageGeometry g = BuildImageGeometry(shape);
   if (g.quads.empty() && g.triangles.empty()) return;
 
-  CachedTexture tex;
-  if (!shape.sprite) {
-    tex = textures_.White();
-  } else {
-    // SVG pictures are rasterised for the size they cover on the target: the drawn size of a
-    // stretched image, the unit scale of a sliced or tiled one (their borders keep size).
-    const Sprite& s = *shape.sprite;
-    const Vector2 size = s.rect.width > 0 ? s.size()
-                                          : Vector2(static_cast<float>(s.texture->width), static_cast<float>(s.texture->height));
-    float scale = MaxAxisScale(m);
-    const bool stretched = item.image.type == Image::Type::Simple || item.image.type == Image::Type::Filled;
-    if (stretched && size.x > 0 && size.y > 0) {
-      Rect r = item.rect;
-      if (item.image.preserveAspect && size.y > 0) r = FitAspect(r, size.x / size.y);
-      scale = std::max(r.width * Length(m.MultiplyVector({1, 0})) / size.x,
-                       r.height * Length(m.MultiplyVector({0, 1})) / size.y);
-    }
-    tex = textures_.Get(s.texture, scale);
-  }
+  CachedTexture tex = shape.sprite ? textures_.Get(shape.sprite->texture, PictureScale(item, *shape.sprite, m))
+                                   : textures_.White();
   if (!tex.texture) return;
 
   const float k = tex.texelScale;

@@ -4,6 +4,8 @@
 // labels from cached textures with outline and shadow layers.
 
 #include <map>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include <SDL.h>
@@ -68,6 +70,10 @@ class Drawer {
   void DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_t end, const SDL_Rect& area,
                  const Matrix2D& toPixels, bool clear);
   void DrawImage(const FrameItem& item, const Matrix2D& toPixels);
+  // The scale an image's picture is wanted at, drawn with `m` (item to target pixels).
+  static float PictureScale(const FrameItem& item, const Sprite& sprite, const Matrix2D& m);
+  // Rasterises together the pictures of the frame's images that are not made yet.
+  void PreparePictures(const FrameSnapshot& frame, const Matrix2D& toPixels);
   void DrawText(const FrameItem& item, const Matrix2D& toPixels);
   // One textured quad: `local` (y up) in the item's space, `src` in texture pixels.
   // `opaque`: the texture has no transparent pixel, so an upright copy at full alpha needs
@@ -80,6 +86,7 @@ class Drawer {
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   TextureCache textures_;
+  std::vector<std::pair<const Texture*, float>> wantedPictures_;  // reused by PreparePictures
   StaticLayer layer_;
   RotatedPieces rotated_;
   std::map<std::string, Label> labels_;

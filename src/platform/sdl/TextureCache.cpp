@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/engine/debug.h"
 
@@ -34,6 +36,27 @@ int BucketFor(float scale) {
 
 float ScaleOf(int bucket) { return bucket == kExactBucket ? 1.f : std::exp2(static_cast<float>(bucket) / kStepsPerOctave); }
 
+bool IsSized(const Texture& tex) {
+  return tex.source == Texture::Source::SvgText || (tex.source == Texture::Source::File && IsSvgPath(tex.path));
+}
+
+// An SVG source rasterised at `scale`; safe on any thread.
+SDL_Surface* Rasterise(const Texture& tex, float scale) {
+  const int w = std::clamp(static_cast<int>(std::ceil(tex.width * scale - 1e-3f)), 1, kMaxSide);
+  const int h = std::clamp(static_cast<int>(std::ceil(tex.height * scale - 1e-3f)), 1, kMaxSide);
+  SDL_Surface* surface = nullptr;
+  if (tex.source == Texture::Source::SvgText) {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(tex.svg.data(), static_cast<int>(tex.svg.size()))) {
+      surface = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+  } else if (SDL_RWops* rw = SDL_RWFromFile(tex.path.c_str(), "rb")) {
+    surface = IMG_LoadSizedSVG_RW(rw, tex.width > 0 ? w : 0, tex.height > 0 ? h : 0);
+    SDL_RWclose(rw);
+  }
+  return surface;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exact_(exactSizes) {}
@@ -41,6 +64,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
+  for (auto& [key, p] : prepared_) SDL_FreeSurface(p.surface);
+  prepared_.clear();
   for (auto& [key, e] : entries_)
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   entries_.clear();
@@ -91,27 +116,15 @@ CachedTexture TextureCache::White() {
   return {white_, 4, 4, 1, true};
 }
 
-CachedTexture TextureCache::Make(const Texture& tex, float scale) {
+CachedTexture TextureCache::Make(const Texture& tex, float scale, SDL_Surface* prepared) {
   CachedTexture out;
-  SDL_Surface* surface = nullptr;
-  const int w = std::clamp(static_cast<int>(std::ceil(tex.width * scale - 1e-3f)), 1, kMaxSide);
-  const int h = std::clamp(static_cast<int>(std::ceil(tex.height * scale - 1e-3f)), 1, kMaxSide);
+  SDL_Surface* surface = prepared;
   switch (tex.source) {
     case Texture::Source::File:
-      if (IsSvgPath(tex.path)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(tex.path.c_str(), "rb")) {
-          surface = IMG_LoadSizedSVG_RW(rw, tex.width > 0 ? w : 0, tex.height > 0 ? h : 0);
-          SDL_RWclose(rw);
-        }
-      } else {
-        surface = IMG_Load(tex.path.c_str());
-      }
+      if (!surface) surface = IsSvgPath(tex.path) ? Rasterise(tex, scale) : IMG_Load(tex.path.c_str());
       break;
     case Texture::Source::SvgText:
-      if (SDL_RWops* rw = SDL_RWFromConstMem(tex.svg.data(), static_cast<int>(tex.svg.size()))) {
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-      }
+      if (!surface) surface = Rasterise(tex, scale);
       break;
     case Texture::Source::Pixels:
     case Texture::Source::RenderTarget: {
@@ -143,25 +156,77 @@ CachedTexture TextureCache::Make(const Texture& tex, float scale) {
   return out;
 }
 
-CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale) {
-  if (!tex) return {};
-  const bool sized = tex->source == Texture::Source::SvgText ||
-                     (tex->source == Texture::Source::File && IsSvgPath(tex->path));
+std::pair<TextureCache::Key, float> TextureCache::KeyFor(const Texture& tex, float scale,
+                                                          const std::vector<Key>* asked) {
+  const bool sized = IsSized(tex);
   int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
   float made = sized ? ScaleOf(bucket) : 1.f;
   if (sized && exact_ && scale > 0) {
     // The exact size once it has held for a frame, so a scale tween does not rasterise anew
     // each frame: it draws from the step above meanwhile.
-    const int width = std::clamp(static_cast<int>(std::lround(tex->width * scale)), 1, kMaxSide);
-    const int exactKey = kExactKeys - width;
-    long long& seen = lastAsked_[std::make_pair(tex.get(), exactKey)];
-    if (seen >= frame_ - 1 || entries_.count(std::make_pair(tex.get(), exactKey))) {
-      bucket = exactKey;
-      made = static_cast<float>(width) / static_cast<float>(std::max(1, tex->width));
+    const int width = std::clamp(static_cast<int>(std::lround(tex.width * scale)), 1, kMaxSide);
+    const Key exactKey{&tex, kExactKeys - width};
+    long long seen = 0;
+    if (!asked) {
+      long long& noted = lastAsked_[exactKey];
+      seen = noted;
+      noted = frame_;
+    } else if (std::find(asked->begin(), asked->end(), exactKey) != asked->end()) {
+      seen = frame_;
+    } else if (auto it = lastAsked_.find(exactKey); it != lastAsked_.end()) {
+      seen = it->second;
     }
-    seen = frame_;
+    if (seen >= frame_ - 1 || entries_.count(exactKey)) {
+      bucket = exactKey.second;
+      made = static_cast<float>(width) / static_cast<float>(std::max(1, tex.width));
+    }
   }
-  const auto key = std::make_pair(tex.get(), bucket);
+  return {Key{&tex, bucket}, made};
+}
+
+void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& wanted) {
+  struct Job {
+    Key key;
+    const Texture* tex;
+    float made;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Job> jobs;
+  std::vector<Key> asked;
+  for (const auto& [tex, scale] : wanted) {
+    if (!tex || !IsSized(*tex)) continue;
+    const auto [key, made] = KeyFor(*tex, scale, &asked);
+    if (exact_ && scale > 0)
+      asked.push_back({tex, kExactKeys - std::clamp(static_cast<int>(std::lround(tex->width * scale)), 1, kMaxSide)});
+    if (auto it = entries_.find(key);
+        it != entries_.end() && it->second.source.lock().get() == tex && it->second.version == tex->version)
+      continue;
+    if (prepared_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      continue;
+    jobs.push_back({key, tex, made});
+  }
+  if (jobs.size() < 2) return;  // one picture gains nothing from threads
+  // The biggest first, so the last to finish is a small one.
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return static_cast<double>(a.tex->width) * a.tex->height * a.made * a.made >
+           static_cast<double>(b.tex->width) * b.tex->height * b.made * b.made;
+  });
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = Rasterise(*jobs[i].tex, jobs[i].made);
+  };
+  const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < cores && t < jobs.size(); ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Job& j : jobs)
+    if (j.surface) prepared_[j.key] = {j.surface, j.tex->version};
+}
+
+CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale) {
+  if (!tex) return {};
+  const auto [key, made] = KeyFor(*tex, scale, nullptr);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     Entry& e = it->second;
@@ -172,10 +237,16 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
     Release(e.tex.texture);
     entries_.erase(it);
   }
+  SDL_Surface* prepared = nullptr;
+  if (auto p = prepared_.find(key); p != prepared_.end()) {
+    if (p->second.version == tex->version) prepared = p->second.surface;
+    else SDL_FreeSurface(p->second.surface);
+    prepared_.erase(p);
+  }
   Entry e;
   e.source = tex;
   e.version = tex->version;
-  e.tex = Make(*tex, made);
+  e.tex = Make(*tex, made, prepared);
   e.lastUsed = frame_;
   entries_[key] = e;
   return e.tex;
@@ -188,6 +259,9 @@ void TextureCache::Release(SDL_Texture* texture) {
 }
 
 void TextureCache::EndFrame() {
+  // Prepared for an item that was not drawn after all.
+  for (auto& [key, p] : prepared_) SDL_FreeSurface(p.surface);
+  prepared_.clear();
   ++frame_;
   std::erase_if(lastAsked_, [this](const auto& asked) { return asked.second < frame_ - 2; });
   for (auto it = entries_.begin(); it != entries_.end();) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -39,6 +41,10 @@ class TextureCache {
   // The texture for `tex`, rasterised for drawing at `scale` GPU pixels per texture pixel
   // (only SVG sources honour it). Null texture when the source cannot be loaded.
   CachedTexture Get(const std::shared_ptr<Texture>& tex, float scale);
+  // Rasterises now, on several threads at once, the SVG pictures among `wanted` (each asked
+  // for at a scale, as Get will be, in drawing order) that are not made yet; Get takes them
+  // from here. A new screen's pictures then cost the slowest of them, not their sum.
+  void Prepare(const std::vector<std::pair<const Texture*, float>>& wanted);
   // A small opaque white texture for plain coloured rectangles.
   CachedTexture White();
   // Drops textures not used for a while and those of engine textures that are gone.
@@ -54,9 +60,14 @@ class TextureCache {
     CachedTexture tex;
     long long lastUsed = 0;
   };
+  using Key = std::pair<const Texture*, int>;
+  // The key Get files `tex` under when asked at `scale`, and the scale it is made at.
+  // `asked`: the exact sizes asked for earlier in this frame (Get notes them itself).
+  std::pair<Key, float> KeyFor(const Texture& tex, float scale, const std::vector<Key>* asked);
   // Uploads in kTextureFormat; `opaque` tells whether every pixel has full alpha.
   SDL_Texture* Upload(SDL_Surface* surface, bool* opaque = nullptr);
-  CachedTexture Make(const Texture& tex, float scale);
+  // Made from `prepared` when Prepare rasterised it (the surface is taken), else loaded now.
+  CachedTexture Make(const Texture& tex, float scale, SDL_Surface* prepared);
   void Release(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
@@ -67,6 +78,11 @@ class TextureCache {
   std::function<void(SDL_Texture*)> onRelease_;
   std::map<std::pair<const Texture*, int>, long long> lastAsked_;  // exact sizes: last frame asked
   long long frame_ = 0;
+  struct Prepared {
+    SDL_Surface* surface = nullptr;
+    std::uint64_t version = 0;
+  };
+  std::map<Key, Prepared> prepared_;  // rasterised this frame, not yet asked for
 };
 
 }  // namespace engine::sdl
