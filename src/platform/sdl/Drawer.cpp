@@ -125,25 +125,29 @@ float Drawer::PictureScale(const FrameItem& item, const Sprite& s, const Matrix2
   return scale;
 }
 
-void Drawer::PreparePictures(const FrameSnapshot& frame, const Matrix2D& toPixels) {
+void Drawer::PreparePictures(const FrameSnapshot& frame, std::size_t begin, const Matrix2D& toPixels) {
   // Scales do not depend on where the area lies, so the static layer's items come out alike.
   std::vector<std::pair<const Texture*, float>>& wanted = wantedPictures_;
   wanted.clear();
-  for (const FrameItem& item : frame.items) {
+  for (std::size_t i = begin; i < frame.items.size(); ++i) {
+    const FrameItem& item = frame.items[i];
     if (item.kind != DrawItem::Kind::Image || !item.sprite || !item.sprite->texture) continue;
     if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
     if (item.rect.width <= 0 || item.rect.height <= 0) continue;
+    if (item.image.type == Image::Type::Filled && !(item.image.fillAmount > 0)) continue;
     wanted.emplace_back(item.sprite->texture.get(), PictureScale(item, *item.sprite, toPixels * item.world));
   }
   textures_.Prepare(wanted);
 }
 
 void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
-  PreparePictures(frame, mapping.ToPixels());
   const SDL_Rect area = mapping.Area();
   const std::size_t stable = layer_.Track(frame, area);
+  const bool covered = layer_.Covers(stable, area);
+  // Only what this frame draws: the static layer's items when it is made anew.
+  PreparePictures(frame, covered ? layer_.items() : 0, mapping.ToPixels());
   std::size_t first = 0;
-  if (layer_.Covers(stable, area)) {
+  if (covered) {
     first = layer_.items();
   } else if (layer_.Worth(stable) && layer_.Begin(area)) {
     // The layer is the area alone: the same mapping, moved to its corner.

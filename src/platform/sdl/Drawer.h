@@ -72,8 +72,9 @@ class Drawer {
   void DrawImage(const FrameItem& item, const Matrix2D& toPixels);
   // The scale an image's picture is wanted at, drawn with `m` (item to target pixels).
   static float PictureScale(const FrameItem& item, const Sprite& sprite, const Matrix2D& m);
-  // Rasterises together the pictures of the frame's images that are not made yet.
-  void PreparePictures(const FrameSnapshot& frame, const Matrix2D& toPixels);
+  // Rasterises together the pictures of the frame's images from `begin` on that are not
+  // made yet.
+  void PreparePictures(const FrameSnapshot& frame, std::size_t begin, const Matrix2D& toPixels);
   void DrawText(const FrameItem& item, const Matrix2D& toPixels);
   // One textured quad: `local` (y up) in the item's space, `src` in texture pixels.
   // `opaque`: the texture has no transparent pixel, so an upright copy at full alpha needs

@@ -19,6 +19,7 @@ constexpr int kStepsPerOctave = 8;
 constexpr long long kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 constexpr int kExactKeys = -1000;  // exact sizes are kept under kExactKeys - width
+constexpr std::size_t kMaxDeclined = 4096;
 
 bool IsSvgPath(const std::string& path) {
   return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
@@ -201,7 +202,8 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
     if (auto it = entries_.find(key);
         it != entries_.end() && it->second.source.lock().get() == tex && it->second.version == tex->version)
       continue;
-    if (prepared_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+    if (prepared_.count(key) || declined_.count(key) ||
+        std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
       continue;
     jobs.push_back({key, tex, made});
   }
@@ -259,8 +261,13 @@ void TextureCache::Release(SDL_Texture* texture) {
 }
 
 void TextureCache::EndFrame() {
-  // Prepared for an item that was not drawn after all.
-  for (auto& [key, p] : prepared_) SDL_FreeSurface(p.surface);
+  // Prepared for an item that was not drawn after all: not prepared again, so a picture the
+  // frame only seems to need is never rasterised at every frame.
+  if (declined_.size() > kMaxDeclined) declined_.clear();
+  for (auto& [key, p] : prepared_) {
+    SDL_FreeSurface(p.surface);
+    declined_.insert(key);
+  }
   prepared_.clear();
   ++frame_;
   std::erase_if(lastAsked_, [this](const auto& asked) { return asked.second < frame_ - 2; });

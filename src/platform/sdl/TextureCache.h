@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -83,6 +84,7 @@ class TextureCache {
     std::uint64_t version = 0;
   };
   std::map<Key, Prepared> prepared_;  // rasterised this frame, not yet asked for
+  std::set<Key> declined_;            // prepared once and then not asked for
 };
 
 }  // namespace engine::sdl
