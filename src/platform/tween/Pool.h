@@ -34,7 +34,7 @@ class BlockPool {
     return b;
   }
   static void Give(void* p) {
-    if (count_ >= kKeep) {
+    if (count_ >= kKeep) {  // past a burst that large, the heap takes the rest back
       ::operator delete(p);
       return;
     }
@@ -49,7 +49,8 @@ class BlockPool {
   struct Link {
     Link* next;
   };
-  static constexpr std::size_t kKeep = 1024;  // enough for the bursts of a busy screen
+  // Up to a megabyte of each size: some thousands of tweens, more than a busy screen starts.
+  static constexpr std::size_t kKeep = (std::size_t{1} << 20) / Size;
   static inline Link* head_ = nullptr;
   static inline std::size_t count_ = 0;
 };

@@ -25,6 +25,7 @@ struct TweenPlugin {
 };
 
 struct SequenceEntry {
+  SequenceEntry() noexcept {}  // leaves the callback's space alone, as a tween does its plugin's
   double start = 0;
   std::shared_ptr<TweenCore> tween;   // or
   Callback callback;
