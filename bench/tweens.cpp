@@ -103,12 +103,13 @@ void BM_Sequences(benchmark::State& state) {
 BENCHMARK(BM_Sequences)->Unit(benchmark::kMicrosecond);
 
 // What game flow does all the time: tweens and sequences made on objects, played to their
-// end in a few frames and dropped. Items: tweens made (a sequence and its two moves are 3).
+// end in a few frames and dropped; the argument is how many objects start one at once (a
+// busy screen starts hundreds). Items: tweens made (a sequence and its two moves are 3).
 void BM_CreateAndComplete(benchmark::State& state) {
   Debug::SetEcho(false);
   EngineCore core;
-  constexpr int kObjects = 100;
-  SceneRegistry::Register("Bench/Flow", [](Scene& s) {
+  const int kObjects = static_cast<int>(state.range(0));
+  SceneRegistry::Register("Bench/Flow", [kObjects](Scene& s) {
     for (int i = 0; i < kObjects; ++i) s.CreateObject("Tile");
   });
   SceneManager::LoadScene("Bench/Flow");
@@ -136,7 +137,7 @@ void BM_CreateAndComplete(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kObjects * 3 / 2);
   benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(BM_CreateAndComplete)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateAndComplete)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -168,7 +168,7 @@ class TweenManager {
   TweenManager();
   ~TweenManager();
   void Update(float scaledDelta, float unscaledDelta);
-  void Add(std::shared_ptr<detail::TweenCore> core);
+  void Add(const std::shared_ptr<detail::TweenCore>& core);
   void KillAll(bool complete);
   int Kill(const Lifetime& target, bool complete);
   int Kill(const std::string& id, bool complete);

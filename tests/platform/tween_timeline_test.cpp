@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -562,4 +564,74 @@ TEST_F(TweenTest, CallbacksOfAnySizeFireOnceAndGoWithTheirTween) {
   EXPECT_THAT(log, ElementsAre("cb0", "cb1", "cb2", "cb3", "cb4", "cb5", "bbb", "function", "bound"));
   EXPECT_EQ(kept.use_count(), 1);  // both tweens died and dropped their callbacks
   EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+}
+
+// Tweens are made and dropped by the hundred, and their memory is reused. A handle kept
+// past the end of its tween keeps reading that tween, never one made later.
+TEST_F(TweenTest, KeptHandlesOfDeadTweensNeverSeeLaterTweens) {
+  Tween inner = Linear(x, 10, 1);
+  Sequence innerSeq = DOTween::Sequence();
+  innerSeq.Append(Linear(y, 10, 1)).AppendCallback(Log("inner seq"));
+  Sequence outer = DOTween::Sequence();
+  outer.Append(inner).Append(innerSeq).AppendCallback(Log("outer"));
+  Tween done = Linear(z, 10, 0.5f);
+  done.SetId("old").SetLoops(2).OnKill(Log("old killed"));
+  Step(0.5f, 2);
+  outer.Kill();
+  Step(0.5f);
+  EXPECT_THAT(log, ElementsAre("old killed"));
+  EXPECT_FALSE(inner.IsActive());
+  EXPECT_FALSE(innerSeq.IsActive());
+  EXPECT_TRUE(done.IsComplete());
+  log.clear();
+
+  // Enough new tweens to reuse every block the manager has let go of, and more.
+  for (int i = 0; i < 300; ++i) {
+    Sequence s = DOTween::Sequence();
+    s.Append(Linear(w, 1, 0.25f)).Join(Linear(v, 1, 0.25f));
+  }
+  Tween fresh = Linear(w, 5, 1);
+  EXPECT_TRUE(fresh.IsActive());
+  EXPECT_FLOAT_EQ(fresh.Duration(), 1);
+  EXPECT_FLOAT_EQ(fresh.Elapsed(), 0);
+  EXPECT_EQ(DOTween::Kill("old"), 0);
+
+  EXPECT_FALSE(inner.IsActive());
+  EXPECT_FLOAT_EQ(inner.Elapsed(), 1);
+  EXPECT_FALSE(innerSeq.IsActive());
+  EXPECT_FALSE(outer.IsActive());
+  EXPECT_FLOAT_EQ(outer.Elapsed(), 1);
+  EXPECT_FALSE(done.IsActive());
+  EXPECT_TRUE(done.IsComplete());
+  EXPECT_FLOAT_EQ(done.Duration(), 1);
+  // Controls of dead tweens do nothing.
+  outer.Complete();
+  done.Restart();
+  inner.Goto(0.5f, true);
+  Step(0.25f, 8);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FLOAT_EQ(x, 10);
+  EXPECT_FLOAT_EQ(z, 10);
+  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+}
+
+// Entries keep time order, insertion order among equal times, at every size a sequence grows to.
+TEST_F(TweenTest, EntriesKeepTheirOrderAsASequenceGrows) {
+  for (int n : {3, 5, 16, 17, 40}) {
+    SCOPED_TRACE(n);
+    log.clear();
+    Sequence s = DOTween::Sequence();
+    std::vector<std::pair<int, int>> expected;  // time slot, index
+    for (int i = 0; i < n; ++i) {
+      const int slot = (i * 7) % 5;
+      s.InsertCallback(0.125f * static_cast<float>(slot), Log(std::to_string(i)));
+      expected.emplace_back(slot, i);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> order;
+    for (const auto& e : expected) order.push_back(std::to_string(e.second));
+    Step(1);
+    EXPECT_EQ(log, order);
+  }
 }

@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "platform/tween/TweenCore.h"
+#include "platform/tween/ValuePlugin.h"
 
 namespace engine {
 
 namespace {
 
-// Getter and setter are captureless, so the closures stay small and never allocate.
+// Getter and setter are plain functions of the target, called directly by a plugin that
+// lives inside its tween.
 template <class T, class Obj, class Get, class Set>
 Tween Bound(Obj& obj, Get get, Set set, T end, float duration) {
-  Obj* o = &obj;
-  Tween tw = DOTween::To(std::function<T()>([o, get] { return get(*o); }),
-                         std::function<void(T)>([o, set](T v) { set(*o, v); }), end, duration);
+  using Plugin = detail::ValuePlugin<T, detail::Reader<Obj, Get>, detail::Writer<Obj, Set>>;
+  auto core = detail::NewCore();
+  core->MakePlugin<Plugin>(detail::Reader<Obj, Get>{&obj, get}, detail::Writer<Obj, Set>{&obj, set}, end);
+  core->duration = std::max(0.f, duration);
+  Tween tw(std::move(core));
   tw.SetTarget(obj);
   return tw;
 }
@@ -32,10 +36,11 @@ Vector3 DeltaAngle(Vector3 from, Vector3 to) {
   return {DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z)};
 }
 
-template <class T>
+template <class T, class Get, class Set>
 struct AnglePlugin final : detail::TweenPlugin {
-  std::function<T()> getter;
-  std::function<void(T)> setter;
+  AnglePlugin(Get g, Set s, T e) : getter(g), setter(s), end(e) {}
+  Get getter;
+  Set setter;
   T end{}, start{}, change{}, target{};
   void Capture(bool relative) override {
     start = getter();
@@ -51,12 +56,9 @@ struct AnglePlugin final : detail::TweenPlugin {
 
 template <class T, class Obj, class Get, class Set>
 Tween BoundAngle(Obj& obj, Get get, Set set, T end, float duration) {
-  Obj* o = &obj;
+  using Plugin = AnglePlugin<T, detail::Reader<Obj, Get>, detail::Writer<Obj, Set>>;
   auto core = detail::NewCore();
-  auto& plugin = core->MakePlugin<AnglePlugin<T>>();
-  plugin.getter = [o, get] { return get(*o); };
-  plugin.setter = [o, set](T v) { set(*o, v); };
-  plugin.end = end;
+  core->MakePlugin<Plugin>(detail::Reader<Obj, Get>{&obj, get}, detail::Writer<Obj, Set>{&obj, set}, end);
   core->duration = std::max(0.f, duration);
   Tween tw(std::move(core));
   tw.SetTarget(obj);
@@ -65,14 +67,22 @@ Tween BoundAngle(Obj& obj, Get get, Set set, T end, float duration) {
 
 // A path of offsets from the start value, each segment eased on its own; it ends back at
 // the start.
-struct PathPlugin final : detail::TweenPlugin {
-  std::function<Vector3()> getter;
-  std::function<void(Vector3)> setter;
+struct Path {
   std::vector<Vector3> points;
   std::vector<float> ends;  // where each segment ends, in loop progress
+};
+
+template <class Get, class Set>
+struct PathPlugin final : detail::TweenPlugin {
+  PathPlugin(Get g, Set s, Path p) : getter(g), setter(s), path(std::move(p)) {}
+  Get getter;
+  Set setter;
+  Path path;
   Vector3 start;
   void Capture(bool) override { start = getter(); }
   void Apply(float t, Ease ease, float overshoot, float) override {
+    const auto& ends = path.ends;
+    const auto& points = path.points;
     size_t i = 0;
     while (i + 1 < ends.size() && t > ends[i]) ++i;
     const float segStart = i ? ends[i - 1] : 0.f;
@@ -111,8 +121,9 @@ Vector3 ClampMagnitude(Vector3 v, float max) {
   return m > max && m > 0 ? v * (max / m) : v;
 }
 
-std::unique_ptr<PathPlugin> ShakePath(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-  auto p = std::make_unique<PathPlugin>();
+Path ShakePath(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+  Path path;
+  Path* p = &path;
   const int n = Segments(vibrato, duration);
   p->ends = Ends(fadeOut ? GrowingWeights(n) : std::vector<float>(n, 1.f));
   float scale = 1;
@@ -127,11 +138,12 @@ std::unique_ptr<PathPlugin> ShakePath(float duration, Vector3 strength, int vibr
     if (fadeOut) scale -= decay;
   }
   p->points.push_back(Vector3{});
-  return p;
+  return path;
 }
 
-std::unique_ptr<PathPlugin> PunchPath(float duration, Vector3 punch, int vibrato, float elasticity) {
-  auto p = std::make_unique<PathPlugin>();
+Path PunchPath(float duration, Vector3 punch, int vibrato, float elasticity) {
+  Path path;
+  Path* p = &path;
   const int n = Segments(vibrato, duration);
   p->ends = Ends(GrowingWeights(n));
   float power = punch.Magnitude();
@@ -143,16 +155,14 @@ std::unique_ptr<PathPlugin> PunchPath(float duration, Vector3 punch, int vibrato
     power -= decay;
   }
   p->points.push_back(Vector3{});
-  return p;
+  return path;
 }
 
 template <class Obj, class Get, class Set>
-Tween BoundPath(Obj& obj, Get get, Set set, std::unique_ptr<PathPlugin> plugin, float duration) {
-  Obj* o = &obj;
-  plugin->getter = [o, get] { return get(*o); };
-  plugin->setter = [o, set](Vector3 v) { set(*o, v); };
+Tween BoundPath(Obj& obj, Get get, Set set, Path path, float duration) {
+  using Plugin = PathPlugin<detail::Reader<Obj, Get>, detail::Writer<Obj, Set>>;
   auto core = detail::NewCore();
-  core->AdoptPlugin(std::move(plugin));
+  core->MakePlugin<Plugin>(detail::Reader<Obj, Get>{&obj, get}, detail::Writer<Obj, Set>{&obj, set}, std::move(path));
   core->duration = std::max(0.f, duration);
   Tween tw(std::move(core));
   tw.SetTarget(obj);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/tween/TweenCore.h"
+#include "platform/tween/ValuePlugin.h"
 
 namespace engine {
 namespace detail {
@@ -260,7 +261,8 @@ void ReleaseCore(TweenCore& t) {
 }
 
 std::shared_ptr<TweenCore> NewCore() {
-  auto core = std::make_shared<TweenCore>();
+  // The tween and its count share one pooled block.
+  auto core = std::allocate_shared<TweenCore>(PoolAllocator<TweenCore>{});
   if (TweenManager* m = TweenManager::Current()) {
     m->Add(core);
   } else {
@@ -444,12 +446,16 @@ bool Nestable(TweenCore* s, const Tween& t) {
   return true;
 }
 
-void InsertSorted(TweenCore& s, detail::SequenceEntry e, bool first = false) {
-  if (s.entries.empty()) s.entries.reserve(4);
-  auto at = first ? s.entries.begin()
-                  : std::upper_bound(s.entries.begin(), s.entries.end(), e.start,
+// A new, empty entry at its place for `start`; the caller fills it in.
+detail::SequenceEntry& InsertSorted(TweenCore& s, double start, bool first = false) {
+  auto& entries = s.entries;
+  if (entries.empty()) entries.reserve(4);
+  // Most entries go at the end of the timeline built so far.
+  if (!first && (entries.empty() || entries.back().start <= start)) return entries.emplace_back();
+  auto at = first ? entries.begin()
+                  : std::upper_bound(entries.begin(), entries.end(), start,
                                      [](double v, const detail::SequenceEntry& x) { return v < x.start; });
-  s.entries.insert(at, std::move(e));
+  return *entries.emplace(at);
 }
 
 double Nest(TweenCore& n) {
@@ -465,22 +471,22 @@ double Nest(TweenCore& n) {
 void AddTween(TweenCore& s, double at, const Tween& t) {
   TweenCore& n = *t.core();
   const double full = Nest(n);
-  detail::SequenceEntry e;
-  e.start = std::max(0.0, at) + n.delay;
+  const double start = std::max(0.0, at) + n.delay;
+  s.lastEntryStart = start;
+  s.duration = static_cast<float>(std::max<double>(s.duration, start + full));
+  detail::SequenceEntry& e = InsertSorted(s, start);
+  e.start = start;
   e.full = full;
   e.tween = t.core();
-  s.lastEntryStart = e.start;
-  s.duration = static_cast<float>(std::max<double>(s.duration, e.start + full));
-  InsertSorted(s, std::move(e));
 }
 
 void AddCallbackEntry(TweenCore& s, double at, detail::Callback fn) {
-  detail::SequenceEntry e;
-  e.start = std::max(0.0, at);
+  const double start = std::max(0.0, at);
+  s.lastEntryStart = start;
+  s.duration = static_cast<float>(std::max<double>(s.duration, start));
+  detail::SequenceEntry& e = InsertSorted(s, start);
+  e.start = start;
   e.callback = std::move(fn);
-  s.lastEntryStart = e.start;
-  s.duration = static_cast<float>(std::max<double>(s.duration, e.start));
-  InsertSorted(s, std::move(e));
 }
 
 void Shift(TweenCore& s, double by) {
@@ -510,12 +516,11 @@ Sequence& Sequence::Prepend(const Tween& t) {
   TweenCore& n = *t.core();
   const double full = Nest(n);
   Shift(*core_, n.delay + full);
-  detail::SequenceEntry e;
+  core_->lastEntryStart = n.delay;
+  detail::SequenceEntry& e = InsertSorted(*core_, n.delay, true);
   e.start = n.delay;
   e.full = full;
   e.tween = t.core();
-  core_->lastEntryStart = e.start;
-  InsertSorted(*core_, std::move(e), true);
   return *this;
 }
 
@@ -544,36 +549,10 @@ Sequence& Sequence::AddCallback(Place place, float at, detail::Callback fn) {
 
 namespace {
 
-float Mix(float a, float change, float k) { return a + change * k; }
-Vector2 Mix(Vector2 a, Vector2 change, float k) { return a + change * k; }
-Vector3 Mix(Vector3 a, Vector3 change, float k) { return a + change * k; }
-Color Mix(Color a, Color c, float k) { return {a.r + c.r * k, a.g + c.g * k, a.b + c.b * k, a.a + c.a * k}; }
-float Diff(float a, float b) { return a - b; }
-Vector2 Diff(Vector2 a, Vector2 b) { return a - b; }
-Vector3 Diff(Vector3 a, Vector3 b) { return a - b; }
-Color Diff(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-
-template <class T>
-struct ValuePlugin final : detail::TweenPlugin {
-  std::function<T()> getter;
-  std::function<void(T)> setter;
-  T end{}, start{}, change{};
-  void Capture(bool relative) override {
-    start = getter ? getter() : T{};
-    change = relative ? end : Diff(end, start);
-  }
-  void Apply(float t, Ease ease, float overshoot, float increments) override {
-    if (setter) setter(Mix(start, change, increments + Evaluate(ease, t, overshoot)));
-  }
-};
-
 template <class T>
 Tween MakeTo(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
   auto core = detail::NewCore();
-  auto& plugin = core->MakePlugin<ValuePlugin<T>>();
-  plugin.getter = std::move(getter);
-  plugin.setter = std::move(setter);
-  plugin.end = end;
+  core->MakePlugin<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end);
   core->duration = std::max(0.f, duration);
   return Tween(std::move(core));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/tween.h"
+#include "platform/tween/Pool.h"
 
 namespace engine::detail {
 
@@ -24,6 +25,7 @@ struct TweenPlugin {
 };
 
 struct SequenceEntry {
+  SequenceEntry() noexcept {}  // leaves the callback's space alone, as a tween does its plugin's
   double start = 0;
   std::shared_ptr<TweenCore> tween;   // or
   Callback callback;
@@ -34,6 +36,9 @@ struct SequenceEntry {
 struct RareCallbacks {
   Callback onStart, onUpdate, onStepComplete, onKill;
 };
+
+// Sequences of up to this many entries keep them in pooled blocks.
+inline constexpr std::size_t kPooledEntries = 16;
 
 struct TweenCore {
   // Only the members below with initialisers are set when a tween is made: tweens come and
@@ -83,22 +88,18 @@ struct TweenCore {
   // The plugin lives inside the tween when it fits, so a tween and its plugin are one
   // allocation.
   TweenPlugin* plugin = nullptr;
-  template <class P>
-  P& MakePlugin() {
+  template <class P, class... Args>
+  P& MakePlugin(Args&&... args) {
     DropPlugin();
     P* p = nullptr;
     if constexpr (sizeof(P) <= kPluginSpace && alignof(P) <= alignof(std::max_align_t)) {
-      p = ::new (static_cast<void*>(pluginSpace)) P();
+      p = ::new (static_cast<void*>(pluginSpace)) P(std::forward<Args>(args)...);
       pluginInside = true;
     } else {
-      p = new P();
+      p = new P(std::forward<Args>(args)...);
     }
     plugin = p;
     return *p;
-  }
-  void AdoptPlugin(std::unique_ptr<TweenPlugin> p) {
-    DropPlugin();
-    plugin = p.release();
   }
   void DropPlugin() {
     TweenPlugin* p = std::exchange(plugin, nullptr);
@@ -110,7 +111,7 @@ struct TweenCore {
   }
 
   // Sequences: entries sorted by start time (insertion order among equal times).
-  std::vector<SequenceEntry> entries;
+  std::vector<SequenceEntry, PoolAllocator<SequenceEntry, kPooledEntries>> entries;
   double lastEntryStart = 0;
   bool cycleStartPending = true;  // callbacks at the very start of a loop are still due
 

@@ -88,8 +88,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   impl_->Compact();
 }
 
-void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
-  if (core) impl_->tweens.push_back(std::move(core));
+void TweenManager::Add(const std::shared_ptr<detail::TweenCore>& core) {
+  if (core) impl_->tweens.push_back(core);
 }
 
 void TweenManager::KillAll(bool complete) {
