@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/RotatedPieces.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TintedBlend.h"
@@ -189,4 +190,54 @@ TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+// A plain rectangle (a dimmer, a bar) blended straight into the frame is, byte for byte,
+// SDL's own stretch of its tinted white texture, clipped, over frames of both formats.
+TEST(SoftwareFrames, PlainRectanglesAreSdlsStretchedWhite) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  constexpr int kW = 61, kH = 40;
+  // Opaque white is SDL's plain copy, left to it.
+  const SDL_Color tints[] = {{0, 0, 0, 128}, {74, 43, 8, 255}, {255, 255, 255, 254}, {200, 30, 90, 3}};
+  for (const Uint32 format : {sdl::kTextureFormat, Uint32{SDL_PIXELFORMAT_RGB888}})
+    for (const SDL_Color& tint : tints) {
+      SDL_Surface* frames[2];
+      SDL_Renderer* renderers[2];
+      for (int k = 0; k < 2; ++k) {
+        frames[k] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+        Uint32 seed = 99;
+        auto* px = static_cast<Uint32*>(frames[k]->pixels);
+        for (int i = 0; i < kW * kH; ++i) px[i] = (seed = seed * 1664525u + 1013904223u) & (format == sdl::kTextureFormat ? ~0u : 0x00FFFFFFu);
+        renderers[k] = SDL_CreateSoftwareRenderer(frames[k]);
+        ASSERT_TRUE(renderers[k]);
+        const SDL_Rect clip{3, 2, 50, 33};
+        SDL_RenderSetClipRect(renderers[k], &clip);
+      }
+      const SDL_Rect place{-20, 5, 70, 60};  // past the clip on three sides
+      SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, sdl::kTextureFormat);
+      SDL_FillRect(white, nullptr, 0xFFFFFFFFu);
+      SDL_Texture* tex = SDL_CreateTextureFromSurface(renderers[0], white);
+      SDL_FreeSurface(white);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(tex, tint.a);
+      const SDL_FRect dst{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.w),
+                          static_cast<float>(place.h)};
+      SDL_RenderCopyF(renderers[0], tex, nullptr, &dst);
+      SDL_RenderFlush(renderers[0]);
+      {
+        sdl::RotatedPieces direct(renderers[1], frames[1]);
+        EXPECT_FALSE(direct.FillIntoFrame(place, {255, 255, 255, 255}));
+        EXPECT_TRUE(direct.FillIntoFrame(place, tint));
+      }
+      EXPECT_EQ(std::memcmp(frames[0]->pixels, frames[1]->pixels, static_cast<std::size_t>(frames[0]->pitch) * kH), 0)
+          << (format == sdl::kTextureFormat ? "ARGB8888 " : "RGB888 ") << "tint " << int(tint.r) << "," << int(tint.g) << ","
+          << int(tint.b) << "," << int(tint.a);
+      SDL_DestroyTexture(tex);
+      for (int k = 0; k < 2; ++k) {
+        SDL_DestroyRenderer(renderers[k]);
+        SDL_FreeSurface(frames[k]);
+      }
+    }
 }

@@ -214,8 +214,14 @@ void Drawer::DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local,
     dst.x = center.x - dst.w * 0.5f;
     dst.y = center.y - dst.h * 0.5f;
   }
-  SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  SDL_SetTextureAlphaMod(tex, ToByte(c.a));
+  const SDL_Color tint{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+  // A plain rectangle is the white texture stretched; SDL's stretch goes pixel by pixel.
+  if (upright && tex == textures_.White().texture &&
+      rotated_.FillIntoFrame({static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)},
+                             tint))
+    return;
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, tint.a);
   SDL_SetTextureBlendMode(tex, opaque && upright && ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright)
     SDL_RenderCopyF(renderer_, tex, &src, &dst);

@@ -170,32 +170,60 @@ SDL_Surface* RotatedPieces::Frame() const {
   return s;
 }
 
+namespace {
+
+// The part of `place` inside the frame and the renderer's clip; false when none is.
+bool Reachable(SDL_Renderer* renderer, const SDL_Surface* frame, const SDL_Rect& place, SDL_Rect& at) {
+  SDL_Rect bounds{0, 0, frame->w, frame->h};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+  }
+  return SDL_IntersectRect(&place, &bounds, &at);
+}
+
+// Blends rows of premultiplied pixels into the frame at `at` (`srcPitch` 0: one row for all).
+bool BlendRows(SDL_Renderer* renderer, SDL_Surface* frame, const Uint32* src, int srcPitch, const SDL_Rect& at) {
+  // What the renderer still holds lands first, so the order of draws stays.
+  SDL_RenderFlush(renderer);
+  if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
+  const int pitch = frame->pitch / 4;
+  BlendPremultiplied(src, srcPitch, static_cast<Uint32*>(frame->pixels) + static_cast<std::ptrdiff_t>(at.y) * pitch + at.x,
+                     pitch, at.w, at.h, frame->format->format == SDL_PIXELFORMAT_RGB888);
+  if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+  return true;
+}
+
+}  // namespace
+
 bool RotatedPieces::BlendIntoFrame(Piece& p, const SDL_Rect& place, SDL_Color tint) {
   if (p.pixels.size() != static_cast<std::size_t>(p.width) * p.height) return false;
   SDL_Surface* frame = Frame();
   if (!frame) return false;
-  SDL_Rect bounds{0, 0, frame->w, frame->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
-  }
   SDL_Rect at{};
-  if (!SDL_IntersectRect(&place, &bounds, &at)) return true;
+  if (!Reachable(renderer_, frame, place, at)) return true;
   if (p.tinted.empty() || p.tint.r != tint.r || p.tint.g != tint.g || p.tint.b != tint.b || p.tint.a != tint.a) {
     p.tinted.resize(p.pixels.size());
     PremultiplyTinted(p.pixels.data(), p.pixels.size(), tint, p.tinted.data());
     p.tint = tint;
   }
-  // What the renderer still holds lands first, so the order of draws stays.
-  SDL_RenderFlush(renderer_);
-  if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
-  const int pitch = frame->pitch / 4;
-  BlendPremultiplied(p.tinted.data() + static_cast<std::size_t>(at.y - place.y) * p.width + (at.x - place.x), p.width,
-                     static_cast<Uint32*>(frame->pixels) + static_cast<std::ptrdiff_t>(at.y) * pitch + at.x, pitch, at.w,
-                     at.h, frame->format->format == SDL_PIXELFORMAT_RGB888);
-  if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
-  return true;
+  return BlendRows(renderer_, frame, p.tinted.data() + static_cast<std::size_t>(at.y - place.y) * p.width + (at.x - place.x),
+                   p.width, at);
+}
+
+bool RotatedPieces::FillIntoFrame(const SDL_Rect& place, SDL_Color tint) {
+  // Untinted white is SDL's plain copy, which sets a window frame's unused byte as well.
+  if (!Modulates(tint)) return false;
+  SDL_Surface* frame = Frame();
+  if (!frame) return false;
+  SDL_Rect at{};
+  if (!Reachable(renderer_, frame, place, at)) return true;
+  const Uint32 white = 0xFFFFFFFFu;
+  Uint32 pixel = 0;
+  PremultiplyTinted(&white, 1, tint, &pixel);
+  fillRow_.assign(static_cast<std::size_t>(at.w), pixel);
+  return BlendRows(renderer_, frame, fillRow_.data(), 0, at);
 }
 
 }  // namespace engine::sdl

@@ -25,6 +25,11 @@ class RotatedPieces {
   // Draws `tex` (its colour and alpha set) as SDL_RenderCopyExF would; false when this
   // renderer is not the software one or the piece is too large to keep.
   bool Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, float angle, bool mirrored);
+  // Blends a plain rectangle (a white texture tinted by `tint`, as SDL would stretch and
+  // blend it) straight into the frame: SDL stretches its texture one pixel at a time, which
+  // for a full-screen dimmer costs a frame tens of milliseconds. False when the frame is out
+  // of reach or the tint is opaque white (SDL's plain copy).
+  bool FillIntoFrame(const SDL_Rect& place, SDL_Color tint);
   void EndFrame();
   void Clear();
   // `tex` is about to be destroyed.
@@ -53,6 +58,7 @@ class RotatedPieces {
   SDL_Surface* frameSurface_ = nullptr;
   bool software_ = false;
   std::map<Key, Piece> pieces_;
+  std::vector<Uint32> fillRow_;  // one row of a plain rectangle's pixels
   long long frame_ = 0;
 };
 
