@@ -183,14 +183,15 @@ bool Reachable(SDL_Renderer* renderer, const SDL_Surface* frame, const SDL_Rect&
   return SDL_IntersectRect(&place, &bounds, &at);
 }
 
-// Blends rows of premultiplied pixels into the frame at `at` (`srcPitch` 0: one row for all).
-bool BlendRows(SDL_Renderer* renderer, SDL_Surface* frame, const Uint32* src, int srcPitch, const SDL_Rect& at) {
+// Blends into the frame at `at`, through `blend(pixels, pitch)` (in pixels, from `at`).
+template <class Blend>
+bool BlendInto(SDL_Renderer* renderer, SDL_Surface* frame, const SDL_Rect& at, Blend blend) {
   // What the renderer still holds lands first, so the order of draws stays.
   SDL_RenderFlush(renderer);
   if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
   const int pitch = frame->pitch / 4;
-  BlendPremultiplied(src, srcPitch, static_cast<Uint32*>(frame->pixels) + static_cast<std::ptrdiff_t>(at.y) * pitch + at.x,
-                     pitch, at.w, at.h, frame->format->format == SDL_PIXELFORMAT_RGB888);
+  blend(static_cast<Uint32*>(frame->pixels) + static_cast<std::ptrdiff_t>(at.y) * pitch + at.x, pitch,
+        frame->format->format == SDL_PIXELFORMAT_RGB888);
   if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
   return true;
 }
@@ -208,8 +209,10 @@ bool RotatedPieces::BlendIntoFrame(Piece& p, const SDL_Rect& place, SDL_Color ti
     PremultiplyTinted(p.pixels.data(), p.pixels.size(), tint, p.tinted.data());
     p.tint = tint;
   }
-  return BlendRows(renderer_, frame, p.tinted.data() + static_cast<std::size_t>(at.y - place.y) * p.width + (at.x - place.x),
-                   p.width, at);
+  const Uint32* src = p.tinted.data() + static_cast<std::size_t>(at.y - place.y) * p.width + (at.x - place.x);
+  return BlendInto(renderer_, frame, at, [&](Uint32* dst, int pitch, bool rgb) {
+    BlendPremultiplied(src, p.width, dst, pitch, at.w, at.h, rgb);
+  });
 }
 
 bool RotatedPieces::FillIntoFrame(const SDL_Rect& place, SDL_Color tint) {
@@ -222,8 +225,7 @@ bool RotatedPieces::FillIntoFrame(const SDL_Rect& place, SDL_Color tint) {
   const Uint32 white = 0xFFFFFFFFu;
   Uint32 pixel = 0;
   PremultiplyTinted(&white, 1, tint, &pixel);
-  fillRow_.assign(static_cast<std::size_t>(at.w), pixel);
-  return BlendRows(renderer_, frame, fillRow_.data(), 0, at);
+  return BlendInto(renderer_, frame, at, [&](Uint32* dst, int pitch, bool rgb) { BlendSolid(pixel, dst, pitch, at.w, at.h, rgb); });
 }
 
 }  // namespace engine::sdl

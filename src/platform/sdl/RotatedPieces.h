@@ -58,7 +58,6 @@ class RotatedPieces {
   SDL_Surface* frameSurface_ = nullptr;
   bool software_ = false;
   std::map<Key, Piece> pieces_;
-  std::vector<Uint32> fillRow_;  // one row of a plain rectangle's pixels
   long long frame_ = 0;
 };
 

@@ -73,4 +73,33 @@ void BlendPremultiplied(const Uint32* src, int srcPitch, Uint32* dst, int dstPit
   }
 }
 
+void BlendSolid(Uint32 pixel, Uint32* dst, int dstPitch, int w, int h, bool opaqueFrame) {
+  const Uint32 keep = opaqueFrame ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  if (!pixel) return;  // clear: the frame stays
+  for (int y = 0; y < h; ++y) {
+    Uint32* d = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+    int x = 0;
+#if defined(__SSE2__)
+    // The same steps as BlendPremultiplied, with the source's lanes worked out once.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(keep));
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero);
+    const __m128i k16 = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
+    for (; x + 4 <= w; x += 4) {
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+      __m128i half[2];
+      for (int i = 0; i < 2; ++i) {
+        const __m128i d16 = i == 0 ? _mm_unpacklo_epi8(dp, zero) : _mm_unpackhi_epi8(dp, zero);
+        const __m128i t = _mm_mullo_epi16(d16, k16);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        half[i] = _mm_add_epi16(s16, q);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_and_si128(_mm_packus_epi16(half[0], half[1]), mask));
+    }
+#endif
+    for (; x < w; ++x) d[x] = BlendPixel(pixel, d[x]) & keep;
+  }
+}
+
 }  // namespace engine::sdl

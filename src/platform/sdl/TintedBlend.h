@@ -23,5 +23,7 @@ void PremultiplyTinted(const Uint32* src, std::size_t count, SDL_Color tint, Uin
 // window's), whose unused top byte SDL leaves zero.
 void BlendPremultiplied(const Uint32* src, int srcPitch, Uint32* dst, int dstPitch, int w, int h,
                         bool opaqueFrame = false);
+// The same for one premultiplied pixel over a whole rectangle (a plain colour).
+void BlendSolid(Uint32 pixel, Uint32* dst, int dstPitch, int w, int h, bool opaqueFrame = false);
 
 }  // namespace engine::sdl
