@@ -4,7 +4,8 @@
 // The tree changes on most frames of a game (tiles change parent, place and activity), but
 // few components have anything to be called for. So the engine keeps rosters of those, in no
 // order, and when the tree has changed it gives each one whose object is active a key, its
-// path from the scene down, and sorts by the keys; the rest of the tree is never walked.
+// path from the scene down, and sorts by the keys; the rest of the tree is never walked. The
+// keys and lists are kept while no change reaches the components they hold.
 
 #include <algorithm>
 
