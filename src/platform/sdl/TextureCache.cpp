@@ -157,29 +157,31 @@ CachedTexture TextureCache::Make(const Texture& tex, float scale, SDL_Surface* p
   return out;
 }
 
-std::pair<TextureCache::Key, float> TextureCache::KeyFor(const Texture& tex, float scale,
-                                                          const std::vector<Key>* asked) {
+TextureCache::Key TextureCache::ExactKey(const Texture& tex, float scale) {
+  return {&tex, kExactKeys - std::clamp(static_cast<int>(std::lround(tex.width * scale)), 1, kMaxSide)};
+}
+
+std::pair<TextureCache::Key, float> TextureCache::KeyFor(const Texture& tex, float scale, const bool* askedEarlier) {
   const bool sized = IsSized(tex);
   int bucket = sized ? BucketFor(scale) : kUnsizedBucket;
   float made = sized ? ScaleOf(bucket) : 1.f;
   if (sized && exact_ && scale > 0) {
     // The exact size once it has held for a frame, so a scale tween does not rasterise anew
     // each frame: it draws from the step above meanwhile.
-    const int width = std::clamp(static_cast<int>(std::lround(tex.width * scale)), 1, kMaxSide);
-    const Key exactKey{&tex, kExactKeys - width};
+    const Key exactKey = ExactKey(tex, scale);
     long long seen = 0;
-    if (!asked) {
+    if (!askedEarlier) {
       long long& noted = lastAsked_[exactKey];
       seen = noted;
       noted = frame_;
-    } else if (std::find(asked->begin(), asked->end(), exactKey) != asked->end()) {
+    } else if (*askedEarlier) {
       seen = frame_;
     } else if (auto it = lastAsked_.find(exactKey); it != lastAsked_.end()) {
       seen = it->second;
     }
     if (seen >= frame_ - 1 || entries_.count(exactKey)) {
       bucket = exactKey.second;
-      made = static_cast<float>(width) / static_cast<float>(std::max(1, tex.width));
+      made = static_cast<float>(kExactKeys - exactKey.second) / static_cast<float>(std::max(1, tex.width));
     }
   }
   return {Key{&tex, bucket}, made};
@@ -192,13 +194,24 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
     float made;
     SDL_Surface* surface = nullptr;
   };
+  // Get takes an exact size at once when it was asked for earlier in the frame: mark the
+  // repeated asks (sorted by size, then place, each but the first of a run repeats).
+  std::vector<std::pair<Key, std::size_t>>& asks = exactAsks_;
+  std::vector<char>& repeated = repeatedAsk_;
+  asks.clear();
+  repeated.assign(wanted.size(), 0);
+  if (exact_)
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      if (wanted[i].first && wanted[i].second > 0) asks.emplace_back(ExactKey(*wanted[i].first, wanted[i].second), i);
+  std::sort(asks.begin(), asks.end());
+  for (std::size_t k = 1; k < asks.size(); ++k)
+    if (asks[k].first == asks[k - 1].first) repeated[asks[k].second] = 1;
   std::vector<Job> jobs;
-  std::vector<Key> asked;
-  for (const auto& [tex, scale] : wanted) {
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const auto [tex, scale] = wanted[i];
     if (!tex || !IsSized(*tex)) continue;
-    const auto [key, made] = KeyFor(*tex, scale, &asked);
-    if (exact_ && scale > 0)
-      asked.push_back({tex, kExactKeys - std::clamp(static_cast<int>(std::lround(tex->width * scale)), 1, kMaxSide)});
+    const bool askedEarlier = repeated[i] != 0;
+    const auto [key, made] = KeyFor(*tex, scale, &askedEarlier);
     if (auto it = entries_.find(key);
         it != entries_.end() && it->second.source.lock().get() == tex && it->second.version == tex->version)
       continue;

@@ -63,8 +63,10 @@ class TextureCache {
   };
   using Key = std::pair<const Texture*, int>;
   // The key Get files `tex` under when asked at `scale`, and the scale it is made at.
-  // `asked`: the exact sizes asked for earlier in this frame (Get notes them itself).
-  std::pair<Key, float> KeyFor(const Texture& tex, float scale, const std::vector<Key>* asked);
+  // `askedEarlier`: whether the same exact size was asked for earlier in this frame, for a
+  // prediction; none: Get's own ask, noted.
+  std::pair<Key, float> KeyFor(const Texture& tex, float scale, const bool* askedEarlier);
+  static Key ExactKey(const Texture& tex, float scale);  // the key of its exact size
   // Uploads in kTextureFormat; `opaque` tells whether every pixel has full alpha.
   SDL_Texture* Upload(SDL_Surface* surface, bool* opaque = nullptr);
   // Made from `prepared` when Prepare rasterised it (the surface is taken), else loaded now.
@@ -85,6 +87,8 @@ class TextureCache {
   };
   std::map<Key, Prepared> prepared_;  // rasterised this frame, not yet asked for
   std::set<Key> declined_;            // prepared once and then not asked for
+  std::vector<std::pair<Key, std::size_t>> exactAsks_;  // reused by Prepare
+  std::vector<char> repeatedAsk_;
 };
 
 }  // namespace engine::sdl
