@@ -101,9 +101,18 @@ void ArenasManager::AdvanceInArena() {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return;
   const std::vector<ArenaData>& all = arenasData.Arenas;
+  // A player who never chose an arena plays in the first open one: the road goes on from
+  // there, or a new player's first streak would look at the open first arena and stop.
+  std::string current = currentArenaData.Id;
+  if (current.empty())
+    for (const ArenaData& a : all)
+      if (IsUnlocked(a.Id)) {
+        current = a.Id;
+        break;
+      }
   int i = -1;
   for (int k = 0; k < static_cast<int>(all.size()); ++k)
-    if (!currentArenaData.Id.empty() && all[k].Id == currentArenaData.Id) {
+    if (!current.empty() && all[k].Id == current) {
       i = k;
       break;
     }

@@ -142,7 +142,7 @@ void DailyGift::CheckElapsed() {
   if (travelTime.Days() <= 0) {
     canClaimGift = false;
     ShowClaimButton(false);
-    Timer(everyHoursClaim - travelTime.Hours(), 59 - travelTime.Minutes(), 59 - travelTime.Seconds());
+    CountDownFrom(travelTime);
   } else {
     ChangeClaimability();
   }
@@ -182,6 +182,13 @@ void DailyGift::ShowClaimButton(bool interactable) {
 }
 
 // ---- the countdown ----
+
+void DailyGift::CountDownFrom(TimeSpan sinceClaim) {
+  // What is left of the wait, never more than the whole wait nor less than nothing.
+  const std::int64_t wait = static_cast<std::int64_t>(everyHoursClaim) * 3600;
+  const std::int64_t left = std::clamp<std::int64_t>(wait - sinceClaim.totalSeconds, 0, wait);
+  Timer(static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60), static_cast<int>(left % 60));
+}
 
 void DailyGift::ShowTime() {
   Text* t = giftTimerText.get();
@@ -274,8 +281,7 @@ void DailyGift::TakeOwedSpin() {
     Timer(0, 0, 0);
     return;
   }
-  const TimeSpan since = *now - *last;
-  Timer(everyHoursClaim - since.Hours(), 59 - since.Minutes(), 59 - since.Seconds());
+  CountDownFrom(*now - *last);
 }
 
 void DailyGift::ClaimGift() {

@@ -83,6 +83,7 @@ class DailyGift : public engine::Component {
   void AskForAdvertisement();
   void TakeOwedSpin();
   void ShowTime();
+  void CountDownFrom(engine::TimeSpan sinceClaim);
   std::string* RecordMember() const;
 
   engine::web::Backoff backoff_;

@@ -36,9 +36,12 @@ void SettleFreeSpin(int coins) {
   }
 }
 
+// A player with no completed streak has no place on the leaderboard, whatever rank the
+// backend lists them at.
 int PlayerRank() {
   PlayFabDataManager* manager = PlayFabDataManager::Current.get();
-  return manager ? manager->playFabData.Rank : 0;
+  if (!manager || manager->playFabData.UlvaroStreaks <= 0) return 0;
+  return manager->playFabData.Rank;
 }
 
 }  // namespace

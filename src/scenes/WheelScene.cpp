@@ -139,7 +139,7 @@ void BuildTick(FortuneWheel& wheel, GameObject& on) {
   wheel.rotationSource = tick;
 }
 
-// Prize, multiplier and total side by side under their captions, and the two ways to collect.
+// Prize, multiplier and total side by side under their captions, and the way to collect.
 GameObject& BuildTopTenPanel(Scene& scene, FortuneWheel& wheel, RectTransform* parent) {
   GameObject& panel = kit::Place(scene, "After spin", parent, {kPanelX, kPanelY}, {kPanelWidth, kPanelHeight});
   kit::Picture(panel, "Results/card", kit::Fit::Fill, true);  // keeps taps off the wheel below
@@ -161,13 +161,10 @@ GameObject& BuildTopTenPanel(Scene& scene, FortuneWheel& wheel, RectTransform* p
   wheel.totalPrize = kit::ValueLabel(scene, "Total", p, {850, valueY}, {300, 120}, value);
   kit::Label(scene, "Advert note", p, {520, 570}, {940, 100}, {kTable, "AdvertNote"}, kit::Body().Size(42));
 
-  const kit::At first = kit::Within({kCollectX, kCollectY}, {kPanelX, kPanelY}, {kPanelWidth, kPanelHeight});
-  const kit::At second = kit::Within({kCollectX2, kCollectY}, {kPanelX, kPanelY}, {kPanelWidth, kPanelHeight});
-  kit::BuiltButton collect = kit::Button(scene, "Collect", p, first, {440, 160}, "Results/button_green", {kTable, "Collect"});
-  collect.button.onClick.Subscribe(wheel, &FortuneWheel::CollectPrize);
-  kit::BuiltButton collect2 =
-      kit::Button(scene, "Collect x2", p, second, {440, 160}, "Results/button_gold", {kTable, "WatchAndCollect"});
-  collect2.button.onClick.Subscribe(wheel, &FortuneWheel::CollectPrizeX2);
+  // Collecting always plays an advert: one button, and its label says so.
+  const kit::At at = kit::Within({kCollectX, kCollectY}, {kPanelX, kPanelY}, {kPanelWidth, kPanelHeight});
+  kit::Button(scene, "Collect", p, at, {560, 160}, "Results/button_green", {kTable, "WatchAndCollect"})
+      .button.onClick.Subscribe(wheel, &FortuneWheel::CollectPrize);
   return panel;
 }
 

@@ -14,9 +14,9 @@ inline constexpr float kRimSize = 1040;                 // the wheel with its ri
 inline constexpr float kFaceSize = kRimSize * 1000 / 1120;  // the turning face (art 1000 in 1120)
 inline constexpr float kSpinX = 621, kSpinY = 1775;     // the spin button
 inline constexpr float kCloseX = 1150, kCloseY = 345;   // the close button
-// The top-10 panel and its two collect buttons.
+// The top-10 panel and its collect button.
 inline constexpr float kPanelX = 621, kPanelY = 1430, kPanelWidth = 1040, kPanelHeight = 900;
-inline constexpr float kCollectX = 365, kCollectX2 = 877, kCollectY = 1730;
+inline constexpr float kCollectX = 621, kCollectY = 1730;
 inline constexpr int kSortingOrder = 75;  // over the menus and the stores, under the reward scenes
 }  // namespace WheelLayout
 

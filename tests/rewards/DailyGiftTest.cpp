@@ -17,8 +17,10 @@ struct Elapsed {
 
 TEST_F(DailyGiftTest, TheTimeSinceTheLastClaimDecidesBetweenTheCountdownAndTheClaim) {
   const Elapsed cases[] = {
-      {"3h 10m 5s", 3 * 3600 + 10 * 60 + 5, false, "21:49:54"},
-      {"23h 59m", 23 * 3600 + 59 * 60, false, "01:00:59"},
+      {"just now", 0, false, "24:00:00"},
+      {"3h 10m 5s", 3 * 3600 + 10 * 60 + 5, false, "20:49:55"},
+      {"23h 59m", 23 * 3600 + 59 * 60, false, "00:01:00"},
+      {"a second short of a day", 24 * 3600 - 1, false, "00:00:01"},
       {"a day", 24 * 3600, true, "Claim"},
       {"nine days", 9 * 24 * 3600 + 5, true, "Claim"},
   };
@@ -61,7 +63,7 @@ TEST_F(DailyGiftTest, ANewPlayersGiftsAreClaimableAndClaimingHeartsLeavesTheOthe
 // At the end of the countdown the time is asked again, and a day gone makes the gift
 // claimable on the spot.
 TEST_F(DailyGiftTest, TheEndOfTheCountdownMakesTheGiftClaimable) {
-  ClaimedAgo(GiftType::Hearts, 23 * 3600 + 59 * 60 + 59);
+  ClaimedAgo(GiftType::Hearts, 23 * 3600);
   OpenMenu();
   ASSERT_TRUE(RunUntil([] { return Widget(GiftType::Hearts)->countdownRunning(); }, 1));
   EXPECT_EQ(Label(GiftType::Hearts), "01:00:00");

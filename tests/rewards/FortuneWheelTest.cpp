@@ -31,11 +31,12 @@ class WheelTest : public RewardsTest {
     RewardsTest::TearDown();
   }
 
-  // The menu with the player at `rank` on the leaderboard (0: none known), then the wheel
-  // pushed one level up as the free-spin gift pushes it.
-  FortuneWheel& OpenWheel(int rank) {
+  // The menu with the player at `rank` on the leaderboard (0: none known) after `streaks`
+  // completed streaks, then the wheel pushed one level up as the free-spin gift pushes it.
+  FortuneWheel& OpenWheel(int rank, int streaks = 1) {
     OpenMenu();
     Record().Rank = rank;
+    Record().UlvaroStreaks = streaks;
     ZelboHelpers::NavigationManager::PushScene(kWheel, true);
     EXPECT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kWheel); }, 2));
     Frames(1);
@@ -126,19 +127,21 @@ TEST_F(WheelTest, ATurnAtTheDefaultSpeedTakesItsTimeAndTicksEveryFiveDegrees) {
 }
 
 // Segment 3 carries coins250. Ranks 1 to 10 see prize x (11 - rank) and collect by
-// button; any other rank, or none, gets the plain prize and goes straight to the advert.
+// button; any other rank, or none, gets the plain prize and goes straight to the advert. A
+// player with no completed streak has no place, whatever rank the backend lists.
 // Either way the advert's reward opens the coins scene, which credits the amount once.
 TEST_F(WheelTest, TheTopTenSeeTheirPrizeMultipliedAndEveryoneIsPaidOnceThroughTheAdvert) {
   struct Case {
     int rank;
+    int streaks;
     bool panel;
     std::string multiplier;
     int paid;
   };
-  for (const Case& c : {Case{3, true, "8", 2000}, Case{1, true, "10", 2500}, Case{10, true, "1", 250},
-                       Case{11, false, "", 250}, Case{0, false, "", 250}}) {
-    SCOPED_TRACE(c.rank);
-    FortuneWheel& wheel = OpenWheel(c.rank);
+  for (const Case& c : {Case{3, 1, true, "8", 2000}, Case{1, 4, true, "10", 2500}, Case{10, 1, true, "1", 250},
+                       Case{11, 1, false, "", 250}, Case{0, 1, false, "", 250}, Case{1, 0, false, "", 250}}) {
+    SCOPED_TRACE(testing::Message() << "rank " << c.rank << ", streaks " << c.streaks);
+    FortuneWheel& wheel = OpenWheel(c.rank, c.streaks);
     ASSERT_EQ(wheel.items[3].id, "coins250");
     const int before = Record().PlayerCoins;
     SetSpin(360 + 3 * 45 + 20);
@@ -151,9 +154,16 @@ TEST_F(WheelTest, TheTopTenSeeTheirPrizeMultipliedAndEveryoneIsPaidOnceThroughTh
       EXPECT_EQ(Shown(wheel.totalPrize), std::to_string(c.paid));
       Frames(2);
       EXPECT_EQ(ShowRewardedCalls(ads_), 0) << "nothing is paid before the player collects";
-      // Both collect buttons, one after the other: still one advert and one payout.
+      // Every way to collect plays an advert, and its label says so.
+      std::vector<std::string> labels;
+      for (Button* b : wheel.afterSpinContainer->GetComponentsInChildren<Button>()) {
+        Text* label = b->GetComponentInChildren<Text>();
+        labels.push_back(label ? label->text : "<none>");
+      }
+      EXPECT_EQ(labels, std::vector<std::string>{"Watch & Collect"});
+      // Two taps on collect: still one advert and one payout.
       TapAt(wheel_layout::kCollectX, wheel_layout::kCollectY);
-      TapAt(wheel_layout::kCollectX2, wheel_layout::kCollectY);
+      TapAt(wheel_layout::kCollectX, wheel_layout::kCollectY);
     }
     EXPECT_EQ(ShowRewardedCalls(ads_), 1);
     ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));

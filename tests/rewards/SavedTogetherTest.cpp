@@ -260,7 +260,7 @@ TEST_F(SavedTogetherTest, AFreeSpinCutShortIsOfferedAgainAndPaysOnce) {
   EXPECT_EQ(Record().PlayerCoins, atKill.PlayerCoins + 250);
   EXPECT_EQ(Saved(GiftType::SpinTheWheel), (DailyGiftData{claimedAt, 1, 1}));
   EXPECT_FALSE(Widget(GiftType::SpinTheWheel)->claimButton->interactable);
-  EXPECT_EQ(Label(GiftType::SpinTheWheel).substr(0, 3), "23:") << "the day's countdown, an hour on";
+  EXPECT_EQ(Label(GiftType::SpinTheWheel).substr(0, 3), "22:") << "what is left of the day, an hour and a spin on";
 
   // And the run after that: no spin is owed any more.
   SceneManager::LoadScene(Scenes::MainModule_MainMenu);

@@ -95,10 +95,9 @@ TEST_F(ArenasPanelTest, AStreakOpensTheNextArenaWhenItsRequirementIsReached) {
   EXPECT_EQ(Row("harbor").unlockAnimator->currentState(), ArenaListing::kUnlockState);
 }
 
-// A new account plays in no arena until one is chosen, and its first streak opens nothing.
-// Once the player has chosen, the next streak opens the arena that was due, so a streak
-// completed before choosing never leaves the player stuck.
-TEST_F(ArenasPanelTest, ANewAccountAdvancesOnlyAfterChoosingAnArena) {
+// A new account that never chose an arena plays in the first open one: its first completed
+// streak opens the next arena as it would for a player who had chosen the first.
+TEST_F(ArenasPanelTest, ANewAccountsFirstStreakOpensTheSecondArenaWithoutChoosingOne) {
   StartServices(false);
   EXPECT_EQ(OpenInRecord(), (std::vector<std::string>{"cafe"}));
   EXPECT_TRUE(Record().CurrentArenaID.empty());
@@ -108,14 +107,14 @@ TEST_F(ArenasPanelTest, ANewAccountAdvancesOnlyAfterChoosingAnArena) {
   EXPECT_EQ(ArenaBackground::Current->arenaBackground->sprite, ArenaBackground::Current->defaultSprite);
 
   CompleteStreak(1);
-  EXPECT_TRUE(Record().CurrentArenaID.empty());
-  EXPECT_EQ(OpenInRecord(), (std::vector<std::string>{"cafe"}));
-  EXPECT_TRUE(panelRequests_.empty());
-
-  Choose("cafe");
-  EXPECT_EQ(Record().CurrentArenaID, "cafe");
-  CompleteStreak(2);
   EXPECT_EQ(Record().CurrentArenaID, "oasis");
+  EXPECT_EQ(LocalCopy().CurrentArenaID, "oasis");
+  EXPECT_EQ(OpenInRecord(), (std::vector<std::string>{"cafe", "oasis"}));
+  EXPECT_EQ(panelRequests_.back(), (PanelRequest{MenuRequests::kArenasPanel, true}));
+  Seconds(2.5f);
+  EXPECT_FALSE(Row("oasis").lockedObject->activeSelf());
+  EXPECT_FALSE(Row("oasis").arenaRequirements->activeSelf()) << "no requirement beside a streak that met it";
+  CompleteStreak(2);  // harbour needs 3
   EXPECT_EQ(OpenInRecord(), (std::vector<std::string>{"cafe", "oasis"}));
 }
 
