@@ -9,6 +9,7 @@
 #include "match/GameSetting.h"
 #include "match/RoundController.h"
 #include "menus/MenuAnimation.h"
+#include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "platform/localization.h"
 #include "progression/ResultFlow.h"
@@ -94,7 +95,8 @@ void SceneController::Update() {
 }
 
 void SceneController::ShowCoins() {
-  if (Text* t = CoinsCountContenerText.get()) t->text = std::to_string(PrefsManager::CoinsCount());
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (Text* t = CoinsCountContenerText.get()) t->text = std::to_string(m ? m->playFabData.PlayerCoins : 0);
 }
 
 void SceneController::AchievementBankFirstLevel() { ShowCoins(); }

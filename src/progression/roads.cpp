@@ -80,7 +80,6 @@ void roads::Awake() {
 }
 
 void roads::OnEnable() {
-  if (Text* t = coinsCountText.get()) t->text = std::to_string(PrefsManager::CoinsCount());
   StartCoroutine(StartAnimation());
 }
 
@@ -148,7 +147,6 @@ void roads::ApplyStageTable() {
 
 void roads::Update() {
   pressed = Input::touchCount() > 0 || Input::GetMouseButtonDown(0);
-  if (Text* t = coinsCountText.get()) t->text = std::to_string(PrefsManager::CoinsCount());
 }
 
 std::vector<Ref<Button>> roads::Buttons() const { return {b1, b2, b3, b4, b5, b6}; }

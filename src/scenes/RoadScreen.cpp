@@ -11,6 +11,7 @@
 #include "progression/MenuAnimationroads.h"
 #include "progression/RoadCounters.h"
 #include "progression/roads.h"
+#include "rewards/CoinsView.h"
 #include "scenes/MainMenuParts.h"
 #include "scenes/RoadScene.h"
 #include "scenes/kit/ScreenKit.h"
@@ -93,7 +94,8 @@ void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, bool rtl, Button
 
   const Vector2 pillSize{330, 96};
   GameObject& pill = kit::Place(scene, "Coins", r, {Side(kCoinsX, rtl), kInfoY}, pillSize);
-  screen.coinsCountText = CounterPill(scene, pill, pillSize, "Menu/coin", 84);
+  // The same counter as every other screen's: the player's coins as they change.
+  screen.coinsCountText = pill.AddComponent<CoinsView>().coinsCountText = CounterPill(scene, pill, pillSize, "Menu/coin", 84);
   // The plus sits at the pill's right end, past its number, in both languages.
   kit::IconButton(scene, "More coins", r, {Side(kCoinsX, rtl) + (kCoinsPlusX - kCoinsX), kInfoY}, {70, 70}, "Results/plus")
       .onClick.Subscribe(screen, &roads::HideNoOnternetLabel);

@@ -145,5 +145,22 @@ TEST_F(RoadScreenTest, TheOlderSettingsUnmuteAndMuteAndUpload) {
   }
 }
 
+// The pill shows the player's coins, as the menu's counter does: a theme bought (paid
+// straight from the record) or coins won show there, whatever the older coin count says.
+TEST_F(RoadScreenTest, TheCoinPillShowsThePlayersCoins) {
+  Record().PlayerCoins = 0;
+  PrefsManager::CoinsCount(300);
+  OpenRoad();
+  Text* pill = Road()->coinsCountText.get();
+  ASSERT_NE(pill, nullptr);
+  EXPECT_EQ(pill->text, "0");
+  PlayFabDataManager::Current->UpdatePlayerCoins(120);
+  Frames(1);
+  EXPECT_EQ(pill->text, "120");
+  Record().PlayerCoins -= 20;
+  Frames(1);
+  EXPECT_EQ(pill->text, "100");
+}
+
 }  // namespace
 }  // namespace panels_test
