@@ -46,7 +46,7 @@ void HeartUiItem::BuyItem() {
     return;
   }
   DailyGift* gift = dailyGift.get();
-  if (!gift || !gift->canClaimGift) return;
+  if (!gift || !gift->canClaimGift || gift->ClaimedElsewhere()) return;
   // Recorded and credited in one save; the reward scene shows the hearts landing.
   gift->RecordClaim(amount);
   ResultFlow::LogEvent("Player", "Hearts", "OpenDailyReward");

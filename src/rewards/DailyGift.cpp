@@ -71,6 +71,7 @@ void DailyGift::DeSeralizeFromPrefsManager() {
 }
 
 void DailyGift::Start() {
+  OnClaimRecorded.Subscribe(*this, &DailyGift::OnClaimElsewhere);
   const std::string* member = RecordMember();
   std::optional<DailyGiftData> old;
   if (member && member->empty() && giftType == GiftType::Hearts) old = FromOldFreePack();
@@ -120,6 +121,7 @@ void DailyGift::OnTime(const web::Response& response, bool atStart) {
   backoff_.Reset();
   newTime = response.text;
   if (atStart) {
+    DeSeralizeFromPrefsManager();  // another widget of this kind may have claimed meanwhile
     if (dailyGiftData.FirstTime == 0 || (giftType == GiftType::SpinTheWheel && SpinOwed())) {
       ChangeClaimability();
       return;
@@ -154,6 +156,26 @@ Routine DailyGift::RepeatAfter(float seconds, bool atStart) {
 }
 
 // ---- claimability ----
+
+void DailyGift::OnClaimElsewhere(GiftType type) {
+  if (type != giftType) return;
+  // The record is the gift: what this widget saves later must not undo that claim.
+  DeSeralizeFromPrefsManager();
+  if (canClaimGift) ClaimedElsewhere();
+}
+
+bool DailyGift::ClaimedElsewhere() {
+  DeSeralizeFromPrefsManager();
+  if (dailyGiftData.FirstTime == 0) return false;
+  // A claim stored before any time answer holds no time, and counts as long ago.
+  const auto last = DateTime::Parse(dailyGiftData.LastTime);
+  const auto now = DateTime::Parse(newTime);
+  if (!last || !now || (*now - *last).Days() > 0) return false;
+  canClaimGift = false;
+  ShowClaimButton(false);
+  CountDownFrom(*now < *last ? TimeSpan{} : *now - *last);
+  return true;
+}
 
 void DailyGift::ChangeClaimability() {
   if (canClaimGift) return;
@@ -252,6 +274,7 @@ void DailyGift::RecordClaim(int reward) {
   }
   Timer(everyHoursClaim, 0, 0);
   ShowClaimButton(false);
+  OnClaimRecorded.Invoke(giftType);
 }
 
 bool DailyGift::SpinOwed() {
@@ -287,11 +310,12 @@ void DailyGift::TakeOwedSpin() {
 void DailyGift::ClaimGift() {
   switch (giftType) {
     case GiftType::Tokens:
-      if (!canClaimGift) return;
+      if (!canClaimGift || ClaimedElsewhere()) return;
       AskForAdvertisement();
       ResultFlow::LogEvent("Player", "Coins", "OpenDailyReward");
       return;
     case GiftType::Hearts:
+      if (ClaimedElsewhere()) return;
       RecordClaim(giftAmount);
       if (TabsCanvas* bar = TabsCanvas::Current.get()) bar->ShowHeartsRewardScene(giftAmount, true);
       ResultFlow::LogEvent("Player", "Hearts", "OpenDailyReward");

@@ -41,6 +41,9 @@ class DailyGift : public engine::Component {
   // Shown in the widget's place when it hides itself for want of a network.
   engine::Ref<engine::GameObject> offlineNotice;
 
+  // A claim recorded by one widget of a kind; the others of that kind show it at once.
+  inline static engine::Event<GiftType> OnClaimRecorded;
+
   static constexpr const char* kTimePath = "/MobileGames/time.php";
   static constexpr const char* kDefaultUrl = "https://ulvaro-games.example/MobileGames/time.php";
   static constexpr const char* kTimerMethod = "UpdateTimer";
@@ -65,6 +68,9 @@ class DailyGift : public engine::Component {
   // countdown from everyHoursClaim and the claim button. `reward` above 0 of the gift's own
   // currency (hearts, or coins for the coins gift) is credited in the same save.
   void RecordClaim(int reward = 0);
+  // Reads the record now: true when it holds a claim of this day (made by another widget of
+  // this kind), and the widget then waits for the rest of the day.
+  bool ClaimedElsewhere();
   bool countdownRunning() const { return running_; }
 
   // The free spin claimed and not yet settled (the game closed while the wheel was up).
@@ -77,6 +83,8 @@ class DailyGift : public engine::Component {
 
  private:
   void OnTime(const engine::web::Response& response, bool atStart);
+  // Takes in a claim another widget of this kind recorded.
+  void OnClaimElsewhere(GiftType type);
   void CheckElapsed();
   engine::Routine RepeatAfter(float seconds, bool atStart);
   void ShowClaimButton(bool interactable);

@@ -5,6 +5,8 @@
 
 #include "daily_gift_support.h"
 
+#include "scenes/RewardScenes.h"
+
 namespace rewards_test {
 namespace {
 
@@ -58,6 +60,71 @@ TEST_F(DailyGiftTest, ANewPlayersGiftsAreClaimableAndClaimingHeartsLeavesTheOthe
   EXPECT_TRUE(Widget(GiftType::Tokens)->canClaimGift);
   EXPECT_FALSE(Widget(GiftType::Tokens)->countdownRunning());
   EXPECT_EQ(Saved(GiftType::Tokens).FirstTime, 0);
+}
+
+// The gifts tab's hearts card and the hearts store's free pack are one gift over one record.
+// With both alive (the store opened from the menu's hearts counter, the gifts tab beside the
+// home panel), a claim on either shows on the other at once, and the day's hearts are paid once.
+TEST_F(DailyGiftTest, TheDailyHeartsPayOnceWhicheverOfItsTwoWidgetsClaimsThem) {
+  namespace store = scenes::RewardLayout;
+  namespace menu = scenes::MainMenuLayout;
+  const auto openStore = [this] {
+    TapAt(menu::kHeartsPlusX, menu::kCountersY + 40);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Hearts_Store); }, 2));
+    Seconds(1);
+  };
+  const auto closeStore = [this] {
+    TapAt(store::kStoreCloseX, store::kStoreCloseY);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Hearts_Store); }, 2));
+    Seconds(1);
+  };
+  const auto storeGift = [] {
+    Scene* s = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_00Shared_Hearts_Store);
+    const auto gifts = s ? s->FindObjectsOfType<DailyGift>() : std::vector<DailyGift*>{};
+    return gifts.empty() ? nullptr : gifts.front();
+  };
+  for (const bool storeFirst : {true, false}) {
+    SCOPED_TRACE(storeFirst ? "the store's free pack first" : "the gifts tab first");
+    Member(GiftType::Hearts).clear();
+    OpenMenu();
+    Seconds(2);
+    ASSERT_NE(Widget(GiftType::Hearts), nullptr);
+    const int hearts = Record().PlayerHearts;
+    const int amount = Widget(GiftType::Hearts)->giftAmount;
+    ASSERT_TRUE(Widget(GiftType::Hearts)->canClaimGift);
+    openStore();
+    ASSERT_NE(storeGift(), nullptr);
+    ASSERT_TRUE(storeGift()->canClaimGift);
+    if (storeFirst) {
+      TapAt(store::kStoreBuyX, store::StoreRowY(0));
+      Seconds(4.5f);
+      EXPECT_FALSE(Widget(GiftType::Hearts)->canClaimGift) << "the card under the store knows at once";
+      closeStore();
+      TapTab(4);
+      Seconds(1);
+      EXPECT_FALSE(Widget(GiftType::Hearts)->claimButton->interactable);
+      EXPECT_EQ(Label(GiftType::Hearts).substr(0, 3), "23:");
+      TapClaim(GiftType::Hearts);
+      Seconds(4.5f);
+    } else {
+      closeStore();
+      TapTab(4);
+      Seconds(1);
+      TapClaim(GiftType::Hearts);
+      Seconds(4.5f);
+      EXPECT_EQ(Record().PlayerHearts, hearts + amount);
+      TapTab(2);
+      Seconds(1);
+      openStore();
+      ASSERT_NE(storeGift(), nullptr);
+      EXPECT_FALSE(storeGift()->canClaimGift);
+      TapAt(store::kStoreBuyX, store::StoreRowY(0));
+      Seconds(4.5f);
+      closeStore();
+    }
+    EXPECT_EQ(Record().PlayerHearts, hearts + amount);
+    EXPECT_EQ(LoadsOf(Scenes::AdditiveMenus_00Shared_BonusHearts_Portrait), storeFirst ? 1 : 2);
+  }
 }
 
 // At the end of the countdown the time is asked again, and a day gone makes the gift
