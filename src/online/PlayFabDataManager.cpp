@@ -425,10 +425,9 @@ void PlayFabDataManager::UpdatePlayerHearts(int delta) {
 }
 
 void PlayFabDataManager::UpdatePlayerCoinsAndHearts(int coinsDelta, int heartsDelta) {
-  // The coin update saves the whole record, the hearts with it.
+  // The coin update saves the whole record, the hearts with it, and uploads it once.
   playFabData.PlayerHearts = SaturatingAdd(playFabData.PlayerHearts, heartsDelta);
   UpdatePlayerCoins(coinsDelta);
-  if (isConnectedToPlayFab) UploadPlayFabData();
 }
 
 void PlayFabDataManager::UpdatePlayerName(const std::string& name) {

@@ -60,6 +60,8 @@ class PlayFabDataManager : public engine::Component {
   // Saving and the mirrored values.
   void UploadPlayFabData();
   void UpdateArenasData() { UploadPlayFabData(); }
+  // Saves the whole record, with whatever else the caller changed in it, and uploads it
+  // once (after the statistic's answer): callers need no save of their own.
   void UpdatePlayerCoins(int delta);
   void UpdatePlayerHearts(int delta);
   // Both in one save: a purchase and what it bought never go apart.

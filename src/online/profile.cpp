@@ -108,7 +108,6 @@ void profile::OnExitButtonClicked() {
   // The reward screen opened next only shows them landing.
   m->playFabData.FirstLaunch = false;
   m->UpdatePlayerCoins(ExtraCoinsScene::kWelcomeCoins);
-  m->UploadPlayFabData();
   FlyCoins::HoldBack(ExtraCoinsScene::kWelcomeCoins);
   if (nav) nav->NavigateBack(nullptr, -1, ZelboHelpers::SceneResult(true));
 }

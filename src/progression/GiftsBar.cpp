@@ -115,7 +115,6 @@ Routine GiftsBar::AwardPlayer(int giftNumber) {
     // neither loses the gift nor gives it again. The scene shows the coins landing.
     const int amount = GiftAmount(giftNumber);
     m->UpdatePlayerCoins(amount);
-    m->UploadPlayFabData();
     CoinsAnimation(amount, true);
   } else {
     // The mark goes with the mega gift's flag when that is set now.

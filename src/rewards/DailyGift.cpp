@@ -265,7 +265,6 @@ void DailyGift::RecordClaim(int reward) {
     *member = dailyGiftData.ToJsonText();
     if (reward > 0 && giftType == GiftType::Tokens) {
       m->UpdatePlayerCoins(reward);
-      m->UploadPlayFabData();
     } else if (reward > 0) {
       m->UpdatePlayerHearts(reward);
     } else {

@@ -71,7 +71,6 @@ void FlyCoins::Credit(int count) {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return;
   m->UpdatePlayerCoins(count);
-  m->UploadPlayFabData();
 }
 
 void FlyCoins::HoldBack(int count) {

@@ -30,7 +30,6 @@ void SettleFreeSpin(int coins) {
   const bool owed = DailyGift::SettleOwedSpin(m->playFabData);
   if (coins > 0) {
     m->UpdatePlayerCoins(coins);
-    m->UploadPlayFabData();
   } else if (owed) {
     m->UploadPlayFabData();
   }

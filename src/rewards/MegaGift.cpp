@@ -62,7 +62,6 @@ void MegaGift::PayOut(int amount) {
   record.PlayerChances = 3;
   record.GiftBarData = GiftBarData{}.ToJsonText();
   m->UpdatePlayerCoins(amount);
-  m->UploadPlayFabData();
   if (ArenasManager* arenas = ArenasManager::Current.get()) arenas->AdvanceInArena();
   FlyCoins& fly = FlyingCurrency::NewCoins();
   fly.Fly(coinsStartPosition.get(), coinsEndPosition.get(), amount, false);

@@ -67,12 +67,14 @@ TEST_F(ClassicPanelTest, LevelFourWritesNoCoinsAndShowsItsNumber) {
   EXPECT_EQ(p.c->StartGameText->text, "Play");
 }
 
-TEST_F(ClassicPanelTest, LevelsOneToThreeShowTheLocalCoins) {
+// The player's coins, as every other coin counter shows them; not the older local count.
+TEST_F(ClassicPanelTest, LevelsOneToThreeShowThePlayersCoins) {
   for (int level : {1, 2, 3}) {
     SCOPED_TRACE(level);
     Store().SetInt("Level", level);
     Store().SetInt("NewGame", 1);
-    PrefsManager::CoinsCount(77);
+    Record().PlayerCoins = 77;
+    PrefsManager::CoinsCount(300);
     Panel p = Open();
     EXPECT_EQ(p.c->CoinsCountContenerText->text, "77");
   }

@@ -2,6 +2,7 @@
 
 #include "rewards_support.h"
 
+#include "platform/backend.h"
 #include "platform/kvstore.h"
 #include "rewards/BonusHearts.h"
 #include "rewards/BonusInput.h"
@@ -39,6 +40,28 @@ TEST_F(RewardsTest, ACoinsRewardShowsItsAmountFliesFiveCoinsAndCreditsOnce) {
     EXPECT_EQ(Record().PlayerCoins, before + c.amount);
     EXPECT_EQ(coinSounds_, c.sounds);
   }
+}
+
+// Online, a coin credit is one change: the record goes up once, the statistic once.
+TEST_F(RewardsTest, AnOnlineCoinsRewardUploadsTheRecordOnceAndPostsTheStatisticOnce) {
+  backend::TestBackend backend;
+  backend::Backend::SetClient(&backend);
+  Application::SetReachable(true);
+  OpenMenu();
+  ASSERT_TRUE(RunUntil([] { return PlayFabDataManager::Current->isConnectedToPlayFab; }, 5));
+  Seconds(1);  // the login's own saves
+  const int before = Record().PlayerCoins;
+  backend.updateUserDataRequests.clear();
+  backend.statisticsRequests.clear();
+  Open(Scenes::AdditiveMenus_00Shared_Bonus_Portrait, BonusInput{100, ""});
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_Bonus_Portrait) && !Flying(); }, 5));
+  Seconds(1);  // every answer back
+  EXPECT_EQ(Record().PlayerCoins, before + 100);
+  EXPECT_EQ(backend.updateUserDataRequests.size(), 1u);
+  ASSERT_EQ(backend.statisticsRequests.size(), 1u);
+  EXPECT_EQ(backend.statisticsRequests[0].Statistics.at(0).StatisticName, "Coins");
+  Application::SetReachable(false);
+  backend::Backend::SetClient(nullptr);
 }
 
 // Tapping collect at once closes the scene early; the coins still land and count once,
