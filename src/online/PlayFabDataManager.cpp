@@ -402,7 +402,8 @@ void PlayFabDataManager::PostStatistic(const std::string& name, int value) {
 
 void PlayFabDataManager::UpdatePlayerCoins(int delta) {
   playFabData.PlayerCoins = SaturatingAdd(playFabData.PlayerCoins, delta);
-  PrefsManager::CoinsCount(SaturatingAdd(PrefsManager::CoinsCount(), delta));
+  // The older count goes in the record's commit, not one of its own before it.
+  Store().SetInt(PrefsKeys::CoinsCount, SaturatingAdd(PrefsManager::CoinsCount(), delta));
   PostStatistic("Coins", playFabData.PlayerCoins);
 }
 

@@ -1,16 +1,46 @@
 #include "online/PlaygapAdsController.h"
 
+#include <algorithm>
+
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
 #include "menus/TabsCanvas.h"
 #include "online/AdsConfig.h"
+#include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
 #include "rewards/BonusInput.h"
+#include "state/PrefsKeys.h"
 
 using namespace engine;
 using engine::ads::AdsService;
 
 namespace {
+
 AdsService& Layer() { return AdsService::Current(); }
+
+bool Has(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<std::string> CreditedIds() {
+  std::vector<std::string> out;
+  const std::string text = KeyValueStore::Current().GetString(PrefsKeys::creditedRewards);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+void SetCreditedIds(std::vector<std::string> ids) {
+  if (ids.size() > PlaygapAdsController::kCreditedKept)
+    ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(PlaygapAdsController::kCreditedKept));
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : " ") + id;
+  KeyValueStore::Current().SetString(PrefsKeys::creditedRewards, text);  // saved with the coins
+}
+
 }  // namespace
 
 PlaygapAdsController& PlaygapAdsController::Ensure() {
@@ -21,7 +51,70 @@ PlaygapAdsController& PlaygapAdsController::Ensure() {
 void PlaygapAdsController::Awake() {
   if (Current) return;
   Current = this;
+  ledger_ = PendingRewards(PendingRewards::PathIn(Application::persistentDataPath()));
+  ledger_.Load();
   InitializePressed();
+  SettleAtStart();
+}
+
+// ---- the ledger ----
+
+void PlaygapAdsController::SettleAtStart() {
+  const std::vector<std::string> claimed = Layer().CheckRewards().claimed;
+  std::vector<std::string> due;
+  const std::vector<PendingRewards::Entry> owed = ledger_.entries();
+  for (const PendingRewards::Entry& e : owed) {
+    // Claimed from the layer's queue before the run ended, whatever the ledger had heard.
+    if (!e.due && Has(claimed, e.id)) ledger_.Put({e.id, e.coins, true});
+    if (e.due || Has(claimed, e.id)) due.push_back(e.id);
+  }
+  if (due.empty()) return;
+  const int coins = Credit(due);
+  if (coins <= 0) return;
+  Debug::Log("Ads: " + std::to_string(coins) + " coins of rewards owed since the last run are credited");
+  unshownCoins_ += coins;
+}
+
+int PlaygapAdsController::Credit(const std::vector<std::string>& ids, const Payer& alsoRecord) {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) {
+    Debug::LogWarning("Ads: no player record to credit rewards to; they stay owed");
+    return -1;
+  }
+  std::vector<std::string> credited = CreditedIds(), settled, paidNow;
+  long long coins = 0;
+  for (const std::string& id : ids) {
+    const PendingRewards::Entry* e = ledger_.Find(id);
+    if (!e || Has(settled, id)) continue;
+    settled.push_back(id);
+    if (Has(credited, id)) continue;  // paid before the game stopped
+    coins += e->coins;
+    paidNow.push_back(id);
+  }
+  if (!paidNow.empty()) {
+    for (const std::string& id : paidNow) credited.push_back(id);
+    SetCreditedIds(std::move(credited));
+    const int amount = static_cast<int>(std::min<long long>(coins, 1'000'000'000));
+    if (alsoRecord) alsoRecord(amount);
+    // One commit: the coins, what earned them and the marks.
+    m->UpdatePlayerCoins(amount);
+    coins = amount;
+  }
+  // Only once the marks are on disk may the entries go.
+  if (KeyValueStore::Current().Save())
+    ledger_.Remove(settled);
+  else
+    Debug::LogWarning("Ads: the credited rewards are not saved yet; they stay in the ledger");
+  return static_cast<int>(coins);
+}
+
+void PlaygapAdsController::WriteDownQueuedRewards() {
+  // A rewarded show that ended offline queued its reward in the layer: remember what it is
+  // worth until the queue is claimed.
+  for (const std::string& id : Layer().CheckRewards().unclaimed)
+    if (!Has(unclaimedAtShow_, id) && !ledger_.Find(id) && !ledger_.Put({id, askedCoins_, false}))
+      Debug::LogWarning("Ads: a reward queued offline could not be written down; it pays " +
+                        std::to_string(kClaimedRewardCoins) + " coins when claimed");
 }
 
 void PlaygapAdsController::InitializePressed() {
@@ -48,17 +141,29 @@ void PlaygapAdsController::OnNetworkStateChanged(bool connected) {
 }
 
 void PlaygapAdsController::Update() {
-  // A main menu has come up: rewards that waited for one are claimed now.
+  // A main menu has come up: rewards that waited for one are claimed now, and what the last
+  // run owed is shown landing (with the claimed ones when there are any).
   if (TabsCanvas::Current == menuBar_) return;
   menuBar_ = TabsCanvas::Current;
-  ClaimIfDue();
+  if (ClaimIfDue() || unshownCoins_ <= 0 || !menuBar_) return;
+  OpenCoinsReward(unshownCoins_, true);
+  unshownCoins_ = 0;
 }
 
-void PlaygapAdsController::ClaimIfDue() {
+bool PlaygapAdsController::ClaimIfDue() {
   // Without the claimed-rewards handler a claim would pay nothing: the rewards wait. They
-  // also wait for the main menu, rather than cover a game or the splash with a reward.
-  if (!claimsRegistered_ || !connected_ || !TabsCanvas::Current) return;
-  if (!Layer().CheckRewards().unclaimed.empty()) Layer().ClaimRewards();
+  // also wait for the main menu, rather than cover a game or the splash with a reward, and
+  // for a ledger that can write them down.
+  if (!claimsRegistered_ || !connected_ || !TabsCanvas::Current || !ledger_.usable()) return false;
+  const std::vector<std::string> ids = Layer().CheckRewards().unclaimed;
+  if (ids.empty()) return false;
+  // Due before the layer marks them claimed: a kill in between credits them at the next start.
+  for (const std::string& id : ids) {
+    const PendingRewards::Entry* known = ledger_.Find(id);
+    if (!ledger_.Put({id, known ? known->coins : kClaimedRewardCoins, true})) return false;
+  }
+  Layer().ClaimRewards();
+  return true;
 }
 
 void PlaygapAdsController::RegisterShowHandlers() {
@@ -75,7 +180,11 @@ void PlaygapAdsController::RegisterShowHandlers() {
   Layer().SetShowHandlers(std::move(handlers));
 }
 
-void PlaygapAdsController::OnShowEnded() { Settle(RewardedOutcome::NotEarned); }
+void PlaygapAdsController::OnShowEnded() {
+  if (rewardedShow_) WriteDownQueuedRewards();
+  rewardedShow_ = false;
+  Settle(RewardedOutcome::NotEarned);
+}
 
 void PlaygapAdsController::Settle(RewardedOutcome outcome) {
   if (!pending_) return;
@@ -86,6 +195,9 @@ void PlaygapAdsController::Settle(RewardedOutcome outcome) {
 
 void PlaygapAdsController::ShowRewardedAdPressed() {
   RegisterShowHandlers();
+  rewardedShow_ = true;
+  askedCoins_ = RewardAmount;
+  unclaimedAtShow_ = Layer().CheckRewards().unclaimed;
   Layer().SetUserEarnedRewardHandler(Bind(this, &PlaygapAdsController::OnUserEarnedReward));
   Layer().ShowRewarded();
 }
@@ -99,6 +211,7 @@ void PlaygapAdsController::ShowRewardedAd(int amount, OutcomeHandler onOutcome, 
 
 void PlaygapAdsController::ShowInterstitialAdPressed() {
   RegisterShowHandlers();
+  rewardedShow_ = false;
   Layer().ShowInterstitial();
 }
 
@@ -116,22 +229,32 @@ void PlaygapAdsController::ToggleBanner() {
 
 void PlaygapAdsController::ClaimRewardsPressed() {
   Layer().SetRewardScreenHandlers({});
-  Layer().ClaimRewards();
-  OpenCoinsReward(RewardAmount);
+  // The claimed rewards pay when the layer hands them out.
+  if (!ClaimIfDue()) Layer().ClaimRewards();
   RewardAmount = 0;
 }
 
-void PlaygapAdsController::OnUserEarnedReward(const std::string&) {
+void PlaygapAdsController::OnUserEarnedReward(const std::string& rewardId) {
   const int coins = RewardAmount;
   RewardAmount = 0;
-  const bool credited = pending_ && pending_->payer && coins > 0 && pending_->payer(coins);
-  OpenCoinsReward(coins, credited);
+  rewardedShow_ = false;
+  if (coins > 0) {
+    if (!ledger_.Put({rewardId, coins, true}))
+      Debug::LogWarning("Ads: the reward could not be written down; it is credited at once");
+    Credit({rewardId}, pending_ ? pending_->payer : Payer{});
+  }
+  OpenCoinsReward(coins, true);
   Settle(RewardedOutcome::Earned);
 }
 
 void PlaygapAdsController::OnUserClaimedRewards(const std::vector<std::string>& rewardIds) {
   if (rewardIds.empty()) return;
-  OpenCoinsReward(kClaimedRewardCoins * static_cast<int>(rewardIds.size()));
+  // A reward the ledger never heard of pays the claimed rewards' standard amount.
+  for (const std::string& id : rewardIds)
+    if (!ledger_.Find(id)) ledger_.Put({id, kClaimedRewardCoins, true});
+  const int coins = std::max(0, Credit(rewardIds)) + unshownCoins_;
+  unshownCoins_ = 0;
+  if (coins > 0) OpenCoinsReward(coins, true);
   RewardAmount = 0;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The one way the game asks for advertisements. A caller sets RewardAmount and asks for a
-// rewarded advertisement; when the layer reports the reward earned, the coins reward scene
-// opens with that amount and credits it as the coins land. Rewards earned offline are
-// claimed when the network comes back (on the main menu) and pay 100 coins each. Made once per run in the
-// persistent scene; a second instance stays idle.
+// rewarded advertisement; when the layer reports the reward earned, the coins are credited
+// at once and the coins reward scene shows them landing. Rewards earned offline are claimed
+// when the network comes back (on the main menu) and pay the coins their show was for (100
+// each when that is not known). Made once per run in the persistent scene; a second
+// instance stays idle.
+//
+// Every reward owed goes through the pending-rewards ledger (PendingRewards): written down
+// before it is shown, credited once in the same save as its mark, and credited at the next
+// start when the game was killed in between.
 //
 // A caller that must know how its own show ended (to give the menu back after an advert that
 // paid nothing, or to save the coins with what earned them) asks through ShowRewardedAd.
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "online/PendingRewards.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 
@@ -33,10 +39,9 @@ class PlaygapAdsController : public engine::Component {
   // its place before it ended.
   enum class RewardedOutcome { Earned, NotEarned };
   using OutcomeHandler = std::function<void(RewardedOutcome)>;
-  // Hands an earned reward's coins to the caller, who credits them in the same save as what
-  // earned them and returns true; the coins scene then only shows them landing. False
-  // leaves the payment to the coins scene, as for any other caller.
-  using Payer = std::function<bool(int coins)>;
+  // Marks in the player record what earned the reward's coins, without saving it: the
+  // facade credits the coins in that same save.
+  using Payer = std::function<void(int coins)>;
 
   void Awake() override;
   void Update() override;
@@ -58,9 +63,19 @@ class PlaygapAdsController : public engine::Component {
   // The facade of the run, made in the persistent scene on first call.
   static PlaygapAdsController& Ensure();
 
+  const PendingRewards& ledger() const { return ledger_; }
+  static constexpr std::size_t kCreditedKept = 64;
+
  private:
   void RegisterShowHandlers();
-  void ClaimIfDue();
+  // True when a claim was asked of the layer.
+  bool ClaimIfDue();
+  // Credits the ledger's entries of `ids` not credited before, in one save with their marks
+  // and with what `alsoRecord` changes; the coins credited now, or -1 without a record.
+  int Credit(const std::vector<std::string>& ids, const Payer& alsoRecord = {});
+  // What a killed run owed: credited now, shown when a menu comes up.
+  void SettleAtStart();
+  void WriteDownQueuedRewards();
   void OnShowEnded();
   // Tells the caller of the show in progress, if any, how it ended.
   void Settle(RewardedOutcome outcome);
@@ -70,6 +85,11 @@ class PlaygapAdsController : public engine::Component {
     Payer payer;
   };
   std::optional<PendingShow> pending_;
+  PendingRewards ledger_;
+  bool rewardedShow_ = false;
+  int askedCoins_ = 0;                       // what the rewarded show in progress is for
+  std::vector<std::string> unclaimedAtShow_;  // the layer's queue when it began
+  int unshownCoins_ = 0;                     // credited at start, not shown yet
   bool claimsRegistered_ = false;
   bool connected_ = false;  // as the layer last reported
   engine::Ref<TabsCanvas> menuBar_;  // the main menu's tab bar last seen

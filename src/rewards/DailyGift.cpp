@@ -252,7 +252,7 @@ void DailyGift::UpdateTimer() {
 
 // ---- claims ----
 
-void DailyGift::RecordClaim(int reward) {
+std::string* DailyGift::MarkClaim() {
   dailyGiftData.day = 1;
   dailyGiftData.FirstTime = 1;
   dailyGiftData.LastTime = newTime;
@@ -260,9 +260,17 @@ void DailyGift::RecordClaim(int reward) {
   dailyGiftData.SpinOwed = giftType == GiftType::SpinTheWheel ? 1 : 0;
   canClaimGift = false;
   std::string* member = RecordMember();
+  if (member) *member = dailyGiftData.ToJsonText();
+  Timer(everyHoursClaim, 0, 0);
+  ShowClaimButton(false);
+  OnClaimRecorded.Invoke(giftType);
+  return member;
+}
+
+void DailyGift::RecordClaim(int reward) {
+  std::string* member = MarkClaim();
   if (PlayFabDataManager* m = member ? Records() : nullptr) {
     // The reward rides on the record's save, so neither goes without the other.
-    *member = dailyGiftData.ToJsonText();
     if (reward > 0 && giftType == GiftType::Tokens) {
       m->UpdatePlayerCoins(reward);
     } else if (reward > 0) {
@@ -271,9 +279,6 @@ void DailyGift::RecordClaim(int reward) {
       m->UploadPlayFabData();
     }
   }
-  Timer(everyHoursClaim, 0, 0);
-  ShowClaimButton(false);
-  OnClaimRecorded.Invoke(giftType);
 }
 
 bool DailyGift::SpinOwed() {
@@ -334,12 +339,9 @@ void DailyGift::AskForAdvertisement() {
     Debug::LogWarning("DailyGift: no advertisement facade; the coins gift stays claimable");
     return;
   }
-  ads->ShowRewardedAd(giftAmount, {}, [gift = Ref<DailyGift>(this)](int coins) {
-    DailyGift* g = gift.get();
-    // The widget has gone or its gift is taken: the coins scene pays as for any caller.
-    if (!g || !g->canClaimGift) return false;
-    g->RecordClaim(coins);
-    return true;
+  ads->ShowRewardedAd(giftAmount, {}, [gift = Ref<DailyGift>(this)](int) {
+    // The widget has gone or its gift is taken: the coins are paid all the same.
+    if (DailyGift* g = gift.get(); g && g->canClaimGift) g->MarkClaim();
   });
 }
 

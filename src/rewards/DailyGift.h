@@ -68,6 +68,9 @@ class DailyGift : public engine::Component {
   // countdown from everyHoursClaim and the claim button. `reward` above 0 of the gift's own
   // currency (hearts, or coins for the coins gift) is credited in the same save.
   void RecordClaim(int reward = 0);
+  // The claim alone, in the record without saving it (the caller saves it with the reward);
+  // the record's member, or none without a record.
+  std::string* MarkClaim();
   // Reads the record now: true when it holds a claim of this day (made by another widget of
   // this kind), and the widget then waits for the rest of the day.
   bool ClaimedElsewhere();

@@ -23,16 +23,12 @@ constexpr float kItemPop = 0.18f;
 
 void SetScale(RectTransform& t, float s) { t.localScale = {s, s, 1}; }
 
-// The spin is over: the mark its free-spin claim left goes in the same save as the prize.
-void SettleFreeSpin(int coins) {
+// The spin is over with nothing to credit now (no advert, or its reward queued offline and
+// owed through the pending-rewards ledger): the mark its free-spin claim left is cleared.
+// An advert that paid cleared it in the save of its coins.
+void SettleFreeSpin() {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
-  if (!m) return;
-  const bool owed = DailyGift::SettleOwedSpin(m->playFabData);
-  if (coins > 0) {
-    m->UpdatePlayerCoins(coins);
-  } else if (owed) {
-    m->UploadPlayFabData();
-  }
+  if (m && DailyGift::SettleOwedSpin(m->playFabData)) m->UploadPlayFabData();
 }
 
 // A player with no completed streak has no place on the leaderboard, whatever rank the
@@ -175,25 +171,25 @@ void FortuneWheel::CollectPrize() {
   if (auto* nav = ZelboHelpers::NavigationController::Current()) nav->NavigateBack();
   if (TabsCanvas* bar = TabsCanvas::Current.get()) bar->ShowCanvas(false);
   // The coins come with the advert's reward and are saved with the end of the spin; the
-  // coins scene shows them landing. An advert that fails or is closed early pays nothing,
-  // and the tabs come back: no reward scene will give them back.
+  // coins scene shows them landing. Watched offline, the prize shown is owed until the
+  // network is back. An advert that fails or is closed early pays nothing, and the tabs
+  // come back: no reward scene will give them back.
   using Outcome = PlaygapAdsController::RewardedOutcome;
   PlaygapAdsController* ads = PlaygapAdsController::Current.get();
   if (!ads) {
     Debug::LogError("FortuneWheel: no ads facade; the prize of " + std::to_string(winningAmount) + " is not paid");
-    SettleFreeSpin(0);
+    SettleFreeSpin();
     TabsCanvas::Uncover();
     return;
   }
   ads->ShowRewardedAd(
       winningAmount,
       [](Outcome outcome) {
-        SettleFreeSpin(0);
+        SettleFreeSpin();
         if (outcome == Outcome::NotEarned) TabsCanvas::Uncover();
       },
-      [](int coins) {
-        SettleFreeSpin(coins);
-        return true;
+      [](int) {
+        if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) DailyGift::SettleOwedSpin(m->playFabData);
       });
 }
 

@@ -106,6 +106,9 @@ struct PrefsKeys {
   // records the backend accepted from this device; a remote record equal to an earlier one
   // is an old copy and does not replace the local record.
   static constexpr const char* playFabDataUploaded = "playFabDataUploaded";
+  // text: ids (space-separated, oldest first, at most 64) of the rewards of the pending
+  // rewards ledger that were credited, marked in the same save as their coins.
+  static constexpr const char* creditedRewards = "creditedRewards";
 };
 
 // The texts some keys hold.

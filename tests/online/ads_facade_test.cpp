@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -16,10 +17,13 @@
 #include "menus/menu_test_support.h"
 #include "online/HouseAdController.h"
 #include "online/HouseAdPresenter.h"
+#include "online/PendingRewards.h"
 #include "online/PlaygapAdsController.h"
 #include "platform/ads.h"
 #include "platform/ads/RewardQueue.h"
 #include "platform/backend.h"
+#include "platform/kvstore.h"
+#include "state/PrefsKeys.h"
 #include "scenes/HouseAdScene.h"
 
 namespace {
@@ -37,8 +41,13 @@ class AdsTest : public menu_test::MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     backend::Backend::SetClient(&backend_);
-    queue_ = ::testing::TempDir() + "/ads_queue_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
-    std::remove(queue_.c_str());
+    // A data folder of the test's own: the layer's queue and the pending-rewards ledger.
+    dir_ = ::testing::TempDir() + "/ads_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Application::SetPersistentDataPath(dir_);
+    queue_ = LocalAds::QueuePath(dir_);
+    ledger_ = PendingRewards::PathIn(dir_);
     ExitOnBackButton::Ensure();
     RegisterScreens();
     StartRun();
@@ -48,6 +57,7 @@ class AdsTest : public menu_test::MenuTest {
   void TearDown() override {
     AdsService::SetCurrent(nullptr);
     backend::Backend::SetClient(nullptr);
+    Application::SetPersistentDataPath("");
     MenuTest::TearDown();
   }
 
@@ -59,11 +69,15 @@ class AdsTest : public menu_test::MenuTest {
     PlaygapAdsController::Ensure();
     Frames(2);
   }
-  void Restart() {
+  // The run ends (as a kill leaves it: what is on disk stays).
+  void StopRun() {
     Object::Destroy(&PlaygapAdsController::Current->gameObject());
     Frames(1);
     AdsService::SetCurrent(nullptr);
     layer_.reset();
+  }
+  void Restart() {
+    StopRun();
     StartRun();
   }
 
@@ -98,7 +112,7 @@ class AdsTest : public menu_test::MenuTest {
   backend::TestBackend backend_;
   HouseAdPresenter presenter_;
   std::unique_ptr<LocalAds> layer_;
-  std::string queue_;
+  std::string dir_, queue_, ledger_;
   std::vector<PlaygapAdsController::RewardedOutcome> outcomes_;
 };
 
@@ -190,12 +204,13 @@ TEST_F(AdsTest, AnAdLeftEarlyOrNotShownPaysNothing) {
   EXPECT_EQ(LoadsOf(kAd), 4);
 }
 
-// Three ads watched offline (their callers hear nothing was earned), a restart, the network back during a game and then the menu:
-// one reward scene of 300, paid once, and nothing more after another restart.
-TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
+// Three ads watched offline (their callers hear nothing was earned), a restart, the network
+// back during a game and then the menu: one reward scene of what the three were for (100,
+// 250 and 100), paid once, and nothing more after another restart.
+TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnectForWhatTheyWereFor) {
   const int before = Record().PlayerCoins;
-  for (int i = 0; i < 3; ++i) {
-    AskForAd(250);
+  for (const int amount : {100, 250, 100}) {
+    AskForAd(amount);
     WatchToTheEnd();
     Frames(5);
   }
@@ -215,16 +230,103 @@ TEST_F(AdsTest, RewardsEarnedOfflineAreClaimedOnceOnReconnect) {
   SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
   ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
   Frames(1);
-  EXPECT_EQ(CountShown(), "x300");
+  EXPECT_EQ(CountShown(), "x450");
   SettleRewards();
-  EXPECT_EQ(Record().PlayerCoins, before + 300);
+  EXPECT_EQ(Record().PlayerCoins, before + 450);
   Application::SetReachable(false);
   Restart();
   Application::SetReachable(true);
   Seconds(2);
   EXPECT_EQ(LoadsOf(kBonus), 1);
-  EXPECT_EQ(Record().PlayerCoins, before + 300);
+  EXPECT_EQ(Record().PlayerCoins, before + 450);
+  EXPECT_TRUE(Facade().ledger().entries().empty());
   EXPECT_TRUE(layer_->CheckRewards().unclaimed.empty());
+}
+
+// What a run killed at each moment of a reward's way leaves behind, and the next start: every
+// owed reward is paid exactly once, and the ledger is empty afterwards (a start after that
+// pays nothing more).
+TEST_F(AdsTest, ARunKilledAnywhereOnAPaymentsWayPaysItOnceAtTheNextStart) {
+  struct Case {
+    const char* name;
+    const char* ledger;  // pending-rewards.json
+    const char* queue;   // ads-rewards.json
+    const char* credited;
+    int gain;
+  };
+  const char* due = R"({"rewards": [{"id": "r1", "coins": 250, "due": true}]})";
+  const char* queued = R"({"rewards": [{"id": "r1", "coins": 250, "due": false}]})";
+  const char* waiting = R"({"unclaimed": ["r1"], "claimed": []})";
+  const char* handedOut = R"({"unclaimed": [], "claimed": ["r1"]})";
+  const Case cases[] = {
+      {"after the queued reward was written down", queued, waiting, "", 250},
+      {"after it was marked due, before the layer handed it out", due, waiting, "", 250},
+      {"after the layer handed it out, before the credit", due, handedOut, "", 250},
+      {"after the layer handed it out, before the ledger heard", queued, handedOut, "", 250},
+      {"after the credit, before the ledger let go of it", due, handedOut, "r1", 0},
+      {"an online reward written down, before its credit", due, nullptr, "", 250},
+      {"a queued reward the ledger never heard of", nullptr, waiting, "", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application::SetReachable(false);
+    StopRun();
+    std::filesystem::remove(ledger_);
+    std::filesystem::remove(queue_);
+    if (c.ledger) std::ofstream(ledger_) << c.ledger;
+    if (c.queue) std::ofstream(queue_) << c.queue;
+    KeyValueStore::Current().SetString(PrefsKeys::creditedRewards, c.credited);
+    const int before = Record().PlayerCoins;
+
+    Application::SetReachable(true);
+    StartRun();
+    SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+    Frames(3);
+    SettleRewards();
+    EXPECT_EQ(Record().PlayerCoins, before + c.gain);
+    EXPECT_EQ(PlayFabData::FromJsonText(KeyValueStore::Current().GetString("playFabData"))->PlayerCoins, before + c.gain);
+    EXPECT_TRUE(Facade().ledger().entries().empty());
+    EXPECT_TRUE(layer_->CheckRewards().unclaimed.empty());
+    Restart();
+    SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+    SettleRewards();
+    EXPECT_EQ(Record().PlayerCoins, before + c.gain) << "paid once only";
+  }
+  Application::SetReachable(false);
+}
+
+// A ledger that cannot be read is left alone: the run pays what it earns online at once,
+// claims no queued reward (nothing could write it down), and a later run that can read the
+// ledger pays what it holds.
+TEST_F(AdsTest, ALedgerThatCannotBeReadIsLeftAloneAndPaysTheNextTime) {
+  StopRun();
+  std::filesystem::create_directories(ledger_ + "/inside");
+  std::ofstream(queue_) << R"({"unclaimed": ["q1"], "claimed": []})";
+  const int before = Record().PlayerCoins;
+  Application::SetReachable(true);
+  StartRun();
+  EXPECT_TRUE(Logged("cannot be read"));
+  SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+  Frames(3);
+  AskForAd(100);
+  WatchToTheEnd();
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, before + 100);
+  EXPECT_EQ(layer_->CheckRewards().unclaimed, std::vector<std::string>{"q1"}) << "the queued reward waits";
+  EXPECT_TRUE(std::filesystem::exists(ledger_ + "/inside"));
+  EXPECT_FALSE(std::filesystem::exists(ledger_ + ".bad"));
+
+  Application::SetReachable(false);
+  StopRun();
+  std::filesystem::remove_all(ledger_);
+  std::ofstream(ledger_) << R"({"rewards": [{"id": "q1", "coins": 250, "due": false}]})";
+  Application::SetReachable(true);
+  StartRun();
+  SceneManager::LoadScene(ZelboHelpers::Scenes::MainModule_MainMenu);
+  Frames(3);
+  SettleRewards();
+  EXPECT_EQ(Record().PlayerCoins, before + 350);
+  Application::SetReachable(false);
 }
 
 // The key comes from the configuration (or the environment), reaches the layer, and never

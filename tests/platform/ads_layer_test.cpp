@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/ads.h"
@@ -116,13 +117,71 @@ TEST_F(AdsLayerTest, AClaimThatCannotBeWrittenDownPaysNothingAndKeepsTheRewards)
   EXPECT_EQ(again.CheckRewards().claimed.size(), 2u);
 }
 
-TEST_F(AdsLayerTest, AQueueFileThatCannotBeReadIsSetAsideAndTheQueueStartsEmpty) {
+TEST_F(AdsLayerTest, DamagedQueueContentsAreSetAsideAndTheQueueStartsEmpty) {
   std::ofstream(path_) << "{\"unclaimed\": [\"reward-1\", ";
   LocalAds ads(path_);
   ads.Initialize(kKey);
   EXPECT_TRUE(ads.CheckRewards().unclaimed.empty());
   EXPECT_TRUE(fs::exists(path_ + ".bad"));
   EXPECT_TRUE(Logged("set aside"));
+}
+
+// A queue file that is there but cannot be read (a folder in its place, or a link, which is
+// never followed) is left as it is: the run claims nothing and keeps no new reward, and a
+// later run that can read the file finds its rewards.
+TEST_F(AdsLayerTest, AQueueFileThatCannotBeReadIsLeftAloneAndReadTheNextTime) {
+  const std::string kept = R"({"unclaimed": ["reward-1", "reward-2"], "claimed": []})";
+  const std::string target = path_ + ".target";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> untouched;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directories(path_ + "/inside"); },
+       [&] { return fs::is_directory(path_) && fs::exists(path_ + "/inside"); }},
+      {"a link to a queue",
+       [&] {
+         std::ofstream(target) << kept;
+         fs::create_symlink(target, path_);
+       },
+       [&] {
+         std::ifstream in(target);
+         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         return fs::is_symlink(path_) && text == kept;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path_);
+    fs::remove_all(path_ + ".bad");
+    c.make();
+    {
+      LocalAds ads(path_);
+      InstantPresenter presenter;
+      ads.SetPresenter(&presenter);
+      Listen(ads);
+      ads.Initialize(kKey);
+      EXPECT_TRUE(ads.CheckRewards().unclaimed.empty());
+      EXPECT_TRUE(Logged("cannot be read"));
+      Application::SetReachable(false);
+      ads.ShowRewarded();
+      Frames(2);
+      EXPECT_TRUE(ads.CheckRewards().unclaimed.empty()) << "nothing kept that could not be written down";
+      Application::SetReachable(true);
+      ads.ClaimRewards();
+      Frames(2);
+      EXPECT_EQ(claimed_, 0);
+    }
+    EXPECT_TRUE(c.untouched());
+    EXPECT_FALSE(fs::exists(path_ + ".bad"));
+  }
+  fs::remove_all(path_);
+  std::ofstream(path_) << kept;
+  LocalAds later(path_);
+  later.Initialize(kKey);
+  EXPECT_EQ(later.CheckRewards().unclaimed, (std::vector<std::string>{"reward-1", "reward-2"}));
+  fs::remove(target);
 }
 
 }  // namespace

@@ -177,6 +177,38 @@ TEST_F(WheelTest, TheTopTenSeeTheirPrizeMultipliedAndEveryoneIsPaidOnceThroughTh
   }
 }
 
+// Collected offline, the advert's reward waits in the advertisement layer: the wheel closes,
+// the tab bar comes back, and when the network returns the prize the wheel showed
+// (250 x 8 at rank 3) is paid once, not a flat claim.
+TEST_F(WheelTest, APrizeCollectedOfflineIsPaidAsShownWhenTheNetworkIsBack) {
+  ads_.online = false;
+  FortuneWheel& wheel = OpenWheel(3);
+  const int before = Record().PlayerCoins;
+  SetSpin(360 + 3 * 45 + 20);
+  TapSpin();
+  ASSERT_TRUE(SpinOver());
+  EXPECT_EQ(Shown(wheel.totalPrize), "2000");
+  TapAt(wheel_layout::kCollectX, wheel_layout::kCollectY);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kWheel); }, 2));
+  Seconds(3);
+  EXPECT_EQ(LoadsOf(kBonus), 0);
+  EXPECT_EQ(Record().PlayerCoins, before);
+  ASSERT_EQ(ads_.unclaimed.size(), 1u);
+  EXPECT_TRUE(TabsCanvas::Current->canvasGroup->interactable);
+
+  ads_.SetOnline(true);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(kBonus); }, 2));
+  Frames(1);
+  EXPECT_EQ(CountLabel(kBonus), "x2000");
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(kBonus) && !Flying(); }, 6));
+  EXPECT_EQ(Record().PlayerCoins, before + 2000);
+  ads_.SetOnline(false);
+  ads_.SetOnline(true);
+  Seconds(2);
+  EXPECT_EQ(Record().PlayerCoins, before + 2000);
+  EXPECT_EQ(LoadsOf(kBonus), 1);
+}
+
 // One spin a visit: a tap while the wheel turns changes nothing, and the close button is
 // gone from the start of the spin.
 TEST_F(WheelTest, ASecondTapOnSpinDoesNothing) {

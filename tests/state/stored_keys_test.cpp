@@ -103,6 +103,7 @@ TEST(StoredKeys, PropertiesDirectKeysAndTheRecordKeepTheirNamesAndTypes) {
       {PrefsKeys::playFabPendingAvatar, "playFabPendingAvatar", Stored::Int},
       {PrefsKeys::playFabDataUnreadable, "playFabDataUnreadable", Stored::Text},
       {PrefsKeys::playFabDataUploaded, "playFabDataUploaded", Stored::Text},
+      {PrefsKeys::creditedRewards, "creditedRewards", Stored::Text},
   };
   for (const DirectKey& d : direct) EXPECT_STREQ(d.constant, d.key);
   const char* opens[] = {"open10", "open20", "open30", "open40",  "open50",  "open60",

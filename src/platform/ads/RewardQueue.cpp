@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
+#include "platform/engine/data_file.h"
 #include "platform/engine/debug.h"
 
 namespace engine::ads {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,13 +19,6 @@ std::vector<std::string> Ids(const nlohmann::json& j, const char* key) {
   return out;
 }
 
-void SetAside(const std::string& path, const std::string& why) {
-  std::error_code ec;
-  const std::string aside = path + ".bad";
-  fs::rename(path, aside, ec);
-  Debug::LogError("Ads: the offline rewards file " + path + " " + why + "; set aside as " + aside);
-}
-
 }  // namespace
 
 RewardQueue::RewardQueue(std::string path) : path_(std::move(path)) {}
@@ -39,13 +27,11 @@ void RewardQueue::Load() {
   if (loaded_) return;
   loaded_ = true;
   if (path_.empty()) return;
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!j.is_object()) return SetAside(path_, "could not be read");
+  // Unreadable: this run claims no offline rewards nor keeps new ones.
+  const std::optional<std::string> text = data_file::Load(path_, "offline rewards", usable_);
+  if (!text) return;
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  if (!j.is_object()) return data_file::SetAside(path_, "offline rewards");
   unclaimed_ = Ids(j, "unclaimed");
   claimed_ = Ids(j, "claimed");
   if (j.contains("serial") && j["serial"].is_number_integer()) serial_ = j["serial"].get<long long>();
@@ -82,21 +68,11 @@ bool RewardQueue::MarkClaimed(const std::vector<std::string>& ids) {
 
 bool RewardQueue::Save(const std::vector<std::string>& unclaimed, const std::vector<std::string>& claimed) {
   if (path_.empty()) return true;
+  if (!usable_) return false;  // what the file holds is still to be read, another time
   const nlohmann::ordered_json j{{"unclaimed", unclaimed}, {"claimed", claimed}, {"serial", serial_}};
-  const std::string temp = path_ + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << j.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      Debug::LogError("Ads: could not write the offline rewards file " + temp);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path_, ec);
-  if (ec) {
-    Debug::LogError("Ads: could not replace the offline rewards file " + path_ + ": " + ec.message());
+  std::string error;
+  if (!data_file::Write(path_, j.dump(2) + "\n", error)) {
+    Debug::LogError("Ads: could not write the offline rewards file " + path_ + ": " + error);
     return false;
   }
   return true;
