@@ -1,12 +1,18 @@
 // Crash trials, run on demand (not part of the suite):
 //
 //   build/bin/soak_crash_trials [--trials N] [--game build/bin/dominoes] [--seed S] [--keep]
+//   build/bin/soak_crash_trials --rewards [--trials N] [--longest SECONDS] ...
 //
 // Plays a scripted session of the real game, headless, on one data folder and kills it
 // with SIGKILL at a random moment, N times. After every kill it checks, as the next start
 // would find it, that the key-value store opens, that every record in it parses, that the
 // embedded backend's file passes SQLite's check, and that no counter of progress went
 // backwards. Prints the figures as one JSON object; exits 1 when any trial failed.
+//
+// With --rewards it checks the advert rewards instead: a returning player (made once by
+// playing the first game and the menu's first visit) starts online with three rewards
+// queued offline, is killed at a random moment of the start, and is started once more to
+// the end; the coins must then have grown by exactly the three rewards, never less or more.
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -19,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -36,6 +43,7 @@ struct Settings {
   std::string game;
   unsigned seed = std::random_device{}();
   bool keep = false;
+  bool rewards = false;
   double longestRunSeconds = 4.0;
 };
 
@@ -70,6 +78,15 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& out) {
     _exit(127);
   }
   return pid;
+}
+
+// A brand-new player's first game won, the result screen's and the menu's first visits and
+// the first-play coins: from then on a start opens the main menu.
+std::string ReturningPlayerSession() {
+  return "frames 2\nwait 4.5\nkey W\nwait 9\n"
+         "tap 851 628\nwait 1.2\ntap 851 1118\nwait 1.2\ntap 851 1288\nwait 1\ntap 621 1684\nwait 2\n"
+         "tap 851 668\nwait 1.2\ntap 851 608\nwait 1.2\ntap 851 1748\nwait 1.5\n"
+         "tap 1066 250\nwait 1.5\ntap 621 1420\nwait 5\nquit\n";
 }
 
 int Wait(pid_t pid) {
@@ -145,6 +162,81 @@ bool RecordsParse(const json& prefs, std::string& why) {
   return true;
 }
 
+long long RecordCoins(const json& prefs) {
+  if (!prefs.is_object() || !prefs.contains("playFabData") || !prefs["playFabData"].is_string()) return -1;
+  const json record = json::parse(prefs["playFabData"].get<std::string>(), nullptr, false);
+  if (!record.is_object() || !record.contains("PlayerCoins") || !record["PlayerCoins"].is_number_integer()) return -1;
+  return record["PlayerCoins"].get<long long>();
+}
+
+// The player's coins as the next start finds them; -1 when the store cannot be read.
+long long CoinsOnDisk(const Settings& settings, const fs::path& data, const std::string& out) {
+  if (Wait(Spawn({settings.game, "--dump-prefs", "--data-dir", data.string()}, out)) != 0) return -1;
+  return RecordCoins(json::parse(ReadAll(out), nullptr, false));
+}
+
+int RewardTrials(const Settings& settings) {
+  constexpr int kQueued = 3, kEach = 100;
+  const fs::path work = fs::temp_directory_path() / ("dominoes-soak-rewards-" + std::to_string(settings.seed));
+  fs::remove_all(work);
+  const fs::path data = work / "data";
+  fs::create_directories(data);
+  const std::string first = (work / "first.txt").string(), start = (work / "start.txt").string();
+  std::ofstream(first) << ReturningPlayerSession();
+  std::ofstream(start) << "wait 6\nquit\n";
+  const std::string out = (work / "out.txt").string();
+  const auto run = [&](const std::string& script, bool debugKeys) {
+    std::vector<std::string> args{settings.game, "--headless", "--data-dir", data.string(), "--script", script};
+    if (debugKeys) args.push_back("--debug-keys");
+    return Spawn(args, out);
+  };
+  Wait(run(first, true));
+  long long coins = CoinsOnDisk(settings, data, out);
+  if (coins < 0) {
+    std::cerr << "soak_crash_trials: the returning player's store does not read\n";
+    return 2;
+  }
+  std::mt19937 rng(settings.seed);
+  std::uniform_real_distribution<double> when(0.0, settings.longestRunSeconds);
+  int lost = 0, doubled = 0, unreadable = 0;
+  std::vector<std::string> failed;
+  for (int trial = 1; trial <= settings.trials; ++trial) {
+    json queue = {{"unclaimed", json::array()}, {"claimed", json::array()}};
+    for (int i = 0; i < kQueued; ++i) queue["unclaimed"].push_back("soak-" + std::to_string(trial) + "-" + std::to_string(i));
+    std::ofstream((data / "ads-rewards.json").string()) << queue.dump();
+    const pid_t game = run(start, false);
+    std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+    kill(game, SIGKILL);
+    Wait(game);
+    Wait(run(start, false));  // the next start, to its end
+    const long long now = CoinsOnDisk(settings, data, out);
+    const long long expected = coins + kQueued * kEach;
+    std::string why;
+    if (now < 0) {
+      ++unreadable;
+      why = "the store does not read";
+    } else if (now < expected) {
+      ++lost;
+      why = "coins " + std::to_string(now) + ", owed " + std::to_string(expected);
+    } else if (now > expected) {
+      ++doubled;
+      why = "coins " + std::to_string(now) + ", owed only " + std::to_string(expected);
+    }
+    if (!why.empty()) {
+      failed.push_back("trial " + std::to_string(trial) + ": " + why);
+      std::cerr << failed.back() << "\n";
+    }
+    if (now >= 0) coins = now;
+  }
+  const json summary = {{"reward_trials", settings.trials}, {"rewards_each_trial", kQueued},
+                        {"lost", lost},  {"doubled", doubled},
+                        {"unreadable", unreadable}, {"seed", settings.seed},
+                        {"failed", failed}};
+  std::cout << summary.dump(2) << "\n";
+  if (!settings.keep) fs::remove_all(work);
+  return failed.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,8 +249,9 @@ int main(int argc, char** argv) {
     else if (a == "--seed" && i + 1 < argc) settings.seed = static_cast<unsigned>(std::stoul(argv[++i]));
     else if (a == "--longest" && i + 1 < argc) settings.longestRunSeconds = std::atof(argv[++i]);
     else if (a == "--keep") settings.keep = true;
+    else if (a == "--rewards") settings.rewards = true;
     else {
-      std::cerr << "usage: soak_crash_trials [--trials N] [--game PATH] [--seed S] [--longest SECONDS] [--keep]\n";
+      std::cerr << "usage: soak_crash_trials [--rewards] [--trials N] [--game PATH] [--seed S] [--longest SECONDS] [--keep]\n";
       return 2;
     }
   }
@@ -166,6 +259,7 @@ int main(int argc, char** argv) {
     std::cerr << "soak_crash_trials: no game at " << settings.game << "\n";
     return 2;
   }
+  if (settings.rewards) return RewardTrials(settings);
   const fs::path work = fs::temp_directory_path() / ("dominoes-soak-" + std::to_string(settings.seed));
   fs::remove_all(work);
   const fs::path data = work / "data";
