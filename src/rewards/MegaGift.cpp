@@ -89,5 +89,7 @@ void MegaGift::Finish() {
         g->blocksRaycasts = false;
         g->interactable = false;
       }
+      self.closed_ = true;
+      self.OnGiftClosed.Invoke();
     }));
 }
