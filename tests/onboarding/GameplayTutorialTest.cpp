@@ -7,6 +7,7 @@
 #include "onboarding/PointerHand.h"
 #include "onboarding/SwipeHintImage.h"
 #include "scenes/GameScreen.h"
+#include "scenes/SettingsScenes.h"
 #include "tutorial_test_support.h"
 
 using namespace engine;
@@ -121,6 +122,34 @@ TEST_F(GameplayTutorialTest, HighestDoubleComesUpHalfASecondLaterPointsAtTheTile
   TapPause();
   Seconds(0.5f);
   EXPECT_TRUE(Paused());
+}
+
+// The hand points at the [6|6] until the tile is played; a game that ends first (paused and
+// quit) takes the hand with it, so none is left over the win and result screens.
+TEST_F(GameplayTutorialTest, TheHandOnTheDoubleSixLeavesWithAGameQuitBeforeItIsPlayed) {
+  Record().GameplayOnboarding = GameplayShownBut({"HighestDouble"});
+  OpenGame();
+  ASSERT_TRUE(RunUntil([&] { return Dealt() && Steps().raycastBlockerImage->enabled(); }, 10));
+  Seconds(6);  // the step has come and gone by itself; the hand still points
+  Image& hand = *PointerHand::Current->handImage;
+  ASSERT_NEAR(hand.color.a, 1, 0.01f);
+
+  TapPause();
+  ASSERT_TRUE(RunUntil([&] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_MPGamePause); }, 2));
+  Seconds(1);
+  Tap(FromTopLeft(621, scenes::PauseLayout::kQuitY));
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert); }, 2));
+  Seconds(1);
+  Tap(FromTopLeft(scenes::DialogLayout::kYesX, scenes::DialogLayout::kButtonsY));
+  ASSERT_TRUE(RunUntil([&] { return driver->GameHasWinner(); }, 3));
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_WinScreen); }, 3));
+  Seconds(0.6f);
+  EXPECT_LT(hand.color.a, 0.01f) << "gone by the win screen";
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Result); }, 8));
+  Seconds(1);
+  EXPECT_LT(hand.color.a, 0.01f) << "and stays gone on the result screen";
+  EXPECT_FALSE(Steps().currentStep && Steps().currentStep->gameObject().activeInHierarchy() &&
+               Steps().currentStep->GetComponent<CanvasGroup>()->alpha > 0.01f);
 }
 
 TEST_F(GameplayTutorialTest, AStepIsRecordedAsShownEvenWhenTheScreenIsLeftBeforeItComesUp) {
