@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/BackKeyButton.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationManager.h"
 #include "kit/Scenes.h"
@@ -54,6 +55,10 @@ void ExitOnBackButton::Update() {
                          }));
     return;
   }
-  // Whoever opened the overlay hears it close, as with its own close button.
+  // The overlay's own way out, so its opener hears the same answer as from a touch.
+  if (ZelboHelpers::BackKeyButton* own = ZelboHelpers::BackKeyButton::Of(top->name)) {
+    own->Press();
+    return;
+  }
   nav->NavigateBack();
 }

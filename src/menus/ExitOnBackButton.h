@@ -1,7 +1,8 @@
 #pragma once
 // The back key (Escape on desktop) for the whole run: it closes the topmost overlay, and on
-// the main menu with nothing above it asks whether to leave the game. Screens that handle
-// the key themselves (dialogs, the about screen) are left to do so.
+// the main menu with nothing above it asks whether to leave the game. An overlay that names
+// its close button (BackKeyButton) is closed by that button; screens that handle the key
+// themselves (dialogs, the about screen) are left to do so.
 
 #include "platform/engine.h"
 

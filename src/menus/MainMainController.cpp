@@ -70,9 +70,17 @@ void MainMainController::Start() {
     if (GiftsBar* bar = scene->FindObjectOfType<GiftsBar>()) bar->Init();
   PlayerPrefs::Save();
 
+  // One overlay at a time: the gift of a completed streak first, the first visit's tutorial
+  // once it has gone.
   const PlayFabData* r = Record();
-  if (r && r->FirstLaunch) StartMenuTutorial();
-  if (r && r->MegaGift) OpenMegaGift();
+  const bool tutorial = r && r->FirstLaunch;
+  MegaGift* gift = MegaGift::Current.get();
+  if (r && r->MegaGift && gift) {
+    if (tutorial) gift->OnGiftClosed.Subscribe(*this, [this] { StartMenuTutorial(); });
+    OpenMegaGift();
+  } else if (tutorial) {
+    StartMenuTutorial();
+  }
 }
 
 void MainMainController::OnEnable() {
@@ -82,6 +90,7 @@ void MainMainController::OnEnable() {
 void MainMainController::OnDisable() { PlayFabDataManager::OnAvatarChanged.Unsubscribe(*this); }
 
 void MainMainController::StartMenuTutorial() {
+  if (MegaGift* gift = MegaGift::Current.get()) gift->OnGiftClosed.Unsubscribe(*this);
   // Once per player: a player who left before reaching the profile is not shown it again.
   MainMenuOnboardingLogic* tutorial = MainMenuOnboardingLogic::Current.get();
   if (!tutorial || tutorial->AlreadyShown("ProfileEdit")) return;

@@ -8,6 +8,7 @@
 #include "menus/TabsCanvas.h"
 #include "onboarding/MainMenuScreenOnboardingManager.h"
 #include "platform/kvstore.h"
+#include "rewards/MegaGift.h"
 #include "state/PrefsKeys.h"
 
 using namespace engine;
@@ -31,9 +32,10 @@ Routine RateUsManager::OfferWhenDue() {
   // Only over the bare menu: never on top of another overlay the player is using.
   const auto top = NavigationManager::LastScene();
   if (top && top->level > 0) co_return;
-  // Nor over the first visit's tutorial; the wins stay counted for the next visit.
+  // Nor over the first visit's tutorial or the mega gift; the wins stay counted for the next visit.
   if (const auto* tutorial = MainMenuScreenOnboardingManager::Current.get(); tutorial && tutorial->StepIsUp())
     co_return;
+  if (const MegaGift* gift = MegaGift::Current.get(); gift && gift->showing()) co_return;
   // The wins count again from here for the next offer.
   PlayerPrefs::SetInt(PrefsKeys::RateCount, 0);
   PlayerPrefs::Save();

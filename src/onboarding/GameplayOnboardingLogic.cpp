@@ -148,6 +148,10 @@ void GameplayOnboardingLogic::HideCurrentOnboardingStep() {
 void GameplayOnboardingLogic::LateUpdate() {
   GameModuleController* driver = Driver();
   if (!driver) return;
+  if (driver->GameHasWinner()) {
+    EndWithTheGame();
+    return;
+  }
   if (bothEndsHint_) {
     // The hint ends once the player takes a tile or the turn is over.
     const GameStateMachine* m = driver->stateMachine.get();
@@ -160,6 +164,18 @@ void GameplayOnboardingLogic::LateUpdate() {
     return;
   }
   if (driver->HumanMayMove() && !AlreadyShown(kBothEnds)) OfferBothEnds();
+}
+
+// A game that ends before its tutorial's tile is played (paused and quit, say) takes the
+// pointing hand and any step still up with it; nothing of it stays over the results.
+void GameplayOnboardingLogic::EndWithTheGame() {
+  if (gameEnded_) return;
+  gameEnded_ = true;
+  PointerHand::FadeOut();
+  bothEndsHint_ = false;
+  if (SwipeHintImage* hint = SwipeHintImage::instance.get()) hint->EndMovment();
+  CancelInvoke("ContinueNoRocksOnboarding");
+  if (OnboardingManager* m = Steps()) m->EndWithTheGame();
 }
 
 void GameplayOnboardingLogic::OfferBothEnds() {

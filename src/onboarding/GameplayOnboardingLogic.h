@@ -48,5 +48,7 @@ class GameplayOnboardingLogic : public engine::Component {
   void StartGame();
   // The first time the human's turn offers a tile that fits both ends.
   void OfferBothEnds();
+  void EndWithTheGame();
   bool bothEndsHint_ = false;
+  bool gameEnded_ = false;
 };

@@ -40,6 +40,13 @@ Routine OnboardingManager::HideAllThenShow(std::string id, bool timerBased) {
   if (currentStep.get() == view) HideOnboardingStep();
 }
 
+void OnboardingManager::EndWithTheGame() {
+  StopAllCoroutines();
+  HideAllViews(pupUpsDuration * 0.5f);
+  for (Image* d : {dimmer.get(), dimmerWithCutOut.get()})
+    if (d) FadeDimmer(*d, 0, 0.5f);
+}
+
 void OnboardingManager::HideOnboardingStep(const std::string&) {
   OnboardingStepBehaviour* view = currentStep.get();
   if (!view) return;

@@ -31,6 +31,9 @@ class OnboardingManager : public OnboardingStepsManager {
   bool ShowOnboardingStep(const std::string& id, bool timerBased = false);
   // Hides whatever step is up; the name is not used.
   void HideOnboardingStep(const std::string& id = {});
+  // The game is over: every step on its way or up goes with its dimmers; the touches stay
+  // as the ended game left them.
+  void EndWithTheGame();
 
   static constexpr float kShowDelay = 0.5f;   // real time between the call and the pop-up
   static constexpr float kTimerSpan = 4.f;    // real time a timed step stays up

@@ -9,7 +9,7 @@ std::string LeaderboardListing::NamelessPlayer(int playerScore) {
 }
 
 void LeaderboardListing::SetPlayerData(int playerRank, const std::string& playerName, int playerScore) {
-  // 0 is a player the board has not placed yet (never online).
+  // 0 is a player the board has not placed: no completed streak posted, or never online.
   if (Text* t = playerRankText.get()) t->text = playerRank > 0 ? "#" + std::to_string(playerRank) : "#-";
   if (Text* t = playerNameText.get()) t->text = playerName.empty() ? NamelessPlayer(playerScore) : playerName;
   if (Text* t = playerScoreText.get()) t->text = std::to_string(playerScore);
@@ -19,4 +19,5 @@ void LeaderboardListing::SetPlayerData(int playerRank, const std::string& player
     if (badged) img->sprite = Badges[playerRank - 1];
   }
   if (Text* t = playerRankText.get()) t->gameObject().SetActive(!badged);
+  if (GameObject* line = notRanked.get()) line->SetActive(playerRank <= 0);
 }

@@ -14,6 +14,8 @@ class LeaderboardListing : public engine::Component {
   engine::Ref<engine::Text> playerScoreText;
   std::vector<engine::SpriteRef> Badges;  // ranks 1, 2 and 3
   engine::Ref<engine::Image> image;       // shows the badge
+  // Shown while the player has no place on the board (rank 0); may be absent.
+  engine::Ref<engine::GameObject> notRanked;
 
   void SetPlayerData(int playerRank, const std::string& playerName, int playerScore);
 

@@ -481,7 +481,8 @@ void PlayFabDataManager::UpdatePlayerAvatar(int index) {
 
 PlayfabPlayer PlayFabDataManager::FromEntry(const PlayerLeaderboardEntry& entry) {
   PlayfabPlayer p;
-  p.rank = entry.Position + 1;
+  // Rank 0 is no place: the player has not posted the statistic.
+  p.rank = entry.Position < 0 ? 0 : entry.Position + 1;
   p.name = entry.DisplayName;
   p.score = entry.StatValue;
   p._ID = entry.PlayFabId;
@@ -521,9 +522,13 @@ void PlayFabDataManager::GetPlayerLeaderboard() {
       request,
       Bind(this,
               [](PlayFabDataManager& m, const GetLeaderboardAroundPlayerResult& r) {
-                if (r.Leaderboard.empty()) return;
-                m.myPlayer = FromEntry(r.Leaderboard.front());
-                m.playFabData.Rank = r.Leaderboard.front().Position + 1;
+                // The player's own entry; none, or one placed nowhere, is no place yet.
+                const auto own = std::find_if(r.Leaderboard.begin(), r.Leaderboard.end(),
+                                              [&](const PlayerLeaderboardEntry& e) { return e.PlayFabId == m.playFabData.PlayfabID; });
+                const PlayerLeaderboardEntry* entry =
+                    own != r.Leaderboard.end() ? &*own : r.Leaderboard.size() == 1 ? &r.Leaderboard.front() : nullptr;
+                m.myPlayer = entry ? FromEntry(*entry) : PlayfabPlayer{};
+                m.playFabData.Rank = m.myPlayer.rank;
                 OnPlayerLeaderboardReceived.Invoke();
               }),
       Bind(this, [](PlayFabDataManager& m, const BackendError& e) {

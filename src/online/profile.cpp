@@ -58,7 +58,9 @@ void profile::ShowRecord() {
   SetText(playerId, "id :" + r.PlayfabID);
   ShowLocalized(playerScore, "Score", r.Score);
   ShowLocalized(playerUlvaro, "Ulvaro", r.UlvaroStreaks);
-  ShowLocalized(playerRank, "Rank", r.Rank);
+  // No completed streak posted: no place to show, not a place of 0.
+  if (Text* t = playerRank.get(); t && r.Rank <= 0) BindText(*t, LocalizedString("Profile", "NotRanked"));
+  else ShowLocalized(playerRank, "Rank", r.Rank);
   SetText(playerSkins, std::to_string(PrefsManager::skinunlocked()));
   SetText(playerWins, std::to_string(PrefsManager::WinsNumber()));
   SetText(playerStreak, std::to_string(r.UlvaroStreaks));

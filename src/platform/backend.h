@@ -120,7 +120,9 @@ struct UpdateAvatarUrlRequest {
 struct UpdateAvatarUrlResult {};
 
 struct PlayerLeaderboardEntry {
-  int Position = 0;  // 0-based
+  // A player who never posted the statistic has no place on its board.
+  static constexpr int kNoPosition = -1;
+  int Position = 0;  // 0-based, or kNoPosition
   std::string DisplayName;
   int StatValue = 0;
   std::string PlayFabId;

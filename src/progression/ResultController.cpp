@@ -61,6 +61,11 @@ int ResultController::Streak() const {
   return r ? r->CurrentWinsNumber : 0;
 }
 
+bool ResultController::StreakAtStake() {
+  const PlayFabData* r = Record();
+  return r && r->CurrentWinsNumber > 0;
+}
+
 int ResultController::Chances() const {
   const PlayFabData* r = Record();
   return r ? r->PlayerChances : 0;
@@ -127,19 +132,19 @@ void ResultController::SetUpLoss() {
   FillHearts();
   if (CanvasGroup* face = looseScreen.get()) DOFade(*face, 1, kFaceFade);
   IResultOnboarding* tutorial = onboarding.get();
-  if (!tutorial || tutorial->AlreadyShown("FirstLoose")) SetResponsive(looseScreen.get(), true);
+  if (!tutorial || tutorial->AlreadyShown("FirstLoose") || !StreakAtStake()) SetResponsive(looseScreen.get(), true);
   else tutorial->BeginLoosingOnboarding();
 }
 
 void ResultController::FillHearts() {
   if (CanvasGroup* g = heartsContainer.get()) {
     DOFade(*g, 1, kFaceFade).OnComplete(Bind(this, [](ResultController& self) {
-      if (self.Chances() == 1) self.StartEndlessShake();
+      if (self.Chances() == 1 && StreakAtStake()) self.StartEndlessShake();
     }));
   }
   StartHeartsRoutine(false);
   if (Button* b = replayButton.get()) b->gameObject().SetActive(true);
-  SetReplayPressable(Chances() > 0);
+  SetReplayPressable(Chances() > 0 || !StreakAtStake());
 }
 
 // The last chance: the streak frame trembles until the player acts.
@@ -201,16 +206,19 @@ Routine ResultController::UpdateHearts(bool enableRetry) {
       leaving_ = false;
       SetResponsive(looseScreen.get(), true);
     }
-  } else if (Chances() <= 0) {
+  } else if (Chances() <= 0 && StreakAtStake()) {
     if (RefillHeartsPanel* panel = refillHeartsPanel.get()) panel->ShowPanel();
   }
 }
 
 void ResultController::UseHeartAndPlay() {
   PlayFabData* r = Record();
-  if (!r || r->PlayerChances <= 0 || leaving_ || destroying_) return;
-  r->PlayerChances -= 1;
-  Upload();
+  if (!r || leaving_ || destroying_) return;
+  if (StreakAtStake()) {
+    if (r->PlayerChances <= 0) return;
+    r->PlayerChances -= 1;
+    Upload();
+  }
   leaving_ = true;
   // A leaving screen takes no touches: a store opened now would be left behind.
   SetResponsive(looseScreen.get(), false);

@@ -39,6 +39,10 @@ class ResultController : public engine::Component {
 
   static constexpr int kHeartsShown = 3;
 
+  // Whether the lost game has a streak to save: at 0/10 nothing is in danger, so a replay
+  // is free and the hearts' tip waits for a loss that has something to lose.
+  static bool StreakAtStake();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

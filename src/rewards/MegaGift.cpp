@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/SoundResolver.h"
+#include "online/LeaderboardManager.h"
 #include "online/PlayFabDataManager.h"
 #include "progression/ArenasManager.h"
 #include "progression/GiftsBar.h"
@@ -69,7 +70,13 @@ void MegaGift::PayOut(int amount) {
 
 void MegaGift::Finish() {
   if (CanvasGroup* awards = awardsContainer.get()) DOFade(*awards, 0, 0.5f);
-  if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->GetLeaderboard();
+  // The list and the player's own row together: the completed streak moves both.
+  if (LeaderboardManager* board = LeaderboardManager::Current.get()) {
+    board->RefreshLeaderboard();
+  } else if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) {
+    m->GetLeaderboard();
+    m->GetPlayerLeaderboard();
+  }
   if (GiftsBar* bar = giftsBar.get()) {
     bar->ResetGiftBar();
     // The streak is 0 now: empty the segments in view rather than leave them full.
@@ -81,5 +88,7 @@ void MegaGift::Finish() {
         g->blocksRaycasts = false;
         g->interactable = false;
       }
+      self.closed_ = true;
+      self.OnGiftClosed.Invoke();
     }));
 }

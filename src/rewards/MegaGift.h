@@ -20,6 +20,11 @@ class MegaGift : public engine::Component {
 
   static constexpr float kFlyAt = 1, kEndAt = 4;
 
+  // Raised once the gift has gone from the screen, for what waited behind it.
+  engine::Event<> OnGiftClosed;
+  // From its trigger until it has gone: nothing else opens over it meanwhile.
+  bool showing() const { return shown_ && !closed_; }
+
   void Awake() override;
   void OnDestroy() override;
 
@@ -34,4 +39,5 @@ class MegaGift : public engine::Component {
   void Finish();
   bool shown_ = false;
   bool opened_ = false;
+  bool closed_ = false;
 };

@@ -8,6 +8,7 @@
 #include "onboarding/GameplayOnboardingLogic.h"
 #include "onboarding/OnboardingManager.h"
 #include "onboarding/PointerHand.h"
+#include "onboarding/TipsKeepClear.h"
 #include "onboarding/SwipeHintImage.h"
 #include "scenes/GameScreen.h"
 #include "scenes/GameScreenParts.h"
@@ -79,6 +80,9 @@ void BuildGameTutorial(Scene& scene, RectTransform* root, GameModuleController& 
   };
   manager.onboardingStepBehaviours =
       BuildCoachMarks(scene, l, manager.onboardingSteps, marks, call(&L::HideCurrentOnboardingStep));
+  TipsKeepClear& clear = layer.AddComponent<TipsKeepClear>();
+  clear.steps = manager;
+  clear.table = driver.tableController;
 }
 
 }  // namespace scenes::game_screen

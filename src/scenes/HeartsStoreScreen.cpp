@@ -105,6 +105,7 @@ void BuildHeartsStore(Scene& scene) {
   Button& close = kit::IconButton(scene, "Close", r, {RewardLayout::kStoreCloseX, RewardLayout::kStoreCloseY},
                                   {120, 120}, "Results/close");
   close.onClick.Subscribe(store, &HeartsStoreController::GoBack);
+  kit::BackKey(root, close);
 
   GameObject& notice = kit::Place(scene, "Not enough coins", r, {621, 1104}, {820, 180});
   kit::Picture(notice, "Rewards/notice");

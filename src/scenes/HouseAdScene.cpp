@@ -1,6 +1,11 @@
 #include "scenes/HouseAdScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "online/HouseAdController.h"
+#include "rewards/StoreThemeRows.h"
+#include "scenes/StoreScenes.h"
 #include "scenes/kit/ScreenKit.h"
 
 namespace scenes {
@@ -19,24 +24,25 @@ constexpr Vector2 kCardSize{960, 960};
 const Color kGold = Color::FromHex(0xF6C945);
 const Color kInk = Color::FromHex(0x2A1240);
 
-struct Theme {
-  const char* picture;
-  const char* name;
-};
-constexpr Theme kThemes[] = {
-    {"HouseAd/theme_emerald", "Emerald"},
-    {"HouseAd/theme_royal", "Royal"},
-    {"HouseAd/theme_desert", "Desert"},
-    {"HouseAd/theme_rose", "Rose"},
-};
+constexpr std::size_t kAdvertised = 4;
 
-// One theme: its table in a frame, the name on a ribbon across the bottom.
-RectTransform& ThemeSlide(Scene& scene, RectTransform* parent, const Theme& theme) {
-  GameObject& slide = kit::Place(scene, theme.name, parent, kCard, kCardSize);
+// The store's dearest themes, those a player has most to look forward to.
+std::vector<StoreThemeRow> AdvertisedThemes() {
+  std::vector<StoreThemeRow> rows = LoadStoreThemeRows();
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const StoreThemeRow& a, const StoreThemeRow& b) { return a.themePrice > b.themePrice; });
+  if (rows.size() > kAdvertised) rows.resize(kAdvertised);
+  return rows;
+}
+
+// One theme of the store: its table as the store card shows it, grown to the slide, and its
+// store name on a ribbon across the bottom.
+RectTransform& ThemeSlide(Scene& scene, RectTransform* parent, const StoreThemeRow& theme) {
+  GameObject& slide = kit::Place(scene, theme.themeName, parent, kCard, kCardSize);
   RectTransform* s = &slide.transform();
-  kit::Picture(scene, "Table", s, {480, 470}, {940, 940}, theme.picture, kit::Fit::KeepAspect);
+  ThemeTable(scene, s, {480, 430}, 2.4f, theme);
   kit::Picture(scene, "Ribbon", s, {480, 880}, {780, 160}, "HouseAd/ribbon", kit::Fit::Fill);
-  kit::Label(scene, "Name", s, {480, 870}, {660, 105}, {kTable, theme.name},
+  kit::Label(scene, "Name", s, {480, 870}, {660, 105}, {"Store", "Theme" + theme.themeName},
              kit::Title().Size(78).Colors(Color::white(), Color::FromHex(0x6B1020)));
   return slide.transform();
 }
@@ -78,7 +84,7 @@ void BuildHouseAd(Scene& scene) {
   kit::Label(scene, "Headline", r, {621, 470}, {1100, 130}, {kTable, "Headline"},
              kit::Title().Size(96).Colors(kGold, Color::FromHex(0x5E0E16)));
 
-  for (const Theme& theme : kThemes) ad.slides.push_back(ThemeSlide(scene, r, theme));
+  for (const StoreThemeRow& theme : AdvertisedThemes()) ad.slides.push_back(ThemeSlide(scene, r, theme));
 
   kit::Label(scene, "Pitch", r, {621, 1700}, {1080, 110}, {kTable, "Pitch"}, kit::Body().Size(60));
   kit::Picture(scene, "Store Plate", r, {621, 1850}, {700, 150}, "HouseAd/call_to_action");

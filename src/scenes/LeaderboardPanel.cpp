@@ -36,9 +36,13 @@ LeaderboardListing& BuildRow(Scene& scene, GameObject& row, bool own) {
   Text& name = kit::ValueLabel(scene, "Name", r, {540, y}, {640, 90}, kit::Counter().Size(52).Wrap(false));
   kit::Picture(scene, "Streak", r, {930, y}, {70, 70}, "Panels/streak", kit::Fit::KeepAspect);
   Text& score = kit::ValueLabel(scene, "Score", r, {1025, y}, {120, 80}, kit::Counter().Size(54), "0");
-  if (own)
+  if (own) {
     kit::Label(scene, "You", r, {540, 22}, {300, 44}, {kTable, "You"},
                kit::Body().Size(32).Fill(Color::FromHex(0xFFE9A0)).Bold());
+    Text& line = kit::Label(scene, "Not Ranked", r, {540, size.y - 38}, {600, 40}, {kTable, "NotRanked"},
+                            kit::Body().Size(32).Fill(Color::FromHex(0xFFE9A0)));
+    listing.notRanked = &line.gameObject();
+  }
   listing.playerRankText = rank;
   listing.playerNameText = name;
   listing.playerScoreText = score;

@@ -40,9 +40,11 @@ void BuildPauseScreen(Scene& scene) {
   PauseController& pause = frame.root.AddComponent<PauseController>();
   pause.navigationController = frame.navigation;
 
-  kit::Button(scene, "Resume", frame.card, OnCard(frame, 621, kResumeY), {640, 160}, "Results/button_green",
-              {kTable, "Resume"})
-      .button.onClick.Subscribe(pause, &PauseController::OnResume);
+  Button& resume = kit::Button(scene, "Resume", frame.card, OnCard(frame, 621, kResumeY), {640, 160},
+                               "Results/button_green", {kTable, "Resume"})
+                       .button;
+  resume.onClick.Subscribe(pause, &PauseController::OnResume);
+  kit::BackKey(frame.root, resume);
   kit::Button(scene, "Quit", frame.card, OnCard(frame, 621, kQuitY), {640, 160}, "Results/button_red", {kTable, "Quit"})
       .button.onClick.Subscribe(pause, &PauseController::AskToQuit);
   Toggle& sound = SwitchRow(scene, frame, "Sound", kSoundY, "Settings/sound", "Sound");
@@ -115,9 +117,11 @@ void BuildExitDialog(Scene& scene) {
   kit::Button(scene, "Leave", frame.card, OnCard(frame, kYesX, kButtonsY), kButtonSize, "Results/button_red",
               {kTable, "Leave"})
       .button.onClick.Subscribe(exit, &ExitAppController::OnYesButtonClick);
-  kit::Button(scene, "Stay", frame.card, OnCard(frame, kNoX, kButtonsY), kButtonSize, "Results/button_green",
-              {kTable, "Stay"})
-      .button.onClick.Subscribe(exit, &ExitAppController::OnBackButtonClick);
+  Button& stay = kit::Button(scene, "Stay", frame.card, OnCard(frame, kNoX, kButtonsY), kButtonSize,
+                             "Results/button_green", {kTable, "Stay"})
+                     .button;
+  stay.onClick.Subscribe(exit, &ExitAppController::OnBackButtonClick);
+  kit::BackKey(frame.root, stay);
   frame.animation.ShowMenu(false, 0);
 }
 

@@ -71,8 +71,9 @@ void BuildProfileEdit(Scene& scene) {
     editor.frames.emplace_back(frame);
   }
 
-  kit::Button(scene, "Done", r, {kDoneX, kDoneY}, {560, 150}, "Results/button_green", {kTable, "Done"})
-      .button.onClick.Subscribe(editor, &EditManager::OnDoneButtonClick);
+  Button& done = kit::Button(scene, "Done", r, {kDoneX, kDoneY}, {560, 150}, "Results/button_green", {kTable, "Done"}).button;
+  done.onClick.Subscribe(editor, &EditManager::OnDoneButtonClick);
+  kit::BackKey(root, done);
 
   editor.nameInputField = input;
   editor.selectedAvatarImage = preview;

@@ -102,6 +102,7 @@ void BuildPlayerProfile(Scene& scene) {
              kit::Title().Size(84).Colors(Gold(), Color::FromHex(0x6B3A08)));
   engine::Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
   close.onClick.Subscribe(screen, &profile::OnExitButtonClicked);
+  kit::BackKey(root, close);
 
   // The avatar opens the editor as well as the pencil does.
   engine::Button& avatarButton =

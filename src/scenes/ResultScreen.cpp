@@ -203,7 +203,8 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   // The label makes room for the heart it costs.
   RectTransform* replayRoot = &replay.button.transform();
   replay.label.transform().anchoredPosition = kit::ToAnchored(replayRoot, kit::Middle(replaySize).Offset(40, -4));
-  kit::Picture(scene, "Heart", replayRoot, {120, 84}, {86, 80}, "Results/heart_full", kit::Fit::KeepAspect);
+  Image& replayHeart =
+      kit::Picture(scene, "Heart", replayRoot, {120, 84}, {86, 80}, "Results/heart_full", kit::Fit::KeepAspect);
   controller.replayButton = replay.button;
   kit::BuiltButton refill = kit::Button(scene, "Refill", c, kRefill, {390, 124}, "Results/button_gold",
                                         Entry("Refill"), kit::ButtonText().Size(52));
@@ -217,14 +218,22 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   Ref<RectTransform> badgeRef(badge.transform());
   Ref<RectTransform> replayRef(replay.button.transform()), refillRef(refill.button.transform()),
       giveUpRef(giveUp.button.transform());
-  Ref<Text> titleRef(title), lineRef(line);
-  face.AddComponent<IntroAnimation>().play = [badgeRef, replayRef, refillRef, giveUpRef, titleRef,
-                                              lineRef](GameObject&) {
-    // With no streak yet there is nothing in danger: the loss is only this game's.
-    const PlayFabDataManager* m = PlayFabDataManager::Current.get();
-    const bool streak = m && m->playFabData.CurrentWinsNumber > 0;
+  Ref<Text> titleRef(title), lineRef(line), replayLabelRef(replay.label);
+  Ref<GameObject> replayHeartRef(replayHeart.gameObject());
+  const Vector2 besideHeart = replay.label.transform().anchoredPosition;
+  const Vector2 alone = kit::ToAnchored(replayRoot, kit::Middle(replaySize).Offset(0, -4));
+  face.AddComponent<IntroAnimation>().play = [badgeRef, replayRef, refillRef, giveUpRef, titleRef, lineRef,
+                                              replayLabelRef, replayHeartRef, besideHeart, alone](GameObject&) {
+    // With no streak yet there is nothing in danger: the loss is only this game's, and
+    // playing it again costs no heart.
+    const bool streak = ResultController::StreakAtStake();
     if (Text* t = titleRef.get()) BindText(*t, streak ? Entry("StreakInDangerTitle") : LocalizedString("Outcome", "LostTitle"));
     if (Text* t = lineRef.get()) BindText(*t, streak ? Entry("LoseLine") : LocalizedString("Outcome", "LostLine"));
+    if (Text* t = replayLabelRef.get()) {
+      BindText(*t, streak ? Entry("Replay") : LocalizedString("Outcome", "PlayAgain"));
+      t->transform().anchoredPosition = streak ? besideHeart : alone;
+    }
+    if (GameObject* h = replayHeartRef.get()) h->SetActive(streak);
     if (RectTransform* b = badgeRef.get()) {
       b->localScale = {1.6f, 1.6f, 1};
       DOScale(*b, 1, 0.45f).SetEase(Ease::OutBack);

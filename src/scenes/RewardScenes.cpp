@@ -49,6 +49,7 @@ RewardParts BuildReward(Scene& scene, RewardScene& controller, const std::string
                                          {560, 170}, "Results/button_green", {kTable, "Collect"});
   collect.button.onClick.Subscribe(controller, &RewardScene::OnExitButtonClick);
   parts.collect = &collect.button;
+  kit::BackKey(controller.gameObject(), collect.button);
   return parts;
 }
 
@@ -111,6 +112,7 @@ void BuildRewardingBonus(Scene& scene) {
   kit::BuiltButton claim = kit::Button(scene, "Claim", r, {RewardLayout::kClaimX, RewardLayout::kClaimY}, {560, 170},
                                        "Results/button_green", {kTable, "Claim"});
   claim.button.onClick.Subscribe(bonus, &ExtraCoinsScene::GrantCoins);
+  kit::BackKey(root, claim.button);
 }
 
 }  // namespace scenes

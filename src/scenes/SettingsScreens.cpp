@@ -49,6 +49,7 @@ void BuildSettingsScreen(Scene& scene) {
   Button& close = kit::IconButton(scene, "Close", frame.card, kit::Within({kCloseX, kCloseY}, {kCardX, kCardY}, frame.cardSize),
                                   {120, 120}, "Results/close");
   close.onClick.Subscribe(frame.navigation, Bind(&frame.navigation, [](ZelboHelpers::NavigationController& nav) { nav.NavigateBack(); }));
+  kit::BackKey(frame.root, close);
   frame.animation.ShowMenu(false, 0);
 }
 

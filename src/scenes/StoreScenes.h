@@ -3,8 +3,10 @@
 // the main menu's themes panel, which shows the same theme cards.
 
 #include "platform/engine.h"
+#include "scenes/kit/ScreenKit.h"
 
 class MenuStoreController;
+struct StoreThemeRow;
 
 namespace scenes {
 
@@ -14,6 +16,9 @@ void BuildThemesPanel(engine::Scene& scene, engine::RectTransform* panel);
 // The grid of theme cards at `top` (its top edge, in the parent's space) and the row
 // templates of `store`, one per row of the "themeStore" asset.
 void BuildThemeGrid(engine::Scene& scene, engine::RectTransform* parent, float top, MenuStoreController& store);
+// A theme's table as its store card shows it, centred at `centre` and `scale` times the
+// card's size: the swatch in its frame with one of the theme's tiles face down, one face up.
+void ThemeTable(engine::Scene& scene, engine::RectTransform* parent, kit::At centre, float scale, const StoreThemeRow& row);
 
 // Where things sit, in reference units from the top left, for scripts and tests.
 namespace StoreLayout {

@@ -90,8 +90,9 @@ void BuildStore(Scene& scene) {
   store.offSprite = Resources::LoadSprite("Store/tab_off");
 
   BuildCoins(scene, r);
-  kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close")
-      .onClick.Subscribe(store, &MenuStoreController::GoBack);
+  Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
+  close.onClick.Subscribe(store, &MenuStoreController::GoBack);
+  kit::BackKey(root, close);
   kit::Label(scene, "Title", r, {621, 250}, {700, 130}, {kTable, "StoreTitle"},
              kit::Title().Size(110).Colors(Color::white(), Color::FromHex(0x2A1A5E)));
 

@@ -24,10 +24,10 @@ constexpr float kPreviewScale = 1.05f;
 
 // A real tile of the game, showing the theme, kept out of the touch input and drawn in the
 // card's own order.
-void PreviewTile(Scene& scene, RectTransform* parent, kit::At at, const ThemeView* theme, int up, int down) {
+void PreviewTile(Scene& scene, RectTransform* parent, kit::At at, float scale, const ThemeView* theme, int up, int down) {
   GameObject& obj = BuildGameRock(scene, parent);
   obj.transform().anchoredPosition = kit::ToAnchored(parent, at);
-  obj.transform().localScale = Vector3(kPreviewScale, kPreviewScale, 1);
+  obj.transform().localScale = Vector3(kPreviewScale * scale, kPreviewScale * scale, 1);
   RockView* rock = obj.GetComponent<RockView>();
   if (rock->canvas) rock->canvas->overrideSorting = false;
   rock->SetPickable(false);
@@ -46,14 +46,7 @@ GameObject& BuildThemeCard(Scene& scene, RectTransform* parent, const StoreTheme
   row.themeIndex = data.themeIndex;
   row.themePrice = data.themePrice;
 
-  const auto& themes = App::Instance()->themes;
-  const ThemeView* theme = themes && data.themeIndex < static_cast<int>(themes->themesList.size())
-                               ? &themes->themesList[data.themeIndex]
-                               : nullptr;
-  kit::Picture(scene, "Table", c, {180, 120}, {306, 206}, data.swatch);
-  PreviewTile(scene, c, {118, 120}, theme, 0, 0);
-  PreviewTile(scene, c, {242, 120}, theme, 5, 2);
-  kit::Picture(scene, "Frame", c, {180, 120}, {320, 220}, "Store/window_frame");
+  ThemeTable(scene, c, {180, 120}, 1, data);
   kit::Label(scene, "Name", c, {180, 268}, {330, 64}, {kTable, "Theme" + data.themeName}, kit::Title().Size(50));
 
   const kit::At button{180, kCardSize.y / 2 + kButtonDy};
@@ -73,6 +66,17 @@ GameObject& BuildThemeCard(Scene& scene, RectTransform* parent, const StoreTheme
 }
 
 }  // namespace
+
+void ThemeTable(Scene& scene, RectTransform* parent, kit::At centre, float scale, const StoreThemeRow& row) {
+  const auto& themes = App::Instance()->themes;
+  const ThemeView* theme = themes && row.themeIndex >= 0 && row.themeIndex < static_cast<int>(themes->themesList.size())
+                               ? &themes->themesList[row.themeIndex]
+                               : nullptr;
+  kit::Picture(scene, "Table", parent, centre, Vector2{306, 206} * scale, row.swatch);
+  PreviewTile(scene, parent, centre.Offset(-62 * scale, 0), scale, theme, 0, 0);
+  PreviewTile(scene, parent, centre.Offset(62 * scale, 0), scale, theme, 5, 2);
+  kit::Picture(scene, "Frame", parent, centre, Vector2{320, 220} * scale, "Store/window_frame");
+}
 
 void BuildThemeGrid(Scene& scene, RectTransform* parent, float top, MenuStoreController& store) {
   const std::vector<StoreThemeRow> rows = LoadStoreThemeRows();

@@ -207,6 +207,7 @@ void BuildSpinTheWheel(Scene& scene) {
 
   Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
   close.onClick.Subscribe(manager, &SpinTheWheelManager::OnClose);
+  kit::BackKey(root, close);
   kit::BuiltButton spin = kit::Button(scene, "Spin", r, {kSpinX, kSpinY}, {560, 180}, "Results/button_green",
                                       {kTable, "Spin"}, kit::ButtonText().Size(76));
   spin.button.onClick.Subscribe(wheel, Bind(&wheel, [closeButton = Ref<GameObject>(&close.gameObject())](FortuneWheel& self) {

@@ -94,6 +94,7 @@ TEST_F(FirstRunTest, NoHeartsNoChancesAndNoCoinsStillLeaveAFreeWayToTheNextGame)
   Record().PlayerHearts = 0;
   Record().PlayerChances = 0;
   Record().PlayerCoins = 0;
+  Record().CurrentWinsNumber = 3;  // a streak at stake: replaying it would cost a chance
   RegisterScreens(true);
   SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
   ExpectLoad(Scenes::AdditiveMenus_05Game_Result, 8, [&] { EndGameWith(KeyCode::L); });

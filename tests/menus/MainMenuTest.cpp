@@ -7,6 +7,8 @@
 #include "audio/SoundResolver.h"
 #include "localization/ButtonShrinkAnim.h"
 #include "menus/TabsCanvas.h"
+#include "onboarding/MainMenuScreenOnboardingManager.h"
+#include "rewards/MegaGift.h"
 #include "scenes/PanelLayout.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/RoadScene.h"
@@ -40,7 +42,9 @@ class MainMenuTest : public MenuTest {
   }
 };
 
-TEST_F(MainMenuTest, OpeningResetsTheRunAndStartsTheTutorialBeforeTheMegaGift) {
+// Both due at once, the mega gift comes first and the first visit's tutorial once the gift
+// has gone, never the one over the other.
+TEST_F(MainMenuTest, OpeningResetsTheRunAndShowsTheMegaGiftBeforeTheTutorial) {
   for (const char* key : {"Count_Player_Win", "Count_Player_lose", "ResultBank", "LastScene"})
     PlayerPrefs::SetInt(key, 3);
   PrefsManager::UsedContinue(2);
@@ -53,11 +57,21 @@ TEST_F(MainMenuTest, OpeningResetsTheRunAndStartsTheTutorialBeforeTheMegaGift) {
   EXPECT_EQ(PlayerPrefs::GetInt("RateUs_New"), 4);
   EXPECT_EQ(PlayerPrefs::GetString("RateUs_Show"), "true");
   EXPECT_EQ(PrefsManager::LaunchCount(), 1);
-  const int tutorial = Index("menu tutorial");
-  const int gift = Index("mega gift is due");
-  ASSERT_GE(tutorial, 0);
-  EXPECT_GT(gift, tutorial);
+  EXPECT_GE(Index("mega gift is due"), 0);
   EXPECT_TRUE(Record().MegaGift);
+  auto tutorialUp = [] {
+    const auto* steps = MainMenuScreenOnboardingManager::Current.get();
+    return steps && steps->StepIsUp();
+  };
+  Seconds(3);
+  EXPECT_EQ(Index("menu tutorial"), -1);
+  EXPECT_FALSE(tutorialUp());
+  TapAt(scenes::RewardLayout::kChestX, scenes::RewardLayout::kChestY);
+  Seconds(4);
+  EXPECT_FALSE(tutorialUp()) << "not while the gift's coins are shown";
+  ASSERT_TRUE(RunUntil(tutorialUp, 4));
+  EXPECT_FALSE(Record().MegaGift);
+  EXPECT_FALSE(MegaGift::Current->showing());
 }
 
 TEST_F(MainMenuTest, OnlyAProfileClosedWithTrueOpensTheFirstPlayReward) {

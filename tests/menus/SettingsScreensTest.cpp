@@ -249,6 +249,17 @@ TEST_F(SettingsScreensTest, TheRateUsPromptWaitsOutTheFirstVisitsTutorial) {
   EXPECT_TRUE(RunUntil(promptOpen, 4));
 }
 
+TEST_F(SettingsScreensTest, TheRateUsPromptWaitsOutTheMegaGift) {
+  PlayerPrefs::SetInt("RateCount", 4);
+  Record().MegaGift = true;
+  Record().CurrentWinsNumber = 10;
+  auto promptOpen = [] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_RateUs_RateUs); };
+  OpenMenu();
+  Seconds(4);
+  EXPECT_FALSE(promptOpen()) << "not on top of the gift";
+  EXPECT_EQ(PlayerPrefs::GetInt("RateCount"), 4) << "kept for the next visit";
+}
+
 TEST_F(SettingsScreensTest, PauseResumesAndItsQuitEndsTheGameAsALossOnce) {
   RoundOneFlag::Set(0);
   OpenMenu(true);

@@ -1,12 +1,18 @@
 // The game screen's tutorial as a player meets it: the first game's introduction holds the
 // first turn, the [6|6] is pointed at, the draw is explained, and every mark is kept.
 
+#include <algorithm>
+
 #include "match/BoardRocksController.h"
+#include "match/RockView.h"
+#include "match/RoundOneFlag.h"
+#include "match/TableController.h"
 #include "onboarding/GameplayOnboardingLogic.h"
 #include "onboarding/OnboardingManager.h"
 #include "onboarding/PointerHand.h"
 #include "onboarding/SwipeHintImage.h"
 #include "scenes/GameScreen.h"
+#include "scenes/SettingsScenes.h"
 #include "tutorial_test_support.h"
 
 using namespace engine;
@@ -121,6 +127,112 @@ TEST_F(GameplayTutorialTest, HighestDoubleComesUpHalfASecondLaterPointsAtTheTile
   TapPause();
   Seconds(0.5f);
   EXPECT_TRUE(Paused());
+}
+
+// The hand points at the [6|6] until the tile is played; a game that ends first (paused and
+// quit) takes the hand with it, so none is left over the win and result screens.
+TEST_F(GameplayTutorialTest, TheHandOnTheDoubleSixLeavesWithAGameQuitBeforeItIsPlayed) {
+  Record().GameplayOnboarding = GameplayShownBut({"HighestDouble"});
+  OpenGame();
+  ASSERT_TRUE(RunUntil([&] { return Dealt() && Steps().raycastBlockerImage->enabled(); }, 10));
+  Seconds(6);  // the step has come and gone by itself; the hand still points
+  Image& hand = *PointerHand::Current->handImage;
+  ASSERT_NEAR(hand.color.a, 1, 0.01f);
+
+  TapPause();
+  ASSERT_TRUE(RunUntil([&] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_MPGamePause); }, 2));
+  Seconds(1);
+  Tap(FromTopLeft(621, scenes::PauseLayout::kQuitY));
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_00Shared_YesNoAlert_YesNoAlert); }, 2));
+  Seconds(1);
+  Tap(FromTopLeft(scenes::DialogLayout::kYesX, scenes::DialogLayout::kButtonsY));
+  ASSERT_TRUE(RunUntil([&] { return driver->GameHasWinner(); }, 3));
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_WinScreen); }, 3));
+  Seconds(0.6f);
+  EXPECT_LT(hand.color.a, 0.01f) << "gone by the win screen";
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Result); }, 8));
+  Seconds(1);
+  EXPECT_LT(hand.color.a, 0.01f) << "and stays gone on the result screen";
+  EXPECT_FALSE(Steps().currentStep && Steps().currentStep->gameObject().activeInHierarchy() &&
+               Steps().currentStep->GetComponent<CanvasGroup>()->alpha > 0.01f);
+}
+
+// No tip covers the line while it is up: neither a tile on the table nor one arriving there.
+// The second game's streak tip comes up as the computer opens at the table's middle, and the
+// goal as the computer answers the first game's [6|6].
+class TipsOverTheLineTest : public GameplayTutorialTest {
+ protected:
+  static Rect Around(const RectTransform& t, Vector2 size) {
+    const Vector3 at = t.position();
+    return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+  // Frame by frame for `seconds`: whether the tip, once up, ever covered a tile on the table.
+  // `seen` counts the frames it was up over at least one tile.
+  bool EverCovered(const char* step, float seconds, int& seen) {
+    OnboardingStepBehaviour* view = Steps().ViewFor(step);
+    bool covered = false;
+    for (float t = 0; t < seconds; t += kFrame) {
+      Frames(1);
+      if (!view->IsShown() || view->GetComponent<CanvasGroup>()->alpha < 0.5f) continue;
+      const Rect card = Around(view->transform(), view->transform().rect().size());
+      bool any = false;
+      for (const auto& rock : driver->tableController->rocksOnTable) {
+        if (!rock || !rock->IsOnTable()) continue;
+        any = true;
+        Vector2 c[4];
+        rock->transform().GetWorldCorners(c);
+        Rect r{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}), 0, 0};
+        r.width = std::max({c[0].x, c[1].x, c[2].x, c[3].x}) - r.x;
+        r.height = std::max({c[0].y, c[1].y, c[2].y, c[3].y}) - r.y;
+        covered = covered || Overlap(card, r);
+      }
+      seen += any;
+    }
+    return covered;
+  }
+};
+
+TEST_F(TipsOverTheLineTest, TheStreakTipLeavesTheComputersOpeningTileInSight) {
+  bool found = false;
+  for (std::uint64_t seed = 1; seed < 60 && !found; ++seed) {
+    RoundOneFlag::Set(1);  // a later game: a shuffled deal
+    Record().GameplayOnboarding = GameplayShownBut({"Streak"});
+    Random::InitState(seed);
+    OpenGame();
+    ASSERT_TRUE(RunUntil([&] { return Dealt(); }, 10));
+    // Only a deal where the computer holds the highest double: it opens at once.
+    int best = -1, holder = -1;
+    for (int seat = 0; seat < 2; ++seat)
+      for (const auto& r : driver->players.at(seat)->playerRocks)
+        if (r && r->IsDouble() && r->Tile().top > best) {
+          best = r->Tile().top;
+          holder = seat;
+        }
+    if (holder != 1) continue;
+    found = true;
+    SCOPED_TRACE(seed);
+    int seen = 0;
+    EXPECT_FALSE(EverCovered("Streak", 4, seen));
+    EXPECT_GT(seen, 0) << "the opening tile lay on the table while the tip was up";
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(TipsOverTheLineTest, TheGoalLeavesTheFirstTilesInSight) {
+  Record().GameplayOnboarding = GameplayShownBut({"TheGoal"});
+  OpenGame();
+  ASSERT_TRUE(RunUntil([&] { return Dealt() && TurnsStarted(); }, 10));
+  Seconds(1);
+  RockView* six = HumanDoubleSix();
+  ASSERT_TRUE(six);
+  Tap(six->transform().position().xy());  // a tap plays the only tile that fits
+  ASSERT_TRUE(RunUntil([&] { return Steps().ViewFor("TheGoal")->IsShown(); }, 6));
+  int seen = 0;
+  EXPECT_FALSE(EverCovered("TheGoal", 4, seen));
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(GameplayTutorialTest, AStepIsRecordedAsShownEvenWhenTheScreenIsLeftBeforeItComesUp) {

@@ -64,8 +64,9 @@ TEST_F(MenuTutorialTest, TheFirstVisitPointsToTheProfileAndSwallowsTouchesElsewh
 
 class ResultTutorialTest : public TutorialTest {
  protected:
-  // The result screen over a game screen with no seats: a lost game.
-  void OpenResultOfALoss() {
+  // The result screen over a game screen with no seats: a lost game, at this streak.
+  void OpenResultOfALoss(int streak = 4) {
+    Record().CurrentWinsNumber = streak;
     SceneRegistry::Register(Scenes::GameModule_TwoPlayerPortrait, [](Scene& s) { s.CreateObject("Game"); });
     SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
     Frames(2);
@@ -113,6 +114,20 @@ TEST_F(ResultTutorialTest, TheFirstLossExplainsTheHeartsAndGivesTheLossPanelBack
   EXPECT_EQ(win->interactable, winBefore);
   EXPECT_TRUE(StoredMark(LocalCopy().ResultsOnboarding, "FirstLoose"));
   EXPECT_FALSE(StoredMark(LocalCopy().ResultsOnboarding, "First"));
+}
+
+// A loss at 0/10 has no streak to save: the tip that says it can be saved waits for the
+// first loss that has one, and the loss face answers at once.
+TEST_F(ResultTutorialTest, ALossAtNoStreakKeepsTheStreakTipForALossWithOne) {
+  OpenResultOfALoss(0);
+  Seconds(2);
+  EXPECT_TRUE(Result().looseScreen->interactable);
+  EXPECT_FALSE(Steps().currentStep && Alpha(Steps().currentStep.get()) > 0);
+  EXPECT_FALSE(StoredMark(LocalCopy().ResultsOnboarding, "FirstLoose"));
+
+  OpenResultOfALoss(2);
+  ASSERT_TRUE(RunUntil([&] { return Steps().currentStep && Alpha(Steps().currentStep.get()) > 0.99f; }, 5));
+  EXPECT_EQ(Steps().currentStep->myStep.stepName, "FirstLoose");
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST_F(PlayFabDataManagerTest, AnAccountWithGameDataReplacesTheLocalRecordAndRei
   EXPECT_EQ(M().playFabData.PlayerCoins, 2400);
   EXPECT_EQ(M().playFabData.CurrentArenaID, "Arena2");
   EXPECT_EQ(M().playFabData.AvatarIndex, 4);
-  EXPECT_EQ(M().playFabData.Rank, 1);
+  EXPECT_EQ(M().playFabData.Rank, 0) << "no streak statistic posted: no place";
   EXPECT_EQ(LocalCopy().Rank, 0);
   ExpectLocalCopyBesidesRank();
   EXPECT_EQ(arenas_->timesInitialised, 2);
@@ -555,9 +555,11 @@ TEST_F(PlayFabDataManagerTest, AShortLeaderboardFillsJustThoseEntriesAndTheOwnEn
   EXPECT_EQ(M().playFabData.Rank, 4);
 }
 
-TEST_F(PlayFabDataManagerTest, AnEmptyOwnEntryChangesNothingAndLeaderboardsNeedAConnection) {
+// No own entry in the answer is no place on the board, whatever the record said before.
+TEST_F(PlayFabDataManagerTest, AnEmptyOwnEntryIsNoPlaceAndLeaderboardsNeedAConnection) {
   Application::SetReachable(false);
   Start();
+  M().playFabData.Rank = 4;
   M().GetLeaderboard();
   M().GetPlayerLeaderboard();
   EXPECT_TRUE(backend_.calls.empty());
@@ -569,7 +571,7 @@ TEST_F(PlayFabDataManagerTest, AnEmptyOwnEntryChangesNothingAndLeaderboardsNeedA
   LogInFully();
   PlayFabDataManager::OnPlayerLeaderboardReceived.Unsubscribe(t);
   EXPECT_EQ(backend_.CallCount(BackendOp::GetLeaderboardAroundPlayer), 1);
-  EXPECT_EQ(own, 0);
+  EXPECT_EQ(own, 1);
   EXPECT_EQ(M().myPlayer, PlayfabPlayer{});
   EXPECT_EQ(M().playFabData.Rank, 0);
 }

@@ -205,13 +205,16 @@ TEST_F(BackendServiceTest, LeaderboardAroundPlayerFindsThePlayer) {
   EXPECT_EQ(three[0].Position, 2);
   EXPECT_EQ(three[2].PlayFabId, ids[4]);
 
-  // A player who never posted stands after everyone, at 0.
+  // A player who never posted has no place: the answer is the player alone, placed nowhere,
+  // however many are asked for.
   const std::string fresh = NewPlayer(s, "fresh");
-  const auto none = Ok(s.GetLeaderboardAroundPlayer(fresh, {"TheUlvarors", 1, "", {}})).Leaderboard;
-  ASSERT_EQ(none.size(), 1u);
-  EXPECT_EQ(none[0].PlayFabId, fresh);
-  EXPECT_EQ(none[0].Position, 5);
-  EXPECT_EQ(none[0].StatValue, 0);
+  for (int n : {1, 3}) {
+    const auto none = Ok(s.GetLeaderboardAroundPlayer(fresh, {"TheUlvarors", n, "", {}})).Leaderboard;
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].PlayFabId, fresh);
+    EXPECT_EQ(none[0].Position, PlayerLeaderboardEntry::kNoPosition);
+    EXPECT_EQ(none[0].StatValue, 0);
+  }
 }
 
 TEST_F(BackendServiceTest, ARestartKeepsAccountsDataAndStatistics) {

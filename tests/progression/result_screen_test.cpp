@@ -142,6 +142,34 @@ TEST_F(ResultScreenTest, TwoChancesThenReplay) {
   EXPECT_EQ(Record().CurrentWinsNumber, 5);
 }
 
+// A loss at 0/10 puts nothing in danger: the face says so, Play again costs no chance (even
+// with none left), no refill is pressed on the player and the frame does not tremble.
+TEST_F(ResultScreenTest, AtNoStreakTheFaceSaysNothingIsInDangerAndPlayingAgainIsFree) {
+  for (const int chances : {2, 1, 0}) {
+    SCOPED_TRACE(chances);
+    OpenLossWith(chances, 3, 0);
+    Seconds(2);
+    ResultController& screen = Screen();
+    auto textOf = [](RectTransform* t) { return t ? t->gameObject().GetComponent<Text>()->text : std::string("(none)"); };
+    RectTransform& card = *screen.looseScreen->transform().GetChild(0);
+    EXPECT_EQ(textOf(card.Find("Title")), "YOU LOST");
+    EXPECT_EQ(textOf(card.Find("Line")), "At 0/10 nothing is in danger: play again for free");
+    RectTransform& replay = screen.replayButton->transform();
+    EXPECT_EQ(textOf(replay.Find("Label")), "Play again");
+    EXPECT_FALSE(replay.Find("Heart")->gameObject().activeSelf()) << "no heart on the button";
+    EXPECT_FALSE(Panel().shown()) << "no refill pressed on the player";
+    const Vector2 rest = screen.winStreakRect->anchoredPosition;
+    Seconds(0.5f);
+    EXPECT_EQ(screen.winStreakRect->anchoredPosition, rest) << "nothing trembles";
+    const int games = LoadsOf(Scenes::GameModule_TwoPlayerPortrait);
+    Press(screen.replayButton.get());
+    EXPECT_EQ(Record().PlayerChances, chances);
+    ASSERT_TRUE(RunUntil([&] { return LoadsOf(Scenes::GameModule_TwoPlayerPortrait) == games + 1; }, 3));
+    EXPECT_EQ(Record().PlayerChances, chances);
+    EXPECT_EQ(Record().PlayerHearts, 3);
+  }
+}
+
 // Replay pressed while the hearts are still filling: the earlier run must not open the
 // refill panel when the last chance has just been spent.
 TEST_F(ResultScreenTest, ReplayDuringTheHeartsAnimationGoesStraightToTheGame) {

@@ -2,6 +2,8 @@
 
 #include "rewards_support.h"
 
+#include "online/LeaderboardManager.h"
+#include "platform/backend.h"
 #include "progression/ArenasManager.h"
 #include "progression/GiftsBar.h"
 #include "rewards/GiftBarData.h"
@@ -96,6 +98,38 @@ TEST_F(GiftsBarTest, TheMegaGiftPaysAThousandTimesTheArenaAndStartsTheStreakAgai
     EXPECT_FALSE(MegaGift::Current->canvasGroup->blocksRaycasts);
     loads_.clear();
   }
+}
+
+// The tenth win's streak reaches the board after the menu has read it; the mega gift's end
+// brings the list and the player's own pinned row up to date together.
+TEST_F(GiftsBarTest, AfterTheMegaGiftTheOwnRowShowsTheNewPlaceAsTheListDoes) {
+  backend::TestBackend backend;
+  backend::Backend::SetClient(&backend);
+  for (const auto& [device, streaks] : {std::pair{"a", 3}, {"b", 2}, {"c", 1}}) {
+    const auto login = backend.service().Login({std::string("device-") + device, true});
+    backend.service().UpdatePlayerStatistics(std::get<backend::LoginResult>(login).PlayFabId,
+                                             {{"TheUlvarors", streaks, std::nullopt}});
+  }
+  Application::SetReachable(true);
+  ASSERT_TRUE(RunUntil([] { return PlayFabDataManager::Current->isConnectedToPlayFab; }, 5));
+  Record().CurrentWinsNumber = 10;
+  Record().MegaGift = true;
+  OpenMenu();
+  Seconds(3);
+  LeaderboardListing& own = *LeaderboardManager::Current->myPlayerleaderboardListing;
+  EXPECT_EQ(own.playerRankText->text, "#-");
+
+  backend.service().UpdatePlayerStatistics(Record().PlayfabID, {{"TheUlvarors", 1, std::nullopt}});
+  Record().UlvaroStreaks = 1;
+  TapAt(scenes::RewardLayout::kChestX, scenes::RewardLayout::kChestY);
+  Seconds(6);
+  ASSERT_EQ(LeaderboardManager::Current->instantiatedObject.size(), 4u);
+  EXPECT_EQ(own.playerRankText->text, "#4") << "behind the one who reached 1 first";
+  EXPECT_EQ(own.playerScoreText->text, "1");
+  EXPECT_EQ(Record().Rank, 4);
+  Application::SetReachable(false);
+  Frames(2);
+  backend::Backend::SetClient(nullptr);
 }
 
 }  // namespace

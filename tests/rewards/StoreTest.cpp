@@ -3,15 +3,21 @@
 
 #include "rewards_support.h"
 
+#include <algorithm>
+#include <set>
+
 #include "match/App.h"
 #include "match/GameModuleController.h"
 #include "match/RockView.h"
 #include "match/ThemesViewController.h"
+#include "online/HouseAdController.h"
 #include "online/PlaygapAdsController.h"
+#include "platform/localization.h"
 #include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "rewards/StoreThemeRows.h"
 #include "rewards/ThemeView.h"
+#include "scenes/HouseAdScene.h"
 #include "scenes/StoreScenes.h"
 #include "state/PrefsKeys.h"
 
@@ -86,6 +92,28 @@ TEST_F(StoreTest, EveryRowNamesAThemeWithAllItsPictures) {
   EXPECT_EQ(rows[1].themePrice, 0);
   EXPECT_EQ(themes->themesList[1].boneNumeralViewList.size(), 6u);
   for (std::size_t i = 2; i < rows.size(); ++i) EXPECT_GT(rows[i].themePrice, rows[i - 1].themePrice);
+}
+
+// The house advertisement promotes what the store sells: every slide is a theme of the
+// store, under its store name and with its store picture, and no two are the same.
+TEST_F(StoreTest, TheHouseAdvertisementShowsThemesOfTheStore) {
+  OpenMenu();
+  LoadScene(HouseAdController::kScenePath, scenes::BuildHouseAd, LoadSceneMode::Additive);
+  const HouseAdController& ad = *HouseAdController::Current;
+  const auto rows = LoadStoreThemeRows();
+  ASSERT_GE(ad.slides.size(), 2u);
+  std::set<std::string> shown;
+  for (const Ref<RectTransform>& slide : ad.slides) {
+    const std::string name = slide->Find("Name")->gameObject().GetComponent<Text>()->text;
+    SCOPED_TRACE(name);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const StoreThemeRow& r) {
+      return Localization::Render("Store", "Theme" + r.themeName) == name;
+    });
+    ASSERT_NE(row, rows.end()) << "not a theme of the store";
+    EXPECT_GT(row->themePrice, 0) << "one to buy";
+    EXPECT_EQ(slide->Find("Table")->gameObject().GetComponent<Image>()->sprite, Resources::LoadSprite(row->swatch));
+    EXPECT_TRUE(shown.insert(name).second) << "shown twice";
+  }
 }
 
 // A damaged row list never breaks the store: bad rows are left out, a bad file gives none.

@@ -4,6 +4,7 @@
 #include "PanelsFixture.h"
 
 #include <any>
+#include <optional>
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
@@ -125,11 +126,72 @@ TEST_F(ProfileScreensTest, TheTopThreeWearMedalsAndANamelessPlayerShowsByTheirSt
   EXPECT_EQ(rows[4]->playerScoreText->text, "7");
   EXPECT_FALSE(Board().noInternetConnection->activeSelf());
   EXPECT_FALSE(Board().emptyBoard->activeSelf());
-  // The own row comes from the backend's entry of the player.
+  // The own row comes from the backend's entry of the player, who has no place yet.
   LeaderboardListing& own = *Board().myPlayerleaderboardListing;
-  EXPECT_EQ(own.playerRankText->text, "#6");
+  EXPECT_EQ(own.playerRankText->text, "#-");
   EXPECT_EQ(own.playerNameText->text, PrefsManager::PlayerName());
 }
+
+// Without a completed streak the player has no place: not first on an empty board, not last
+// behind everyone, on the board's own row and on the profile, in both languages; the first
+// completed streak gives the place. The backend may say so by an entry placed nowhere or by
+// no entry at all.
+struct NoPlaceCase {
+  const char* what;
+  std::vector<std::pair<std::string, int>> board;
+  std::optional<backend::GetLeaderboardAroundPlayerResult> answer;  // none: the backend's own
+};
+
+backend::GetLeaderboardAroundPlayerResult PlacedNowhere() {
+  backend::PlayerLeaderboardEntry nowhere;
+  nowhere.Position = backend::PlayerLeaderboardEntry::kNoPosition;
+  return {{nowhere}};
+}
+
+class NoPlaceTest : public ProfileScreensTest, public ::testing::WithParamInterface<NoPlaceCase> {};
+
+TEST_P(NoPlaceTest, APlayerWithoutACompletedStreakHasNoPlaceUntilTheFirst) {
+  const NoPlaceCase& c = GetParam();
+  SeedBoard(c.board);
+  if (c.answer) backend_.Respond(*c.answer);
+  StartServices(true);
+  OpenMenu();
+  EXPECT_EQ(Record().Rank, 0);
+  LeaderboardListing& own = *Board().myPlayerleaderboardListing;
+  EXPECT_EQ(own.playerRankText->text, "#-");
+  EXPECT_FALSE(own.image->gameObject().activeSelf()) << "no medal";
+  ASSERT_TRUE(own.notRanked);
+  EXPECT_TRUE(own.notRanked->activeSelf());
+  const Text& ownLine = *own.notRanked->GetComponent<Text>();
+  EXPECT_EQ(ownLine.text, "Not ranked yet");
+  EXPECT_EQ(Rows().size(), c.board.size());
+  OpenProfile();
+  const Text& rank = *InProfile("Headline/Rank").GetComponent<Text>();
+  EXPECT_EQ(rank.text, "Not ranked yet");
+  Localization::SelectLocale(0);
+  Frames(1);
+  EXPECT_EQ(rank.text, "لم تُصنَّف بعد");
+  EXPECT_EQ(ownLine.text, "لم تُصنَّف بعد");
+  Localization::SelectLocale(1);
+
+  // The first completed streak: a place behind those with more.
+  PlayFabDataManager::Current->UpdatePlayerStreak(1);
+  Frames(3);
+  Board().RefreshLeaderboard();
+  Frames(6);
+  const int place = static_cast<int>(c.board.size()) + 1;  // every seeded player has one at least
+  EXPECT_EQ(Record().Rank, place);
+  EXPECT_EQ(own.playerRankText->text, "#" + std::to_string(place));
+  EXPECT_FALSE(own.notRanked->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, NoPlaceTest,
+    ::testing::Values(NoPlaceCase{"brand_new_on_an_empty_board", {}, std::nullopt},
+                      NoPlaceCase{"behind_two_champions", {{"Layla", 3}, {"Omar", 1}}, std::nullopt},
+                      NoPlaceCase{"an_entry_placed_nowhere", {{"Layla", 3}}, PlacedNowhere()},
+                      NoPlaceCase{"no_entry", {{"Layla", 3}}, backend::GetLeaderboardAroundPlayerResult{}}),
+    [](const ::testing::TestParamInfo<NoPlaceCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ProfileScreensTest, OfflineTheBoardShowsTheNoticeAndTheOwnRowFromTheRecord) {
   StartServices(false);

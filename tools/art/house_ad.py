@@ -3,9 +3,9 @@
 
     python3 tools/art/house_ad.py            # from the repository root
 
-The advertisement shows the game's table themes: a table for each theme seen from above
-with a few tiles in play, the backdrop behind them, the ribbon under a theme's name, the
-countdown ring, the close button, the "AD" badge, the reward notice and the progress bar.
+The advertisement shows the store's own table themes (their store pictures); here are the
+backdrop behind them, the ribbon under a theme's name, the countdown ring, the close
+button, the "AD" badge, the reward notice and the progress bar.
 Standard library only; the output is deterministic.
 """
 
@@ -16,75 +16,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from svg import document, f, linear, radial, shade  # noqa: E402
+from svg import document, f, linear, radial  # noqa: E402
 from results import rounded  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "HouseAd")
 
 GOLD = "#F6C945"
 GOLD_DARK = "#C98B16"
-
-# name: felt, felt edge, wood rim, tile face, tile edge, pip colour
-THEMES = {
-    "emerald": ("#1F9D5A", "#0E5E33", "#7A4420", "#FFFDF5", "#C9BFA6", "#1B1B1B"),
-    "royal": ("#2747A8", "#142766", "#3B2A1A", "#F4F1FF", "#B5ADD6", "#C9A227"),
-    "desert": ("#E0B56E", "#A87A3A", "#6E3B17", "#FFF6E8", "#D2B690", "#8A3B12"),
-    "rose": ("#D9738E", "#96384F", "#F2E6EA", "#FFFFFF", "#D9C3CA", "#6B1030"),
-}
-
-PIPS = {
-    0: [],
-    1: [(0, 0)],
-    2: [(-1, -1), (1, 1)],
-    3: [(-1, -1), (0, 0), (1, 1)],
-    4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
-    6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
-}
-
-
-def tile(cx, cy, a, b, angle, face, edge, pip, unit=74):
-    """A domino of two squares `unit` wide, centred at (cx, cy), turned by `angle` degrees."""
-    w, h = unit, unit * 2
-    parts = [
-        rounded(-w / 2 + 4, -h / 2 + 8, w, h, 12, "#000000", 'fill-opacity="0.28"'),
-        rounded(-w / 2, -h / 2, w, h, 12, face, f'stroke="{edge}" stroke-width="4"'),
-        f'<line x1="{f(-w / 2 + 10)}" y1="0" x2="{f(w / 2 - 10)}" y2="0" stroke="{edge}" stroke-width="4"/>',
-    ]
-    step = unit * 0.25
-    for value, oy in ((a, -h / 4), (b, h / 4)):
-        for px, py in PIPS[value]:
-            parts.append(f'<circle cx="{f(px * step)}" cy="{f(oy + py * step)}" r="{f(unit * 0.085)}" fill="{pip}"/>')
-    return f'<g transform="translate({f(cx)} {f(cy)}) rotate({f(angle)})">{"".join(parts)}</g>'
-
-
-def table(name, size=1000):
-    felt, felt_edge, rim, face, edge, pip = THEMES[name]
-    c = size / 2
-    defs = (radial("felt", [(0, shade(felt, 0.18), 1), (0.7, felt, 1), (1, felt_edge, 1)], c, c * 0.9, c * 0.85)
-            + linear("rim", [(0, shade(rim, 0.35), 1), (0.5, rim, 1), (1, shade(rim, -0.35), 1)], 0, 0, 0, size))
-    body = [
-        rounded(10, 22, size - 20, size - 20, 90, "#000000", 'fill-opacity="0.35"'),
-        rounded(0, 0, size - 20, size - 20, 90, "url(#rim)"),
-        rounded(46, 46, size - 112, size - 112, 60, "url(#felt)"),
-        rounded(46, 46, size - 112, size - 112, 60, "none", f'stroke="{shade(felt_edge, -0.2)}" stroke-width="6"'),
-    ]
-    # Stitching inside the rim.
-    body.append(rounded(70, 70, size - 160, size - 160, 44, "none",
-                        f'stroke="{shade(felt, 0.35)}" stroke-width="3" stroke-dasharray="14 10" stroke-opacity="0.7"'))
-    # A line of play across the felt: a double crossways, two tiles on each side joining
-    # it by their matching halves (turned a quarter, a tile shows its second number on the
-    # left), and the player's hand fanned below.
-    y = 420
-    line = [(500, y, 6, 6, 0), (611, y, 3, 6, 90), (759, y, 5, 3, 90), (389, y, 6, 1, 90), (241, y, 1, 4, 90)]
-    for x, ty, a, b, angle in line:
-        body.append(tile(x, ty, a, b, angle, face, edge, pip))
-    for i, (a, b) in enumerate([(2, 5), (4, 4), (0, 3), (6, 2)]):
-        body.append(tile(320 + i * 120, 720 + abs(i - 1.5) * 16, a, b, -15 + i * 10, face, edge, pip, unit=70))
-    # A soft shine across the felt.
-    body.append(f'<ellipse cx="{f(c - 120)}" cy="{f(c - 190)}" rx="300" ry="120" fill="#FFFFFF" fill-opacity="0.07"/>')
-    return document(size, size, "".join(body), defs)
-
 
 def backdrop(w=1242, h=2208):
     rng = random.Random(7)
@@ -169,8 +107,6 @@ def write(name, text):
 
 
 def main():
-    for name in THEMES:
-        write(f"theme_{name}", table(name))
     write("backdrop", backdrop())
     write("ribbon", ribbon())
     write("ring_track", ring_track())

@@ -196,7 +196,9 @@ def back_pattern(kind, accent, base):
     elif kind == "swirl":
         for r in (34, 24, 14):
             out += f'<circle cx="60" cy="120" r="{r}" fill="none" stroke="{accent}" stroke-width="4" stroke-dasharray="10 7"/>'
-        for i in range(-4, 10):
+        # Only stripes that stay on the tile: strokes far outside the picture draw as white
+        # blocks in SDL_image's rasteriser at some sizes.
+        for i in range(0, 4):
             x = i * 24
             out += f'<path d="M{x},40 L{x + 30},10" stroke="{accent}" stroke-width="4" stroke-opacity="0.4"/>'
     elif kind == "waves":

@@ -460,14 +460,18 @@ Outcome<GetLeaderboardAroundPlayerResult> BackendService::GetLeaderboardAroundPl
     return Err(400, "InvalidParams", "MaxResultsCount must be from 1 to 100");
   std::vector<Ranked> ranking = Ranking(request.StatisticName);
   auto it = std::find_if(ranking.begin(), ranking.end(), [&](const Ranked& r) { return r.id == playerId; });
-  // A player who never posted the statistic stands after everyone, at 0.
-  if (it == ranking.end()) it = ranking.insert(ranking.end(), Ranked{playerId, 0});
+  GetLeaderboardAroundPlayerResult out;
+  // A player who never posted the statistic has no place, not the one after everyone: on an
+  // empty board that would be first. The answer is the player alone, placed nowhere.
+  if (it == ranking.end()) {
+    out.Leaderboard.push_back(Entry(Ranked{playerId, 0}, PlayerLeaderboardEntry::kNoPosition, request.ProfileConstraints));
+    return out;
+  }
   const int n = request.MaxResultsCount;
   const int size = static_cast<int>(ranking.size());
   const int at = static_cast<int>(it - ranking.begin());
   const int start = std::clamp(at - (n - 1) / 2, 0, std::max(0, size - n));
   const int end = std::min(size, start + n);
-  GetLeaderboardAroundPlayerResult out;
   for (int i = start; i < end; ++i) out.Leaderboard.push_back(Entry(ranking[i], i, request.ProfileConstraints));
   return out;
 }

@@ -1,3 +1,4 @@
+#include "kit/BackKeyButton.h"
 #include "kit/MarginBackdrop.h"
 #include "scenes/kit/ScreenKit.h"
 
@@ -106,6 +107,10 @@ engine::Button& IconButton(Scene& scene, const std::string& name, RectTransform*
   GameObject& o = Place(scene, name, parent, at, size);
   Picture(o, picture, fit, true);
   return o.AddComponent<engine::Button>();
+}
+
+void BackKey(GameObject& root, engine::Button& button) {
+  root.AddComponent<ZelboHelpers::BackKeyButton>().button = button;
 }
 
 Image& Veil(Scene& scene, RectTransform* parent, float alpha) {

@@ -73,6 +73,9 @@ BuiltButton Button(engine::Scene& scene, const std::string& name, engine::RectTr
 engine::Button& IconButton(engine::Scene& scene, const std::string& name, engine::RectTransform* parent, At at,
                            engine::Vector2 size, const std::string& picture, Fit fit = Fit::Fill);
 
+// The back key closes the screen by pressing `button`, its own way out.
+void BackKey(engine::GameObject& root, engine::Button& button);
+
 // A full-screen dark veil past the reference area's edges, into the window's margins; it
 // keeps touches from what is below.
 engine::Image& Veil(engine::Scene& scene, engine::RectTransform* parent, float alpha);
