@@ -211,7 +211,7 @@ void PlayFabDataManager::OnProfile(const GetPlayerProfileResult& result) {
     playFabData.DataDate = GetTimeInString();
     UpdatePlayerName(PrefsManager::PlayerName());
   } else if (IsBlank(p.DisplayName)) {
-    const std::string name = "Player" + std::to_string(Random::Range(0, 999));
+    const std::string name = "Player" + std::to_string(Random::SideRange(0, 999));
     playFabData.DataDate = GetTimeInString();
     PrefsManager::PlayerName(name);
     UpdatePlayerName(PrefsManager::PlayerName());
