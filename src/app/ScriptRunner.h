@@ -29,6 +29,8 @@ class ScriptRunner {
 
   bool failed() const { return failed_; }
   bool done() const { return index_ >= commands_.size(); }
+  // The script line being carried out (0 when done).
+  int currentLine() const { return done() ? 0 : commands_[index_].line; }
 
  private:
   void Next();
