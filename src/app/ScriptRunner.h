@@ -34,7 +34,7 @@ class ScriptRunner {
 
  private:
   void Next();
-  engine::Vector2 Canvas(engine::Vector2 topLeft) const { return ScriptToCanvas(topLeft, reference_); }
+  engine::Vector2 Canvas(engine::Vector2 topLeft) const;
 
   std::vector<ScriptCommand> commands_;
   ScriptHost& host_;
@@ -44,6 +44,7 @@ class ScriptRunner {
   float elapsed_ = 0;
   int frames_ = 0;
   bool failed_ = false;
+  bool mirror_ = false;  // x given for left-to-right reading
   engine::Vector2 moveFrom_;  // canvas units
 };
 
