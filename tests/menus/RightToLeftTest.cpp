@@ -5,6 +5,7 @@
 #include "menu_test_support.h"
 
 #include "localization/LanguageSwitch.h"
+#include "match/PlayerView.h"
 #include "menus/MenuTabsController.h"
 #include "menus/UIPanel.h"
 #include "platform/localization.h"
@@ -106,6 +107,51 @@ TEST_F(RightToLeftTest, RowsMadeAfterTheScreenOpensReadFromTheRightToo) {
   late.transform().anchoredPosition = {-400, 0};
   Frames(1);
   EXPECT_NEAR(late.transform().anchoredPosition.x, 400, 0.01);
+}
+
+// The first game's welcome, in both languages: its card reads from the right in Arabic, its
+// button is where the player sees it, and the table's seats stay where they are in English.
+TEST_F(RightToLeftTest, TheGameTutorialsCardReadsFromTheRightAndTheTableKeepsItsPlaces) {
+  std::vector<float> tableInEnglish;
+  for (const int locale : {LanguageSwitch::kEnglishLocale, LanguageSwitch::kArabicLocale}) {
+    SCOPED_TRACE(locale == LanguageSwitch::kArabicLocale ? "Arabic" : "English");
+    Record() = PlayFabData{};  // a brand-new player: the first game and its welcome
+    Record().FirstLaunch = false;
+    Random::InitState(7);
+    Localization::SelectLocale(locale);
+    RegisterScreens(true);
+    SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
+    GameObject* tip = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      Scene* game = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait);
+      if (!game) return false;
+      for (const auto& root : game->rootObjects())
+        if (GameObject* t = FindIn(root->transform(), "Tip"); t && t->activeInHierarchy()) tip = t;
+      return tip != nullptr;
+    }, 12));
+    Seconds(1);
+    const GameObject& card = tip->transform().parent()->gameObject();
+    const bool arabic = locale == LanguageSwitch::kArabicLocale;
+    EXPECT_EQ(ScreenX(*tip) > ScreenX(card), arabic) << "the bulb stands at the start of the reading";
+    // A card that waits for the player has its button at the end of the reading.
+    if (GameObject* button = FindIn(card.transform(), "Button"); button && button->activeInHierarchy()) {
+      EXPECT_EQ(ScreenX(*button) < ScreenX(card), arabic);
+    }
+
+    // The seats (their avatars, names and hands) and the pause button keep their places.
+    Scene* game = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait);
+    std::vector<float> tiles;
+    for (PlayerView* seat : game->FindObjectsOfType<PlayerView>()) {
+      tiles.push_back(ScreenX(seat->gameObject()));
+      for (const auto& child : seat->transform().children()) tiles.push_back(ScreenX(child->gameObject()));
+    }
+    tiles.push_back(ScreenX(Named(Scenes::GameModule_TwoPlayerPortrait, "PauseButton")));
+    if (arabic) {
+      EXPECT_EQ(tiles, tableInEnglish);
+    } else {
+      tableInEnglish = tiles;
+    }
+  }
 }
 
 }  // namespace

@@ -262,6 +262,24 @@ TEST_F(ProfileScreensTest, TheEditorKeepsOrChangesTheAvatarAndIgnoresAnEmptyName
   EXPECT_EQ(screen.PlayerAvatar->sprite, Resources::LoadSprite("Avatars/3"));
 }
 
+// The id reads as the Latin text it is, in both languages, beside a caption in the
+// interface's language: no "id :" turned round by Arabic reading.
+TEST_F(ProfileScreensTest, TheProfilesIdStandsApartFromItsCaptionInEitherLanguage) {
+  StartServices(true);
+  for (const int locale : {1, 0}) {
+    SCOPED_TRACE(locale == 0 ? "Arabic" : "English");
+    Localization::SelectLocale(locale);
+    OpenMenu();
+    OpenProfile();
+    const Text& id = *InProfile("Id/Label").GetComponent<Text>();
+    EXPECT_EQ(id.text, Record().PlayfabID);
+    EXPECT_FALSE(id.rightToLeft);
+    EXPECT_EQ(InProfile("Id/Caption").GetComponent<Text>()->text,
+              Localization::Render("Profile", "PlayerId", {}));
+  }
+  Localization::SelectLocale(1);
+}
+
 // Typing into the editor's name field as a keyboard does: letters one frame at a time, the
 // backspace key, Return to confirm.
 TEST_F(ProfileScreensTest, TheNameFieldTakesBackspaceAndRefusesATooLongNameWithAWord) {
