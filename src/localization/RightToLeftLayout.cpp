@@ -58,6 +58,8 @@ void RightToLeftLayout::Mirror(RectTransform& t) {
   t.anchorMax.x = 1 - minX;
   t.pivot.x = 1 - t.pivot.x;
   t.anchoredPosition.x = -t.anchoredPosition.x;
+  // A piece turned one way turns the other way in the mirror.
+  t.localEulerAngles.z = -t.localEulerAngles.z;
   GameObject& obj = t.gameObject();
   if (Image* img = obj.GetComponent<Image>())
     if (img->fillMethod == Image::FillMethod::Horizontal) img->fillOrigin = img->fillOrigin == 0 ? 1 : 0;
