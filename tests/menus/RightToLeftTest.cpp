@@ -121,6 +121,7 @@ TEST_F(RightToLeftTest, TheGameTutorialsCardReadsFromTheRightAndTheTableKeepsIts
     Localization::SelectLocale(locale);
     RegisterScreens(true);
     SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait);
+    Frames(3);  // the load completes: the screen of the language before is gone
     GameObject* tip = nullptr;
     ASSERT_TRUE(RunUntil([&] {
       Scene* game = SceneManager::GetSceneByPath(Scenes::GameModule_TwoPlayerPortrait);
