@@ -3,7 +3,6 @@
 #include "kit/NavigationController.h"
 #include "menus/AboutUsController.h"
 #include "menus/MenuAnimation.h"
-#include "localization/RightToLeftMirror.h"
 #include "menus/MenuSettingsController.h"
 #include "platform/localization.h"
 #include "scenes/DialogFrame.h"
