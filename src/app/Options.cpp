@@ -26,7 +26,8 @@ void Define(CLI::App& cli, Options& o) {
                  "  wait SECONDS, frames N, tap X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
                  "  press X Y, move X Y SECONDS, release (a drag held across\n"
                  "  other commands), key NAME, type TEXT, shot NAME, timescale X,\n"
-                 "  open SCENE PATH (pushed one level up, as the game opens an overlay), quit\n"
+                 "  open SCENE PATH (pushed one level up, as the game opens an overlay),\n"
+                 "  mirror on|off (places as English reads them, mirrored in Arabic), quit\n"
                  "key names: a-z, 0-9, escape (esc, back), return (enter), space,\n"
                  "  backspace, tab, left, right, up, down, f1, f2\n"
                  "coordinates in reference units (1242 x 2208) from the top left")

@@ -68,6 +68,13 @@ int RunLoop::Run(ScriptRunner* script) {
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
+  // The game closed (a quit button, the window) before the script's end: what it was to
+  // show is not there.
+  if (script && !script->done() && !interrupted) {
+    engine::Debug::LogError("Script: the game ended at line " + std::to_string(script->currentLine()) +
+                            ", before the end of the script");
+    return 1;
+  }
   return script && script->failed() ? 1 : 0;
 }
 

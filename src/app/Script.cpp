@@ -184,6 +184,11 @@ ParsedScript ParseScript(const std::string& source) {
         return fail("timescale needs X (from 0.01 to 100)");
       c.kind = ScriptCommand::Kind::TimeScale;
       c.scale = n[0];
+    } else if (verb == "mirror") {
+      // Places on screen given as English reads them: mirrored while Arabic is shown.
+      if (args != 1 || (w[1] != "on" && w[1] != "off")) return fail("mirror needs on or off");
+      c.kind = ScriptCommand::Kind::Mirror;
+      c.name = w[1];
     } else if (verb == "quit") {
       if (args != 0) return fail("quit takes nothing");
       c.kind = ScriptCommand::Kind::Quit;

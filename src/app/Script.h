@@ -14,7 +14,7 @@ namespace app {
 
 struct ScriptCommand {
   // Press, Move and Release hold the pointer down across other commands (a shot mid-drag).
-  enum class Kind { Wait, Frames, Tap, Drag, Key, Type, Shot, TimeScale, Quit, Press, Move, Release, Open };
+  enum class Kind { Wait, Frames, Tap, Drag, Key, Type, Shot, TimeScale, Quit, Press, Move, Release, Open, Mirror };
   Kind kind = Kind::Quit;
   int line = 0;
   float seconds = 0;          // wait, drag, move

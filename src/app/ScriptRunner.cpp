@@ -4,6 +4,7 @@
 
 #include "kit/NavigationManager.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
 
 namespace app {
 
@@ -20,6 +21,11 @@ void ScriptRunner::Next() {
   frames_ = 0;
 }
 
+engine::Vector2 ScriptRunner::Canvas(engine::Vector2 topLeft) const {
+  if (mirror_ && engine::Localization::SelectedLocale().rightToLeft) topLeft.x = reference_.x - topLeft.x;
+  return ScriptToCanvas(topLeft, reference_);
+}
+
 bool ScriptRunner::BeforeFrame() {
   while (index_ < commands_.size()) {
     const ScriptCommand& c = commands_[index_];
@@ -27,6 +33,10 @@ bool ScriptRunner::BeforeFrame() {
       case Kind::Quit:
         index_ = commands_.size();
         return false;
+      case Kind::Mirror:
+        mirror_ = c.name == "on";
+        Next();
+        continue;
       case Kind::TimeScale:
         host_.SetClockScale(c.scale);
         Next();

@@ -29,10 +29,12 @@ class ScriptRunner {
 
   bool failed() const { return failed_; }
   bool done() const { return index_ >= commands_.size(); }
+  // The script line being carried out (0 when done).
+  int currentLine() const { return done() ? 0 : commands_[index_].line; }
 
  private:
   void Next();
-  engine::Vector2 Canvas(engine::Vector2 topLeft) const { return ScriptToCanvas(topLeft, reference_); }
+  engine::Vector2 Canvas(engine::Vector2 topLeft) const;
 
   std::vector<ScriptCommand> commands_;
   ScriptHost& host_;
@@ -42,6 +44,7 @@ class ScriptRunner {
   float elapsed_ = 0;
   int frames_ = 0;
   bool failed_ = false;
+  bool mirror_ = false;  // x given for left-to-right reading
   engine::Vector2 moveFrom_;  // canvas units
 };
 

@@ -112,7 +112,7 @@ bool AudioManager::MusicEnabled() const { return Settings().MusicEnabled && !mus
 
 void AudioManager::FadeOut(AudioSource& source, const char* logLine) {
   Fade(source, 0, kSwitchFade, Bind(source, &AudioSource::Stop));
-  Debug::Log(logLine);
+  Debug::LogDebug(logLine);
 }
 
 void AudioManager::SoundEnabled(bool value) {
@@ -162,7 +162,7 @@ void AudioManager::SetOnPauseAllSound() {
 
 void AudioManager::SetUnPauseAllSound() {
   DOTween::Delay(kUnpauseDelay, /*unscaledTime=*/true).SetTarget(*this).OnComplete(Bind(this, [](AudioManager& self) {
-    Debug::Log("SetUnPausedAllSound");
+    Debug::LogDebug("SetUnPausedAllSound");
     self.paused_ = false;
     for (AudioSource* s : {self.musicSource.get(), self.playlistSource.get(), self.sfxSource.get()})
       if (s) s->UnPause();

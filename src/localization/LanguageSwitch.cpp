@@ -5,7 +5,9 @@
 
 #include "match/GameSetting.h"
 #include "online/PlayFabDataManager.h"
+#include "platform/kvstore.h"
 #include "platform/localization.h"
+#include "state/PrefsKeys.h"
 
 using namespace engine;
 
@@ -31,11 +33,33 @@ void LanguageSwitch::ChooseEnglish() { Choose(GameSetting::English, kEnglishName
 void LanguageSwitch::ChooseArabic() { Choose(GameSetting::Arabic, kArabicName, kArabicLocale); }
 
 bool LanguageSwitch::Toggle() {
+  PlayerPrefs::SetInt(PrefsKeys::LanguageChosenByHand, 1);
+  PlayerPrefs::Save();
   switch (Localization::IndexOf(Localization::SelectedLocale())) {
     case kEnglishLocale: ChooseArabic(); return true;
     case kArabicLocale: ChooseEnglish(); return true;
     default: return false;
   }
+}
+
+bool LanguageSwitch::ChosenByHand() { return PlayerPrefs::GetInt(PrefsKeys::LanguageChosenByHand, 0) == 1; }
+
+void LanguageSwitch::FollowCountryThisRun() {
+  PlayFabDataManager* m = PlayFabDataManager::Current.get();
+  if (!m) return;
+  static EventToken token{};
+  PlayFabDataManager::OnCountryReceived.Unsubscribe(token);
+  // Owned by the record's manager: it lives for the run.
+  token = PlayFabDataManager::OnCountryReceived.Subscribe(*m, [](const std::string& country) {
+    PlayFabDataManager* records = PlayFabDataManager::Current.get();
+    if (!records || ChosenByHand()) return;
+    const bool arabic = IsArabicCountry(country);
+    if (arabic == (Localization::SelectedLocaleIndex() == kArabicLocale) && !records->playFabData.Language.empty()) return;
+    Debug::LogDebug(std::string("Language: the reported country ") + (country.empty() ? "(none)" : country) + " chooses " +
+                    (arabic ? "Arabic" : "English"));
+    ChooseByCountry(country);
+    records->UploadPlayFabData();
+  });
 }
 
 bool LanguageSwitch::IsArabicCountry(const std::string& countryCode) {

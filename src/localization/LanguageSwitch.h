@@ -21,9 +21,17 @@ class LanguageSwitch {
 
   static void ChooseEnglish();
   static void ChooseArabic();
-  // English -> Arabic, Arabic -> English; any other selected locale stays. Returns whether
-  // the language changed.
+  // The player's own choice in the settings: English -> Arabic, Arabic -> English; any other
+  // selected locale stays. From then on the country never decides the language again.
+  // Returns whether the language changed.
   static bool Toggle();
+  static bool ChosenByHand();
+
+  // A first run (the record's FirstLaunch) speaks the country's language, but the login that
+  // reports the country may answer after the splash has chosen: until the player chooses by
+  // hand, a country reported later in this run chooses again, on the live screens, and the
+  // record is saved. Idempotent.
+  static void FollowCountryThisRun();
 
   // A two-letter country code (any case; empty when unknown) -> Arabic or English.
   static bool IsArabicCountry(const std::string& countryCode);

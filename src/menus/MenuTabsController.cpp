@@ -1,5 +1,7 @@
 #include "menus/MenuTabsController.h"
 
+#include "platform/localization.h"
+
 #include "menus/MenuRequests.h"
 #include "menus/UIPanel.h"
 
@@ -37,6 +39,7 @@ void MenuTabsController::SwitchPanel(UIPanel* newPanel, bool unlock) {
   if (k < 0 || k == currentPanelIndex) return;
   const RectTransform* container = panelContainer.get();
   const float w = container ? container->rect().width : 0;
+  const float reading = Localization::SelectedLocale().rightToLeft ? -1.0f : 1.0f;
 
   if (k == kArenasPanel && scrollArenaList) scrollArenaList(unlock);
 
@@ -47,7 +50,8 @@ void MenuTabsController::SwitchPanel(UIPanel* newPanel, bool unlock) {
     UIPanel* panel = panels[i].get();
     RectTransform* rect = panel ? panel->rectTransform.get() : nullptr;
     if (!rect) continue;
-    const float target = w * static_cast<float>(static_cast<int>(i) - k);
+    // Right-to-left reading lays the strip out from the right (see RightToLeftLayout).
+    const float target = reading * w * static_cast<float>(static_cast<int>(i) - k);
     slide_.Join(DOLocalMoveX(*rect, target, slideDuration).SetEase(easing));
   }
   slide_.OnComplete(Bind(this, [k](MenuTabsController& self) { self.currentPanelIndex = k; }));

@@ -34,8 +34,11 @@ void SplashModule::Start() {
     // Until the profile clears FirstLaunch the country decides again at each launch, but a
     // launch that learns no country keeps the language already chosen rather than falling
     // back to English.
-    if (r.FirstLaunch && (r.Language.empty() || !ReportedCountry().empty())) SetLanguageBasedOnPlatform();
+    const bool followsCountry = r.FirstLaunch && !LanguageSwitch::ChosenByHand();
+    if (followsCountry && (r.Language.empty() || !ReportedCountry().empty())) SetLanguageBasedOnPlatform();
     else LanguageSwitch::RestoreSavedLocale();
+    // The login may report the country only after this choice.
+    if (followsCountry) LanguageSwitch::FollowCountryThisRun();
   }
   if (records) records->UploadPlayFabData();
 

@@ -9,7 +9,7 @@ MainMenuScreenOnboardingManager* Steps() { return MainMenuScreenOnboardingManage
 }  // namespace
 
 bool MainMenuOnboardingLogic::AlreadyShown(const std::string& stepName) {
-  Debug::Log("Checking If Already Showed " + stepName);
+  Debug::LogDebug("Checking If Already Showed " + stepName);
   MainMenuScreenOnboardingManager* m = Steps();
   return !m || m->IsShown(stepName);
 }

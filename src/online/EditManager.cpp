@@ -17,6 +17,19 @@ void EditManager::Start() {
     OnSelectAvatar(frames[frame].get());
   if (Image* img = selectedAvatarImage.get()) img->sprite = AvatarDataContainer::GetAvatarByID(selectedAvatarIndex);
   if (InputField* field = nameInputField.get()) field->SetText(PrefsManager::PlayerName());
+  if (GameObject* notice = nameTooLongNotice.get()) notice->SetActive(false);
+}
+
+void EditManager::Update() {
+  if (noticeLeft_ <= 0) return;
+  noticeLeft_ -= Time::unscaledDeltaTime();
+  if (noticeLeft_ <= 0)
+    if (GameObject* notice = nameTooLongNotice.get()) notice->SetActive(false);
+}
+
+void EditManager::ShowNameTooLong() {
+  noticeLeft_ = noticeSeconds;
+  if (GameObject* notice = nameTooLongNotice.get()) notice->SetActive(true);
 }
 
 void EditManager::ChangeAvatar(int index) {

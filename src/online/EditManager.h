@@ -14,15 +14,21 @@ class EditManager : public engine::Component {
   engine::Ref<engine::GameObject> prevFrame;
   // The large picture of the avatar chosen so far.
   engine::Ref<engine::Image> selectedAvatarImage;
+  // Says that a name is too long; shown for a while when the field refuses letters.
+  engine::Ref<engine::GameObject> nameTooLongNotice;
+  float noticeSeconds = 3;
 
   void Start() override;
+  void Update() override;
 
   void ChangeAvatar(int index);
   void OnSelectAvatar(engine::GameObject* frame);
   void UpdateName();
+  void ShowNameTooLong();
   void OnDoneButtonClick() { UnLoadScene(); }
   void UnLoadScene();
 
  private:
   bool closing_ = false;
+  float noticeLeft_ = 0;
 };

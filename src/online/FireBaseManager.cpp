@@ -29,7 +29,7 @@ void FireBaseManager::OnDependencies(DependencyStatus status) {
     return;
   }
   app = &AnalyticsService::Current().DefaultInstance();
-  Debug::Log("Analytics: the services are available");
+  Debug::LogDebug("Analytics: the services are available");
   firebaseAvailble = true;
   MessagingService& messaging = MessagingService::Current();
   messaging.TokenReceived.Subscribe(*this, &FireBaseManager::OnTokenReceived);
@@ -39,12 +39,12 @@ void FireBaseManager::OnDependencies(DependencyStatus status) {
 
 void FireBaseManager::OnTokenReceived(const std::string&) {
   // The token identifies the device; it stays out of the log.
-  Debug::Log("Received Registration Token: ");
+  Debug::LogDebug("Received Registration Token: ");
 }
 
 void FireBaseManager::OnMessageReceived(const PushMessage& message) {
-  Debug::Log("From: " + message.from);
-  Debug::Log("Message ID: " + message.messageId);
+  Debug::LogDebug("From: " + message.from);
+  Debug::LogDebug("Message ID: " + message.messageId);
 }
 
 void FireBaseManager::LogEventLose(const std::string& data) {

@@ -200,6 +200,7 @@ void PlayFabDataManager::OnProfile(const GetPlayerProfileResult& result) {
   // An avatar chosen while offline is newer than the profile's: keep it and send it.
   if (!pendingAvatar) playFabData.AvatarIndex = AvatarFromUrl(p.AvatarUrl);
   if (!p.Locations.empty()) location = p.Locations.front();
+  if (location) OnCountryReceived.Invoke(location->CountryCode);
 
   if (!pendingName.empty()) {
     // A name typed while offline is newer than the profile's.
@@ -211,7 +212,7 @@ void PlayFabDataManager::OnProfile(const GetPlayerProfileResult& result) {
     playFabData.DataDate = GetTimeInString();
     UpdatePlayerName(PrefsManager::PlayerName());
   } else if (IsBlank(p.DisplayName)) {
-    const std::string name = "Player" + std::to_string(Random::Range(0, 999));
+    const std::string name = "Player" + std::to_string(Random::SideRange(0, 999));
     playFabData.DataDate = GetTimeInString();
     PrefsManager::PlayerName(name);
     UpdatePlayerName(PrefsManager::PlayerName());

@@ -41,6 +41,8 @@ class PlayFabDataManager : public engine::Component {
   inline static engine::Event<> OnLeaderboardReceived;
   inline static engine::Event<> OnPlayerLeaderboardReceived;
   inline static engine::Event<int> OnAvatarChanged;
+  // The login's profile reported the player's country (two letters; empty when unknown).
+  inline static engine::Event<const std::string&> OnCountryReceived;
   std::vector<PlayfabPlayer> topPlayers;
   PlayfabPlayer myPlayer;
   bool isConnectedToPlayFab = false;

@@ -55,7 +55,9 @@ void profile::ShowRecord() {
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return;
   const PlayFabData& r = m->playFabData;
-  SetText(playerId, "id :" + r.PlayfabID);
+  // The id alone, read left to right in every language; its caption is the screen's.
+  SetText(playerId, r.PlayfabID);
+  if (Text* t = playerId.get()) t->rightToLeft = false;
   ShowLocalized(playerScore, "Score", r.Score);
   ShowLocalized(playerUlvaro, "Ulvaro", r.UlvaroStreaks);
   // No completed streak posted: no place to show, not a place of 0.

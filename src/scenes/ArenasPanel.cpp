@@ -3,7 +3,6 @@
 
 #include "kit/ScrollRectContentItem.h"
 #include "kit/VerticalListLayout.h"
-#include "localization/RightToLeftMirror.h"
 #include "platform/tween.h"
 #include "progression/ArenaBackground.h"
 #include "progression/ArenaListing.h"
@@ -139,8 +138,6 @@ void BuildRoadButton(Scene& scene, RectTransform* r) {
   kit::Label(scene, "Caption", &road.transform(), {75, 158}, {200, 50}, {kTable, "Road"},
              kit::Counter().Size(38).Fill(Color::FromHex(0xFFE27A)));
   road.onClick.Subscribe(road.gameObject().AddComponent<ArenaRoadButton>(), &ArenaRoadButton::OpenRoad);
-  // On the left in Arabic, also after a switch of language with the menu open.
-  r->gameObject().AddComponent<RightToLeftMirror>().pieces = {road.transform()};
 }
 
 }  // namespace

@@ -18,18 +18,17 @@ constexpr float kRowWidth = 880, kRowHeight = 150;
 Color Gold() { return Color::FromHex(0xFFE27A); }
 
 
-// The row's plate, icon and caption, placed in card units; Arabic reads it from the right.
+// The row's plate, icon and caption, placed in card units (Arabic reads it from the right, as
+// every screen does).
 GameObject& Row(Scene& scene, const DialogFrame& frame, const std::string& name, float y, const char* icon,
                 const char* caption) {
   const float x = frame.cardSize.x / 2;
   GameObject& row = kit::Place(scene, name, frame.card, {x, y - frame.cardTop}, {kRowWidth, kRowHeight});
   kit::Picture(row, "Settings/row");
   RectTransform* r = &row.transform();
-  Image& iconImage = kit::Picture(scene, "Icon", r, {90, kRowHeight / 2}, {110, 110}, icon, kit::Fit::KeepAspect);
-  Text& captionText = kit::Label(scene, "Caption", r, {390, kRowHeight / 2}, {440, 100}, {kTable, caption},
+  kit::Picture(scene, "Icon", r, {90, kRowHeight / 2}, {110, 110}, icon, kit::Fit::KeepAspect);
+  kit::Label(scene, "Caption", r, {390, kRowHeight / 2}, {440, 100}, {kTable, caption},
                                  kit::Body().Size(52).Outline(Color::clear(), 0));
-  RightToLeftMirror& mirror = row.AddComponent<RightToLeftMirror>();
-  mirror.pieces = {iconImage.transform(), captionText.transform()};
   return row;
 }
 
@@ -61,9 +60,7 @@ Toggle& SwitchRow(Scene& scene, const DialogFrame& frame, const std::string& nam
   const float switchX = SettingsLayout::kSwitchX - (621 - kRowWidth / 2);
   GameObject& sw = kit::Place(scene, "Switch", &row.transform(), {switchX, kRowHeight / 2}, {180, 90});
   // In Arabic the switch sits at the left end and turns on towards the left.
-  RightToLeftMirror& mirror = *row.GetComponent<RightToLeftMirror>();
-  mirror.pieces.push_back(sw.transform());
-  mirror.flipped.push_back(sw.transform());
+  sw.AddComponent<RightToLeftMirror>().flipped = {sw.transform()};
   kit::Picture(sw, "Settings/switch_off", kit::Fit::Fill, true);
   Toggle& toggle = sw.AddComponent<Toggle>();
   GameObject& on = kit::Stretch(scene, "On", &sw.transform());

@@ -52,6 +52,11 @@ void BuildProfileEdit(Scene& scene) {
   input.placeholder = hint;
   input.characterLimit = kNameLimit;
   input.onEndEdit.Subscribe(editor, [&editor](const std::string&) { editor.UpdateName(); });
+  input.onLimitReached.Subscribe(editor, &EditManager::ShowNameTooLong);
+  Text& tooLong = kit::Label(scene, "Name Too Long", r, {621, kNameY + 100}, {900, 56},
+                             engine::LocalizedString(kTable, "NameTooLong").Arg("0", kNameLimit),
+                             kit::Body().Size(38).Bold().Fill(Color::FromHex(0xFFB36B)));
+  editor.nameTooLongNotice = tooLong.gameObject();
 
   kit::Label(scene, "Avatars Caption", r, {621, kGridTop - 150}, {860, 60}, {kTable, "AvatarsCaption"},
              kit::Body().Size(40).Bold());

@@ -36,13 +36,13 @@ Text& StatTile(Scene& scene, RectTransform* r, const std::string& name, kit::At 
 }
 
 // A bar of the rank box: its track, and the fill that grows from the reading side.
-Image& Bar(Scene& scene, RectTransform* r, const std::string& name, kit::At at, Vector2 size, bool rtl) {
+Image& Bar(Scene& scene, RectTransform* r, const std::string& name, kit::At at, Vector2 size) {
   GameObject& bar = kit::Place(scene, name, r, at, size);
   kit::Picture(bar, "Ranks/bar_track");
   Image& fill = kit::Picture(kit::Stretch(scene, "Fill", &bar.transform(), -4), "Ranks/bar_fill");
   fill.type = Image::Type::Filled;
   fill.fillMethod = Image::FillMethod::Horizontal;
-  fill.fillOrigin = rtl ? 1 : 0;
+  fill.fillOrigin = 0;
   fill.fillAmount = 0;
   return fill;
 }
@@ -50,37 +50,35 @@ Image& Bar(Scene& scene, RectTransform* r, const std::string& name, kit::At at, 
 // The rank ladder: the badge, the rank's name and the share of the way to the next rank,
 // then its three goals, each with its own bar and count.
 void BuildRankBox(Scene& scene, RectTransform* r) {
-  const bool rtl = Localization::SelectedLocale().rightToLeft;
   GameObject& box = kit::Place(scene, "Rank ladder", r, {621, kRankY}, kRankBox);
   kit::Picture(box, "Panels/stat_tile");
   RectTransform* b = &box.transform();
   RankProgressView& view = box.AddComponent<RankProgressView>();
   const float w = kRankBox.x;
-  auto x = [&](float fromStart) { return rtl ? w - fromStart : fromStart; };
   kit::LabelStyle start = kit::Body().Size(36).Fill(Color::white()).Outline(Color::clear(), 0);
-  start.alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+  start.alignment = TextAnchor::MiddleLeft;
 
-  view.rankBadge = kit::Picture(scene, "Badge", b, {x(120), 120}, {190, 190}, "Ranks/rank_0", kit::Fit::KeepAspect);
+  view.rankBadge = kit::Picture(scene, "Badge", b, {120, 120}, {190, 190}, "Ranks/rank_0", kit::Fit::KeepAspect);
   kit::LabelStyle name = kit::Title().Size(68).Colors(Gold(), Color::FromHex(0x6B3A08)).Wrap(false);
   name.alignment = start.alignment;
-  view.rankName = kit::ValueLabel(scene, "Name", b, {x(530), 62}, {600, 86}, name);
+  view.rankName = kit::ValueLabel(scene, "Name", b, {530, 62}, {600, 86}, name);
   kit::LabelStyle step = start;
   step.size = 36;
   step.color = Soft();
-  view.rankStep = kit::Label(scene, "Step", b, {x(530), 118}, {600, 50}, LocalizedString(kTable, "RankStep"), step);
-  view.progressFill = Bar(scene, b, "Progress", {x(530), 166}, {600, 40}, rtl);
+  view.rankStep = kit::Label(scene, "Step", b, {530, 118}, {600, 50}, LocalizedString(kTable, "RankStep"), step);
+  view.progressFill = Bar(scene, b, "Progress", {530, 166}, {600, 40});
   kit::LabelStyle share = step;
   share.size = 34;
   share.color = Gold();
-  view.progressText = kit::Label(scene, "Share", b, {x(530), 212}, {600, 46}, LocalizedString(kTable, "RankProgress"), share);
+  view.progressText = kit::Label(scene, "Share", b, {530, 212}, {600, 46}, LocalizedString(kTable, "RankProgress"), share);
 
   for (size_t i = 0; i < 3; ++i) {
     const float y = 300 + 80 * static_cast<float>(i);
     kit::LabelStyle goal = start;
     goal.size = 32;
-    view.goalTexts[i] = kit::ValueLabel(scene, "Goal " + std::to_string(i + 1), b, {x(340), y}, {600, 76}, goal);
-    view.goalFills[i] = Bar(scene, b, "Goal bar " + std::to_string(i + 1), {x(760), y}, {180, 30}, rtl);
-    view.goalCounts[i] = kit::ValueLabel(scene, "Goal count " + std::to_string(i + 1), b, {x(880), y}, {90, 60},
+    view.goalTexts[i] = kit::ValueLabel(scene, "Goal " + std::to_string(i + 1), b, {340, y}, {600, 76}, goal);
+    view.goalFills[i] = Bar(scene, b, "Goal bar " + std::to_string(i + 1), {760, y}, {180, 30});
+    view.goalCounts[i] = kit::ValueLabel(scene, "Goal count " + std::to_string(i + 1), b, {880, y}, {90, 60},
                                          kit::Counter().Size(36));
   }
   kit::Label(scene, "Solo", b, {w / 2, 530}, {w - 60, 44}, {kTable, "SoloNote"},
@@ -115,7 +113,13 @@ void BuildPlayerProfile(Scene& scene) {
 
   Text& name = kit::ValueLabel(scene, "Name", r, {621, 635}, {900, 100}, kit::Title().Size(76).Wrap(false));
   GameObject& id = kit::Place(scene, "Id", r, {621, kIdY}, {760, 64});
-  Text& idText = kit::ValueLabel(scene, "Label", &id.transform(), {330, 32}, {640, 56}, kit::Body().Size(34).Fill(Soft()));
+  // The caption in the interface language, the id beside it as the Latin text it is.
+  kit::LabelStyle caption = kit::Body().Size(34).Fill(Soft());
+  caption.alignment = TextAnchor::MiddleRight;
+  kit::Label(scene, "Caption", &id.transform(), {120, 32}, {200, 56}, {kTable, "PlayerId"}, caption);
+  kit::LabelStyle value = kit::Body().Size(34).Fill(Soft()).Wrap(false);
+  value.alignment = TextAnchor::MiddleLeft;
+  Text& idText = kit::ValueLabel(scene, "Label", &id.transform(), {440, 32}, {420, 56}, value);
   Image& idTouch = id.AddComponent<Image>();
   idTouch.color = Color::clear();
   kit::Picture(scene, "Copy", &id.transform(), {710, 32}, {64, 64}, "Panels/copy");

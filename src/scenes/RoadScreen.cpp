@@ -6,6 +6,7 @@
 
 #include "kit/ModalView.h"
 #include "kit/NavigationController.h"
+#include "localization/RightToLeftMirror.h"
 #include "menus/SettingsManager.h"
 #include "platform/localization.h"
 #include "progression/MenuAnimationroads.h"
@@ -36,7 +37,6 @@ std::string Plate(int band) { return "Road/plate_" + std::to_string(band); }
 std::string Gate(int band) { return "Road/gate_" + std::to_string(band); }
 
 // An x measured from the left in English and from the right in Arabic.
-float Side(float x, bool rtl) { return rtl ? kit::kReferenceWidth - x : x; }
 
 // Everything on the road, placed in the road's own space: local y up from its origin.
 struct RoadPieces {
@@ -84,23 +84,24 @@ GameObject& TutorialCard(Scene& scene, RectTransform* parent, const char* name, 
   return card;
 }
 
-void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, bool rtl, Button*& gearOut) {
-  Button& back = kit::IconButton(scene, "Back", r, {Side(kBackX, rtl), kTopY}, {130, 130}, "Road/back");
-  if (rtl) back.transform().localScale = {-1, 1, 1};
+void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, Button*& gearOut) {
+  Button& back = kit::IconButton(scene, "Back", r, {kBackX, kTopY}, {130, 130}, "Road/back");
+  // The arrow points the way back: to the right in Arabic.
+  back.gameObject().AddComponent<RightToLeftMirror>().flipped = {back.transform()};
   back.onClick.Subscribe(screen, &roads::UnLoadScene);
   kit::Label(scene, "Title", r, {621, kTopY}, {760, 120}, {kTable, "Title"},
              kit::Title().Size(86).Colors(Gold(), Color::FromHex(0x6B3A08)));
-  gearOut = &kit::IconButton(scene, "Gear", r, {Side(kGearX, rtl), kTopY}, {130, 130}, "Settings/gear");
+  gearOut = &kit::IconButton(scene, "Gear", r, {kGearX, kTopY}, {130, 130}, "Settings/gear");
 
   const Vector2 pillSize{330, 96};
-  GameObject& pill = kit::Place(scene, "Coins", r, {Side(kCoinsX, rtl), kInfoY}, pillSize);
+  GameObject& pill = kit::Place(scene, "Coins", r, {kCoinsX, kInfoY}, pillSize);
   // The same counter as every other screen's: the player's coins as they change.
   screen.coinsCountText = pill.AddComponent<CoinsView>().coinsCountText = CounterPill(scene, pill, pillSize, "Menu/coin", 84);
-  // The plus sits at the pill's right end, past its number, in both languages.
-  kit::IconButton(scene, "More coins", r, {Side(kCoinsX, rtl) + (kCoinsPlusX - kCoinsX), kInfoY}, {70, 70}, "Results/plus")
+  // The plus sits at the pill's far end, past its number.
+  kit::IconButton(scene, "More coins", r, {kCoinsPlusX, kInfoY}, {70, 70}, "Results/plus")
       .onClick.Subscribe(screen, &roads::HideNoOnternetLabel);
 
-  GameObject& counters = kit::Place(scene, "Counters", r, {Side(kCountersX, rtl), kInfoY}, {520, 110});
+  GameObject& counters = kit::Place(scene, "Counters", r, {kCountersX, kInfoY}, {520, 110});
   RectTransform* c = &counters.transform();
   RoadCounters& view = counters.AddComponent<RoadCounters>();
   view.winsText = kit::Label(scene, "Wins", c, {260, 28}, {520, 54}, LocalizedString(kTable, "WinsLine").Arg("0", 0),
@@ -110,7 +111,7 @@ void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, bool rtl, Button
 }
 
 // The older settings: the player's picture, sound and music ticks and more coins.
-void BuildSettingsPanel(Scene& scene, RectTransform* r, Button& gear, bool rtl) {
+void BuildSettingsPanel(Scene& scene, RectTransform* r, Button& gear) {
   GameObject& panel = kit::Stretch(scene, "Settings panel", r);
   Canvas& canvas = panel.AddComponent<Canvas>();
   canvas.overrideSorting = true;
@@ -137,12 +138,11 @@ void BuildSettingsPanel(Scene& scene, RectTransform* r, Button& gear, bool rtl) 
     GameObject& plate = kit::Place(scene, name, c, in(621, y), {820, 140});
     kit::Picture(plate, "Settings/row", kit::Fit::Fill, true);
     RectTransform* pr = &plate.transform();
-    const float iconX = rtl ? 820 - 80.f : 80.f;
-    kit::Picture(scene, "Icon", pr, {iconX, 70}, {100, 100}, icon, kit::Fit::KeepAspect);
+    kit::Picture(scene, "Icon", pr, {80, 70}, {100, 100}, icon, kit::Fit::KeepAspect);
     kit::LabelStyle style = kit::Body().Size(50).Outline(Color::clear(), 0);
-    style.alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    style.alignment = TextAnchor::MiddleLeft;
     kit::Label(scene, "Caption", pr, {410, 70}, {470, 100}, {"Settings", caption}, style);
-    const float boxX = (rtl ? kit::kReferenceWidth - kPanelBoxX : kPanelBoxX) - (621 - 410);
+    const float boxX = kPanelBoxX - (621 - 410);
     kit::Picture(scene, "Box", pr, {boxX, 70}, {110, 110}, "Road/tick_box");
     GameObject& tick = kit::Place(scene, "Tick", pr, {boxX, 66}, {110, 110});
     kit::Picture(tick, "Road/tick");
@@ -154,7 +154,7 @@ void BuildSettingsPanel(Scene& scene, RectTransform* r, Button& gear, bool rtl) 
   kit::Button(scene, "More coins", c, in(621, kPanelCoinsY), {560, 150}, "Results/button_gold", {kTable, "MoreCoins"})
       .button.onClick.Subscribe(settings, &SettingsManager::GetMoreCoins);
 
-  Button& close = kit::IconButton(scene, "Close", c, in(Side(kPanelCloseX, rtl), kPanelCloseY), {110, 110}, "Results/close");
+  Button& close = kit::IconButton(scene, "Close", c, in(kPanelCloseX, kPanelCloseY), {110, 110}, "Results/close");
   auto& modal = panel.AddComponent<ZelboHelpers::ModalView>();
   modal.showHideAnimation = ZelboHelpers::ModalView::ShowHideAnimation::FadeAndScale;
   modal.animatedCanvasGroup = group;
@@ -167,7 +167,6 @@ void BuildSettingsPanel(Scene& scene, RectTransform* r, Button& gear, bool rtl) 
 }  // namespace
 
 void BuildRoadScreen(Scene& scene) {
-  const bool rtl = Localization::SelectedLocale().rightToLeft;
   GameObject& root = kit::Stretch(scene, "roads", nullptr);
   root.AddComponent<Canvas>().sortingOrder = 0;
   auto& nav = root.AddComponent<ZelboHelpers::NavigationController>();
@@ -190,6 +189,8 @@ void BuildRoadScreen(Scene& scene) {
   anim.msk = trail.transform();
 
   const RoadPieces road{&kit::Place(scene, "Road", r, {621, kOriginY}, {1242, 0}).transform()};
+  // The road is one picture: its stages keep their places in every language.
+  kit::KeepLeftToRight(road.road->gameObject());
   const float arenaY = kStageLocalY[5] - kGateBelowPin;
   screen.ara = Glow(scene, road, "Arena rays", 5, "Road/rays", 720);
   screen.fir = Glow(scene, road, "Glow 1", 0, "Road/glow", kGlowSize);
@@ -245,7 +246,7 @@ void BuildRoadScreen(Scene& scene) {
   anim.playSoloTransform = play.button.transform();
 
   Button* gear = nullptr;
-  BuildTopBar(scene, r, screen, rtl, gear);
+  BuildTopBar(scene, r, screen, gear);
 
   // The menu pieces slide down into place from above.
   GameObject& topBar = kit::Place(scene, "Slide from", r, {621, -600}, {10, 10});
@@ -280,9 +281,10 @@ void BuildRoadScreen(Scene& scene) {
   Image& hand = kit::Picture(scene, "Hand", r, {770, StagePlateY(0) + 70}, {190, 190}, "Road/hand", kit::Fit::KeepAspect);
   hand.transform().localEulerAngles = {0, 0, 30};
   hand.transform().localScale = Vector3::zero();
+  kit::KeepLeftToRight(hand.gameObject());  // it points at a stage of the road
   screen.Hand = hand;
 
-  BuildSettingsPanel(scene, r, *gear, rtl);
+  BuildSettingsPanel(scene, r, *gear);
 }
 
 }  // namespace scenes

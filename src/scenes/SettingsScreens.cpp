@@ -3,7 +3,6 @@
 #include "kit/NavigationController.h"
 #include "menus/AboutUsController.h"
 #include "menus/MenuAnimation.h"
-#include "localization/RightToLeftMirror.h"
 #include "menus/MenuSettingsController.h"
 #include "platform/localization.h"
 #include "scenes/DialogFrame.h"
@@ -36,9 +35,8 @@ void BuildSettingsScreen(Scene& scene) {
   Button& language = LinkRow(scene, frame, "Language", RowY(2), "Settings/language", "Language");
   language.onClick.Subscribe(settings, &MenuSettingsController::OnLanguageButtonClick);
   // The language in use, in its own words, where the switch of the other rows stands.
-  Text& current = kit::Label(scene, "Current", &language.transform(), {740, 75}, {260, 90}, {kTable, "LanguageName"},
+  kit::Label(scene, "Current", &language.transform(), {740, 75}, {260, 90}, {kTable, "LanguageName"},
                              kit::Counter().Size(46).Fill(Color::FromHex(0xFFE27A)));
-  language.GetComponent<RightToLeftMirror>()->pieces.push_back(current.transform());
   LinkRow(scene, frame, "About", RowY(3), "Settings/about", "About")
       .onClick.Subscribe(settings, &MenuSettingsController::OnAboutClick);
   LinkRow(scene, frame, "Privacy", RowY(4), "Settings/privacy", "Privacy")
@@ -66,11 +64,10 @@ void BuildAboutScreen(Scene& scene) {
   kit::Label(scene, "Line", c, {size.x / 2, 680}, {size.x - 160, 160}, {kTable, "AboutLine"},
              kit::Body().Size(46).Outline(Color::clear(), 0));
   // "Version 1.0.0", read from the right in Arabic.
-  const bool rtl = Localization::SelectedLocale().rightToLeft;
   GameObject& version = kit::Place(scene, "Version", c, {size.x / 2, 800}, {600, 70});
-  kit::Label(scene, "Caption", &version.transform(), {rtl ? 420.f : 180.f, 35}, {340, 70}, {kTable, "Version"},
+  kit::Label(scene, "Caption", &version.transform(), {180, 35}, {340, 70}, {kTable, "Version"},
              kit::Body().Size(40).Fill(Color::FromHex(0xAEB8E0)).Outline(Color::clear(), 0));
-  kit::ValueLabel(scene, "Number", &version.transform(), {rtl ? 160.f : 440.f, 35}, {220, 70}, kit::Counter().Size(40),
+  kit::ValueLabel(scene, "Number", &version.transform(), {440, 35}, {220, 70}, kit::Counter().Size(40),
                   Application::version());
 
   kit::BuiltButton more = kit::Button(scene, "More games", c, kit::Within({621, kMoreGamesY}, {621, kCardY}, size),

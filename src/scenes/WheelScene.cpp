@@ -187,6 +187,8 @@ void BuildSpinTheWheel(Scene& scene) {
 
   // The wheel: rim, turning face, lights, hub.
   GameObject& wheelObject = kit::Place(scene, "Fortune Wheel", r, {kWheelX, kWheelY}, {kRimSize, kRimSize});
+  // A turning picture with its prizes painted round it: the same in every language.
+  kit::KeepLeftToRight(wheelObject);
   FortuneWheel& wheel = wheelObject.AddComponent<FortuneWheel>();
   manager.FortuneWheel = wheelObject;
   wheel.SpinTheWheelPanel = root;

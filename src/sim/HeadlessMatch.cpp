@@ -20,6 +20,7 @@
 #include "progression/OpponentGenericData.h"
 #include "progression/PlayerRecordLink.h"
 #include "sim/HumanSeatBot.h"
+#include "sim/RuleChecks.h"
 
 using namespace engine;
 
@@ -156,18 +157,18 @@ constexpr const char* kRunnerScene = "Headless/Match";
 constexpr int kMaxFramesPerGame = 20000;
 
 // The driver sets the game up from the match series and the roster, as on the game screen.
-// Without the game's assets at hand the roster is made of plain records.
-void PrepareMatchSeries() {
+// Without the game's assets at hand the roster is topped up with plain records: one for
+// every seat, and one more, since the roster's last entry is never drawn.
+void PrepareMatchSeries(int seats) {
   App::Instance();
   OpponentGenericData* roster = OpponentGenericData::Instance();
-  if (roster->genericOpponentsList.empty())
-    for (int i = 1; i <= 4; ++i) {
-      auto p = std::make_shared<Player>();
-      p->id = std::to_string(i);
-      p->avatarNameEn = p->avatarNameAr = "Computer " + p->id;
-      p->avatarSex = i % 2 ? "male" : "female";
-      roster->genericOpponentsList.push_back(std::move(p));
-    }
+  for (int i = static_cast<int>(roster->genericOpponentsList.size()) + 1; i <= seats + 1; ++i) {
+    auto p = std::make_shared<Player>();
+    p->id = std::to_string(i);
+    p->avatarNameEn = p->avatarNameAr = "Computer " + p->id;
+    p->avatarSex = i % 2 ? "male" : "female";
+    roster->genericOpponentsList.push_back(std::move(p));
+  }
   RoundController::Instance()->RestartGame();
   PlayerRecordLink::SetAvatarIndexReader([] { return std::optional<int>(0); });
   // The end of every game opens the win screen on top; headless games have none to show.
@@ -176,7 +177,7 @@ void PrepareMatchSeries() {
 }  // namespace
 
 HeadlessGameRunner::HeadlessGameRunner(HeadlessMatchOptions options) : options_(options) {
-  PrepareMatchSeries();
+  PrepareMatchSeries(options_.seats);
   SceneRegistry::Register(kRunnerScene, [this](Scene& scene) {
     scenes::GameTableOptions table;
     table.seats = options_.seats;
@@ -229,9 +230,18 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
                     std::to_string(match.seats.size()) + "-seat rule";
     }
   });
+  // The hands as dealt: the last look at them, all full, before the line's first tile.
+  const std::size_t dealtTiles = match_.seats.size() * DominoRules::kDealtPerSeat;
+  sim_checks::Hands dealt;
   while (!winner && r.frames < kMaxFramesPerGame) {
     if (r.deal.empty() && match_.driver->rocks.size() == DominoRules::kSetSize)
       for (const auto& rock : match_.driver->rocks) r.deal.push_back(rock ? rock->Tile() : DominoTile());
+    if (match_.table->rocksOnTable.empty()) {
+      MatchSnapshot now = TakeSnapshot(match_);
+      std::size_t held = 0;
+      for (const auto& hand : now.hands) held += hand.size();
+      if (held == dealtTiles) dealt = std::move(now.hands);
+    }
     core->Step(kFrame);
     ++r.frames;
   }
@@ -247,8 +257,16 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
       if (match_.seats[k]->opponentView == opener) openingSeat = static_cast<int>(k);
   r.turns = match_.rules->gameMoveCount - openingSeat;
 
+  const int previousWinner = opener ? (lastWinnerSeat_ >= 0 ? lastWinnerSeat_ : openingSeat) : -1;
+  lastWinnerSeat_ = r.winner;
+  const MatchSnapshot end = TakeSnapshot(match_);
+
   r.fault = CheckMatchInvariants(match_);
   if (r.fault.empty()) r.fault = CheckLineInsideFrame(match_);
+  if (r.fault.empty())
+    r.fault = dealt.empty() ? "the hands were never seen full before the first play"
+                            : sim_checks::CheckOpening(dealt, previousWinner, end.line);
+  if (r.fault.empty() && r.blocked) r.fault = sim_checks::CheckBlockedWinner(end.hands, r.winner);
   if (r.fault.empty()) r.fault = choiceFault;
   if (r.fault.empty() && !r.blocked && winner->RocksCount() != 0) r.fault = "the winner of a domino still holds tiles";
   if (r.fault.empty() && r.blocked)

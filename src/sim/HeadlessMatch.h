@@ -57,6 +57,7 @@ class HeadlessGameRunner {
   HeadlessMatchOptions options_;
   HeadlessMatch match_;
   bool built_ = false;
+  int lastWinnerSeat_ = -1;  // the previous game's winner, who opens the next game of a match
 };
 
 // Checks that all 28 tiles are there once each and that the line's open numbers follow

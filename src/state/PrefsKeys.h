@@ -47,6 +47,8 @@ struct PrefsKeys {
   static constexpr const char* Round = "Round";
   static constexpr const char* NewGame = "NewGame";  // int flag; some writers store the text "true"
   static constexpr const char* NewLevel = "NewLevel";
+  // 1 once the player chose the language in the settings: the country no longer decides it.
+  static constexpr const char* LanguageChosenByHand = "LanguageChosenByHand";
   static constexpr const char* CanContinueOnRounds = "Can continue on rounds";
   // Theme rows of the older store: "opened"/"notopened", paired in order with the
   // "selected"/"notselected" keys below.

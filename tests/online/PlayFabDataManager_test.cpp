@@ -153,6 +153,20 @@ TEST_F(PlayFabDataManagerTest, AnUnreadableLocalCopyIsKeptAsideAndDefaultsAreUse
 
 // ---- first login ----
 
+// The name a login hands out comes and goes with the network; the games' numbers must not.
+TEST_F(PlayFabDataManagerTest, TheNameALoginHandsOutDrawsNothingFromTheGamesRandomNumbers) {
+  Random::InitState(42);
+  std::vector<int> expected;
+  for (int i = 0; i < 8; ++i) expected.push_back(Random::Range(0, 1 << 30));
+  Random::InitState(42);
+  Start();
+  LogInFully();
+  ASSERT_EQ(backend_.displayNameRequests.size(), 1u) << "the login drew a name";
+  std::vector<int> drawn;
+  for (int i = 0; i < 8; ++i) drawn.push_back(Random::Range(0, 1 << 30));
+  EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(PlayFabDataManagerTest, FirstLoginOfANewDeviceUploadsTheLocalRecordAndMakesAName) {
   Start();
   LogInFully();

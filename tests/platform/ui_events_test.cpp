@@ -301,7 +301,7 @@ TEST_F(UIEventsTest, SliderValueFollowsTheFingerAndMovesFillAndHandle) {
   EXPECT_FLOAT_EQ(slider->value(), 4);
 }
 
-TEST_F(UIEventsTest, InputFieldTypesWhileFocusedAndEndsOnReturnOrAPressElsewhere) {
+TEST_F(UIEventsTest, InputFieldTypesAndDeletesAtItsCaretRefusesTextPastItsLimitAndEndsOnReturnOrAPressElsewhere) {
   InputField* field = nullptr;
   Text* label = nullptr;
   std::vector<std::string> ended;
@@ -320,12 +320,40 @@ TEST_F(UIEventsTest, InputFieldTypesWhileFocusedAndEndsOnReturnOrAPressElsewhere
   EXPECT_EQ(field->text(), "");
   Tap({0, 0});
   ASSERT_TRUE(field->isFocused());
-  Input::InjectText("Sa\xC3\xAF" "dxyz");  // five code points fit, the rest is cut
+  int refused = 0;
+  field->onLimitReached += [&] { refused++; };
+  Input::InjectText("Sa\xC3\xAF" "dxyz");  // seven characters passing a limit of five: refused whole
+  Frames(1);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(refused, 1);
+  Input::InjectText("Sa\xC3\xAF" "dx");  // five characters in six bytes fit
   Frames(1);
   EXPECT_EQ(field->text(), "Sa\xC3\xAF" "dx");
+  Input::InjectText("y");
+  Frames(1);
+  EXPECT_EQ(field->text(), "Sa\xC3\xAF" "dx");
+  EXPECT_EQ(refused, 2);
   for (int i = 0; i < 3; ++i) Key(KeyCode::Backspace);
   EXPECT_EQ(field->text(), "Sa");  // the two-byte letter goes whole
   EXPECT_EQ(label->text, "Sa");
+  // Backspace deletes before the caret, wherever it was moved; typing goes in there.
+  Input::InjectText("\xC3\xAF" "d");
+  Frames(1);
+  Key(KeyCode::LeftArrow);
+  Key(KeyCode::LeftArrow);
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "S\xC3\xAF" "d");
+  Input::InjectText("a");
+  Frames(1);
+  Key(KeyCode::RightArrow);
+  Key(KeyCode::RightArrow);
+  Key(KeyCode::RightArrow);  // past the end stays at the end
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "Sa\xC3\xAF");
+  for (int i = 0; i < 5; ++i) Key(KeyCode::Backspace);  // past the start does nothing
+  EXPECT_EQ(field->text(), "");
+  Input::InjectText("Sa");
+  Frames(1);
   Key(KeyCode::Return);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, std::vector<std::string>{"Sa"});

@@ -324,5 +324,69 @@ TEST_F(ProfileScreensTest, TheEditorKeepsOrChangesTheAvatarAndIgnoresAnEmptyName
   EXPECT_EQ(screen.PlayerAvatar->sprite, Resources::LoadSprite("Avatars/3"));
 }
 
+// The id reads as the Latin text it is, in both languages, beside a caption in the
+// interface's language: no "id :" turned round by Arabic reading.
+TEST_F(ProfileScreensTest, TheProfilesIdStandsApartFromItsCaptionInEitherLanguage) {
+  StartServices(true);
+  for (const int locale : {1, 0}) {
+    SCOPED_TRACE(locale == 0 ? "Arabic" : "English");
+    Localization::SelectLocale(locale);
+    OpenMenu();
+    OpenProfile();
+    const Text& id = *InProfile("Id/Label").GetComponent<Text>();
+    EXPECT_EQ(id.text, Record().PlayfabID);
+    EXPECT_FALSE(id.rightToLeft);
+    EXPECT_EQ(InProfile("Id/Caption").GetComponent<Text>()->text,
+              Localization::Render("Profile", "PlayerId", {}));
+  }
+  Localization::SelectLocale(1);
+}
+
+// Typing into the editor's name field as a keyboard does: letters one frame at a time, the
+// backspace key, Return to confirm.
+TEST_F(ProfileScreensTest, TheNameFieldTakesBackspaceAndRefusesATooLongNameWithAWord) {
+  StartServices(false);
+  PrefsManager::PlayerName("Ahmad");
+  OpenMenu();
+  OpenProfile();
+  OpenEditor();
+  GameObject& notice = InEditor("Name Too Long");
+  EXPECT_FALSE(notice.activeInHierarchy());
+
+  TapOn(InEditor("Name"));
+  for (int i = 0; i < 3; ++i) Key(KeyCode::Backspace);
+  Input::InjectText("ed");
+  Frames(1);
+  Key(KeyCode::Return);
+  EXPECT_EQ(PrefsManager::PlayerName(), "Ahed");
+
+  // Sixteen Arabic letters are 32 bytes and still fit; a seventeenth is refused, not cut.
+  std::string sixteen;
+  for (int i = 0; i < 16; ++i) sixteen += "\xD8\xB3";  // seen
+  TapOn(InEditor("Name"));
+  InEditor("Name").GetComponent<InputField>()->SetText("");
+  for (int i = 0; i < 16; ++i) {
+    Input::InjectText("\xD8\xB3");
+    Frames(1);
+  }
+  EXPECT_FALSE(notice.activeInHierarchy());
+  Input::InjectText("\xD8\xB3");
+  Frames(1);
+  EXPECT_TRUE(notice.activeInHierarchy());
+  EXPECT_NE(notice.GetComponent<Text>()->text.find("16"), std::string::npos);
+  Key(KeyCode::Return);
+  EXPECT_EQ(PrefsManager::PlayerName(), sixteen);
+
+  // A pasted name past the limit is refused whole: the name typed so far stays as it was.
+  TapOn(InEditor("Name"));
+  InEditor("Name").GetComponent<InputField>()->SetText("Omar");
+  Input::InjectText(" Abdulrahman Khalil");
+  Frames(1);
+  Key(KeyCode::Return);
+  EXPECT_EQ(PrefsManager::PlayerName(), "Omar");
+  Seconds(3.5f);
+  EXPECT_FALSE(notice.activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace panels_test

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "match/GameController.h"
 #include "match/GameModuleController.h"
+#include "match/Player.h"
+#include "match/PlayerView.h"
 #include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
+#include "progression/OpponentGenericData.h"
 #include "sim/HeadlessMatch.h"
 #include "sim/HumanSeatBot.h"
 #include "support/EngineFixture.h"
@@ -34,6 +39,23 @@ TEST_F(ComponentGame, ComputerSeatsPlayGamesToTheirEndWithEveryCheckHolding) {
       EXPECT_GE(r.winner, 0);
     }
   }
+}
+
+// Without the game's assets the simulator brings its own opponents: enough for four
+// computer seats, so no game complains of a missing one.
+TEST_F(ComponentGame, FourComputerSeatsEachGetAnOpponentWithoutTheGamesRoster) {
+  OpponentGenericData::Instance()->genericOpponentsList.clear();
+  HeadlessMatchOptions o;
+  o.seats = 4;
+  HeadlessGameRunner runner(o);
+  Random::InitState(9);
+  for (int g = 0; g < 3; ++g) ASSERT_EQ(runner.PlayOne().fault, "") << "game " << g;
+  EXPECT_EQ(CountLogged("roster is too small"), 0);
+  EXPECT_EQ(CountLogged("no opponent record"), 0);
+  std::set<const Player*> bound;
+  for (PlayerView* seat : runner.match().seats) bound.insert(seat->opponentView.get());
+  EXPECT_EQ(bound.size(), 4u);
+  EXPECT_EQ(bound.count(nullptr), 0u);
 }
 
 TEST_F(ComponentGame, WholeGamesRunThroughTheHumansTouchHandlers) {

@@ -31,6 +31,11 @@ std::mt19937_64& Rng() {
   static std::mt19937_64 rng{std::random_device{}()};
   return rng;
 }
+std::mt19937_64& SideRng() {
+  static std::mt19937_64 rng{std::random_device{}()};
+  return rng;
+}
+constexpr std::uint64_t kSideSalt = 0x9E3779B97F4A7C15ull;  // keeps the two sequences apart
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -47,8 +52,19 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::value() { return Range(0.0f, 1.0f); }
-void Random::InitState(std::uint64_t seed) { Rng().seed(seed); }
-void Random::Randomize() { Rng().seed(std::random_device{}()); }
+void Random::InitState(std::uint64_t seed) {
+  Rng().seed(seed);
+  SideRng().seed(seed ^ kSideSalt);
+}
+void Random::Randomize() {
+  Rng().seed(std::random_device{}());
+  SideRng().seed(std::random_device{}());
+}
+
+int Random::SideRange(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(SideRng());
+}
 
 // ---------------------------------------------------------------- Application and Screen
 

@@ -30,6 +30,10 @@ class Random {
   static float value();                                        // [0, 1]
   static void InitState(std::uint64_t seed);
   static void Randomize();  // seeds from the system's entropy
+  // A source apart from the game's, for draws that happen or not by outside events (a name
+  // handed out when a login answers): they never move the numbers the games are dealt
+  // from. Seeded from the system's entropy, and from the game's seed by InitState.
+  static int SideRange(int minInclusive, int maxExclusive);
 };
 
 enum class KeyCode {

@@ -230,10 +230,12 @@ class InputField : public Component, public PointerHandler {
  public:
   Ref<Text> textComponent;
   Ref<Text> placeholder;
-  int characterLimit = 0;  // 0: none
+  int characterLimit = 0;  // in characters (code points); 0: none
   bool interactable = true;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
+  // Typed text that would pass the limit is refused whole, never cut, and this is raised.
+  Event<> onLimitReached;
   const std::string& text() const { return text_; }
   void SetText(const std::string& t);
   bool isFocused() const { return focused_; }
@@ -248,7 +250,11 @@ class InputField : public Component, public PointerHandler {
 
  private:
   void Refresh();
+  void Type(const std::string& typed);
+  void DeleteBeforeCaret();
+  void MoveCaret(int step);
   std::string text_;
+  std::size_t caret_ = 0;  // byte offset of the caret, on a character boundary
   bool focused_ = false;
 };
 

@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/engine/debug.h"
@@ -49,6 +52,30 @@ std::vector<Uint8> MonoWav(const std::vector<std::int16_t>& samples) {
   return out;
 }
 
+// ALSA writes its complaints (no card, unknown PCM) straight to stderr. SDL loads it at
+// run time, so its error handler is set the same way; the lines become debug notes.
+void AlsaNote(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  (void)file, (void)line, (void)function, (void)err;
+  Debug::LogDebug(std::string("ALSA: ") + text);
+}
+
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Kept loaded for the run, so SDL finds the same library with the handler in place.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaNote);
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(bool silent) : silent_(silent) {}
@@ -57,6 +84,7 @@ void SdlAudio::Open() {
   if (tried_) return;
   tried_ = true;
   const bool silent = silent_;
+  if (!silent) QuietAlsa();
   if (!silent && OpenDevice(nullptr)) return;
   if (!silent) Debug::LogWarning(std::string("Audio: no sound device (") + Mix_GetError() + "), playing silently");
   if (!OpenDevice("dummy")) Debug::LogError(std::string("Audio: even the dummy driver failed: ") + Mix_GetError());

@@ -180,8 +180,15 @@ bool SdlWindow::PumpEvents() {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        if (e.key.repeat) break;
         const KeyCode k = MapKey(e.key.keysym.sym);
+        if (e.key.repeat) {
+          // A held key repeats only where text is edited.
+          if (k == KeyCode::Backspace || k == KeyCode::LeftArrow || k == KeyCode::RightArrow) {
+            Input::InjectKey(k, false);
+            Input::InjectKey(k, true);
+          }
+          break;
+        }
         if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
         break;
       }

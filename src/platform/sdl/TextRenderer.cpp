@@ -117,12 +117,34 @@ TextRenderer::Line TextRenderer::ShapeLine(const std::u32string& text, const Fac
     line.descent = std::max(line.descent, -TTF_FontDescent(f));
     line.skip = std::max(line.skip, TTF_FontLineSkip(f));
   };
+  // The Arabic face declares a line box far taller than its letters (room for stacked marks
+  // few words use): measured by that box, a label fitted to its height would set Arabic at
+  // about 60% of the Latin size. Its pieces are drawn with room for the ink of their own
+  // letters, and a label fits by the Latin box alone, where the Arabic face's letters (drawn
+  // larger, see FaceFor) stand as tall as Latin ones.
+  auto accountInk = [&line, outline](TTF_Font* f, const std::u32string& letters) {
+    int top = 0, bottom = 0;
+    for (char32_t c : letters) {
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+      top = std::max(top, maxy);
+      bottom = std::max(bottom, -miny);
+    }
+    const int pad = outline + 1;
+    line.ascent = std::max(line.ascent, std::min(top + pad, TTF_FontAscent(f)));
+    line.descent = std::max(line.descent, std::min(bottom + pad, -TTF_FontDescent(f)));
+    line.skip = std::max(line.skip, line.ascent + line.descent);
+  };
   account(latin);
+  line.fitAscent = TTF_FontAscent(latin);
+  line.fitDescent = -TTF_FontDescent(latin);
+  line.fitSkip = TTF_FontLineSkip(latin);
 
   for (const BidiRun& run : SplitBidiRuns(text, dir)) {
     const bool rtl = run.rightToLeft();
     // Pieces in logical order; an RTL run shows them right to left.
     std::vector<Piece> pieces;
+    std::vector<std::u32string> letters;  // per piece, for its ink
     for (char32_t c : run.text) {
       bool useArabic = IsArabic(c) || (rtl && !IsAsciiAlnum(c));
       if (useArabic && !IsArabic(c) && !TTF_GlyphIsProvided32(arabic, c)) useArabic = false;
@@ -134,17 +156,24 @@ TextRenderer::Line TextRenderer::ShapeLine(const std::u32string& text, const Fac
         p.font = useArabic ? arabic : latin;
         p.outlineFont = useArabic ? arabicOutline : latinOutline;
         pieces.push_back(std::move(p));
+        letters.emplace_back();
       }
       pieces.back().utf8 += EncodeUtf8(std::u32string(1, c));
+      letters.back() += c;
     }
-    if (rtl) std::reverse(pieces.begin(), pieces.end());
-    for (Piece& p : pieces) {
+    if (rtl) {
+      std::reverse(pieces.begin(), pieces.end());
+      std::reverse(letters.begin(), letters.end());
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      Piece& p = pieces[i];
       Prepare(p.font, p.rtl, p.arabic);
       int w = 0, h = 0;
       if (TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) != 0) continue;
       p.width = w;
       line.width += w;
-      account(p.font);
+      if (p.arabic) accountInk(p.font, letters[i]);
+      else account(p.font);
       line.pieces.push_back(std::move(p));
     }
   }
@@ -194,16 +223,20 @@ TextRenderer::Layout TextRenderer::LayOut(const LabelStyle& style, const Face& f
     if (end == all.size()) break;
     start = end + 1;
   }
-  int y = 0;
+  int y = 0, fit = 0;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const Line& l = layout.lines[i];
     layout.width = std::max(layout.width, l.width);
-    if (i + 1 < layout.lines.size())
+    if (i + 1 < layout.lines.size()) {
       y += static_cast<int>(std::lround(l.skip * style.lineSpacing));
-    else
+      fit += static_cast<int>(std::lround(l.fitSkip * style.lineSpacing));
+    } else {
       y += l.ascent + l.descent;
+      fit += l.fitAscent + l.fitDescent;
+    }
   }
   layout.height = y;
+  layout.fitHeight = fit;
   return layout;
 }
 
@@ -254,7 +287,7 @@ LabelLayers TextRenderer::Render(const LabelStyle& style, float pxPerUnit, float
   int px = maxPx;
   Layout layout = LayOut(style, face, px, outlineFor(px), rectWidth);
   if (style.bestFit) {
-    auto fits = [&](const Layout& l) { return l.width <= rectWidth + 0.5f && l.height <= rectHeight + 0.5f; };
+    auto fits = [&](const Layout& l) { return l.width <= rectWidth + 0.5f && l.fitHeight <= rectHeight + 0.5f; };
     if (!fits(layout)) {
       int lo = std::clamp(static_cast<int>(std::lround(style.minFontSize * pxPerUnit)), 1, maxPx);
       int hi = maxPx - 1;

@@ -58,10 +58,12 @@ class TextRenderer {
   struct Line {
     std::vector<Piece> pieces;
     int width = 0, ascent = 0, descent = 0, skip = 0;
+    int fitAscent = 0, fitDescent = 0, fitSkip = 0;  // the Latin face's box, for fitting
   };
   struct Layout {
     std::vector<Line> lines;
     int width = 0, height = 0;
+    int fitHeight = 0;  // what must fit the label's height
   };
 
   Face FaceFor(const LabelStyle& style) const;

@@ -3,6 +3,7 @@
 #include "scenes/kit/ScreenKit.h"
 
 #include "localization/FontLocalizationModule.h"
+#include "localization/RightToLeftLayout.h"
 
 namespace scenes::kit {
 
@@ -46,11 +47,19 @@ Vector2 ToAnchored(const RectTransform* parent, At at) {
   return {at.x - p.x / 2, p.y / 2 - at.y};
 }
 
+namespace {
+// A screen's root carries the reading direction's rule for everything on it.
+GameObject& Made(GameObject& o, const RectTransform* parent) {
+  if (!parent) o.AddComponent<RightToLeftLayout>();
+  return o;
+}
+}  // namespace
+
 GameObject& Place(Scene& scene, const std::string& name, RectTransform* parent, At at, Vector2 size) {
   GameObject& o = scene.CreateObject(name, parent);
   o.transform().sizeDelta = size;
   o.transform().anchoredPosition = ToAnchored(parent, at);
-  return o;
+  return Made(o, parent);
 }
 
 GameObject& Stretch(Scene& scene, const std::string& name, RectTransform* parent, float bleed) {
@@ -60,7 +69,11 @@ GameObject& Stretch(Scene& scene, const std::string& name, RectTransform* parent
     o.transform().SetOffsetMin({-bleed, -bleed});
     o.transform().SetOffsetMax({bleed, bleed});
   }
-  return o;
+  return Made(o, parent);
+}
+
+void KeepLeftToRight(GameObject& part) {
+  if (!part.GetComponent<::KeepLeftToRight>()) part.AddComponent<::KeepLeftToRight>();
 }
 
 Image& Picture(GameObject& obj, const std::string& picture, Fit fit, bool touch) {

@@ -42,6 +42,11 @@ engine::GameObject& Place(engine::Scene& scene, const std::string& name, engine:
 engine::GameObject& Stretch(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
                             float bleed = 0);
 
+// A screen root (parent none) reads from the right in Arabic: everything on it is mirrored
+// (RightToLeftLayout). A part that keeps its place in every language (the game table, a road
+// drawn in one picture) is marked so.
+void KeepLeftToRight(engine::GameObject& part);
+
 // How a picture fills its rectangle.
 enum class Fit { Fill, KeepAspect };
 

@@ -1,5 +1,7 @@
 // Buttons, toggles, sliders and input fields.
 
+#include <algorithm>
+
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui.h"
@@ -157,12 +159,21 @@ std::size_t CodePoints(const std::string& s) {
   return n;
 }
 
-void PopCodePoint(std::string& s) {
-  while (!s.empty()) {
-    const unsigned char c = static_cast<unsigned char>(s.back());
-    s.pop_back();
-    if ((c & 0xC0) != 0x80) return;
-  }
+bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Start of the character before byte offset `at`.
+std::size_t CharacterBefore(const std::string& s, std::size_t at) {
+  if (at == 0) return 0;
+  std::size_t i = at - 1;
+  while (i > 0 && Continuation(s[i])) --i;
+  return i;
+}
+
+std::size_t CharacterAfter(const std::string& s, std::size_t at) {
+  if (at >= s.size()) return s.size();
+  std::size_t i = at + 1;
+  while (i < s.size() && Continuation(s[i])) ++i;
+  return i;
 }
 
 }  // namespace
@@ -170,17 +181,16 @@ void PopCodePoint(std::string& s) {
 bool InputField::IsInteractable() const { return interactable && uiwalk::GroupsInteractable(gameObject()); }
 
 void InputField::SetText(const std::string& t) {
-  std::string next = t;
-  if (characterLimit > 0)
-    while (CodePoints(next) > static_cast<std::size_t>(characterLimit)) PopCodePoint(next);
-  if (next == text_) return;
-  text_ = std::move(next);
+  caret_ = t.size();
+  if (t == text_) return;
+  text_ = t;
   Refresh();
   onValueChanged.Invoke(text_);
 }
 
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
+  if (!focused_) caret_ = text_.size();
   focused_ = true;
 }
 
@@ -196,6 +206,38 @@ void InputField::Start() { Refresh(); }
 
 void InputField::OnDisable() { DeactivateInputField(); }
 
+void InputField::Type(const std::string& typed) {
+  std::string clean;
+  // Control characters in typed text are left to the keys.
+  for (char c : typed)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) clean.push_back(c);
+  if (clean.empty()) return;
+  if (characterLimit > 0 && CodePoints(text_) + CodePoints(clean) > static_cast<std::size_t>(characterLimit)) {
+    onLimitReached.Invoke();
+    return;
+  }
+  std::string next = text_;
+  next.insert(std::min(caret_, next.size()), clean);
+  const std::size_t caret = std::min(caret_, text_.size()) + clean.size();
+  SetText(next);
+  caret_ = caret;
+}
+
+void InputField::DeleteBeforeCaret() {
+  const std::size_t at = std::min(caret_, text_.size());
+  if (at == 0) return;
+  const std::size_t from = CharacterBefore(text_, at);
+  std::string next = text_;
+  next.erase(from, at - from);
+  SetText(next);
+  caret_ = from;
+}
+
+void InputField::MoveCaret(int step) {
+  const std::size_t at = std::min(caret_, text_.size());
+  caret_ = step < 0 ? CharacterBefore(text_, at) : CharacterAfter(text_, at);
+}
+
 void InputField::Update() {
   if (!focused_) return;
   if (!IsInteractable()) {
@@ -210,14 +252,10 @@ void InputField::Update() {
       return;
     }
   }
-  std::string next = text_;
-  // Control characters in typed text are left to the keys below.
-  for (char c : Input::inputString())
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) next.push_back(c);
-  if (characterLimit > 0)
-    while (CodePoints(next) > static_cast<std::size_t>(characterLimit)) PopCodePoint(next);
-  if (Input::GetKeyDown(KeyCode::Backspace)) PopCodePoint(next);
-  SetText(next);
+  Type(Input::inputString());
+  if (Input::GetKeyDown(KeyCode::Backspace)) DeleteBeforeCaret();
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveCaret(-1);
+  if (Input::GetKeyDown(KeyCode::RightArrow)) MoveCaret(1);
   if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }
 
