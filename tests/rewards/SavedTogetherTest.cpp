@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "daily_gift_support.h"
 
@@ -41,7 +44,8 @@ class SavedTogetherTest : public DailyGiftTest {
   void SetUp() override {
     DailyGiftTest::SetUp();
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("saved-together-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("saved-together-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     KeyValueStore::SetCurrent(KeyValueStore::Open((dir_ / "prefs.db").string()));
     ArenasManager::Current->LoadAssets();
