@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AssetsLocation.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Script.h"
