@@ -17,9 +17,14 @@ class ScriptHost {
   virtual bool HasFrame() const = 0;                   // a frame has been drawn to shoot
 };
 
+class FrameLog;
+
 class ScriptRunner {
  public:
   ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host, engine::Vector2 reference);
+
+  // Each frame run from here on is logged (not owned; none logs nothing).
+  void LogFramesTo(FrameLog* log) { frameLog_ = log; }
 
   // Before each frame: carries out the commands that take no time and injects this frame's
   // input. False once the script is over: no more frames are wanted.
@@ -32,6 +37,7 @@ class ScriptRunner {
 
  private:
   void Next();
+  bool Carry();  // BeforeFrame's work
   engine::Vector2 Canvas(engine::Vector2 topLeft) const { return ScriptToCanvas(topLeft, reference_); }
 
   std::vector<ScriptCommand> commands_;
@@ -43,6 +49,7 @@ class ScriptRunner {
   int frames_ = 0;
   bool failed_ = false;
   engine::Vector2 moveFrom_;  // canvas units
+  FrameLog* frameLog_ = nullptr;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AssetsLocation.h"
+#include "app/FrameLog.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Script.h"
@@ -128,8 +129,16 @@ int main(int argc, char** argv) {
   settings.screenshotsDir = options.screenshotsDir;
   app::RunLoop loop(core, renderer, window.get(), settings);
   std::optional<app::ScriptRunner> runner;
-  if (script) runner.emplace(std::move(script->commands), loop, reference);
-  const int status = loop.Run(runner ? &*runner : nullptr);
+  std::optional<app::FrameLog> frameLog;
+  if (script) {
+    runner.emplace(std::move(script->commands), loop, reference);
+    if (!options.frameLog.empty()) runner->LogFramesTo(&frameLog.emplace(options.frameLog));
+  }
+  int status = loop.Run(runner ? &*runner : nullptr);
+  if (frameLog && !frameLog->Write()) {
+    std::fprintf(stderr, "dominoes: cannot write the frame log %s\n", options.frameLog.c_str());
+    status = 1;
+  }
 
   core.SetRenderer(nullptr);
   core.SetAudio(nullptr);
