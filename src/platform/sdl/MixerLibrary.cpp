@@ -1,0 +1,76 @@
+// SDL2_mixer, loaded when the first clip plays rather than with the program: the mixer and
+// the decoders it pulls in (MIDI synthesis, tracker modules, MP3, FLAC, Opus) are a third of
+// the shared libraries the game would otherwise map and relocate before its first frame.
+// The mixer's functions the backend calls are defined here and forward to the library; if it
+// cannot be loaded, each one fails as the mixer itself does without a device, and the game
+// plays on silently.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#ifndef DOMINOES_MIXER_LIBRARY
+#define DOMINOES_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0"
+#endif
+
+namespace {
+
+void* Library() {
+  static void* library = [] {
+    void* handle = SDL_LoadObject(DOMINOES_MIXER_LIBRARY);
+    if (!handle) SDL_SetError("the sound mixer %s could not be loaded", DOMINOES_MIXER_LIBRARY);
+    return handle;
+  }();
+  return library;
+}
+
+template <class Fn>
+Fn Find(const char* name) {
+  void* library = Library();
+  return library ? reinterpret_cast<Fn>(SDL_LoadFunction(library, name)) : nullptr;
+}
+
+}  // namespace
+
+// Each entry: result type, name, parameters, arguments, the result when the mixer is missing.
+#define DOMINOES_MIXER_CALLS(X)                                                                 \
+  X(int, Mix_Init, (int flags), (flags), 0)                                                     \
+  X(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),           \
+    (frequency, format, channels, chunksize), -1)                                               \
+  X(int, Mix_AllocateChannels, (int numchans), (numchans), 0)                                   \
+  X(Mix_Chunk*, Mix_LoadWAV, (const char* file), (file), nullptr)                               \
+  X(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), (src, freesrc), nullptr)       \
+  X(Mix_Music*, Mix_LoadMUS, (const char* file), (file), nullptr)                               \
+  X(int, Mix_PlayChannel, (int channel, Mix_Chunk* chunk, int loops), (channel, chunk, loops), -1) \
+  X(int, Mix_PlayMusic, (Mix_Music * music, int loops), (music, loops), -1)                     \
+  X(int, Mix_Volume, (int channel, int volume), (channel, volume), 0)                           \
+  X(int, Mix_VolumeMusic, (int volume), (volume), 0)                                            \
+  X(int, Mix_HaltChannel, (int channel), (channel), 0)                                          \
+  X(int, Mix_HaltMusic, (void), (), 0)                                                          \
+  X(int, Mix_Playing, (int channel), (channel), 0)                                              \
+  X(int, Mix_PlayingMusic, (void), (), 0)
+
+#define DOMINOES_MIXER_VOID_CALLS(X)                           \
+  X(Mix_Quit, (void), ())                                      \
+  X(Mix_FreeChunk, (Mix_Chunk * chunk), (chunk))               \
+  X(Mix_FreeMusic, (Mix_Music * music), (music))               \
+  X(Mix_Pause, (int channel), (channel))                       \
+  X(Mix_Resume, (int channel), (channel))                      \
+  X(Mix_PauseMusic, (void), ())                                \
+  X(Mix_ResumeMusic, (void), ())                               \
+  X(Mix_CloseAudio, (void), ())
+
+#define DOMINOES_FORWARD(Result, Name, Params, Args, Missing)    \
+  extern "C" Result SDLCALL Name Params {                        \
+    using Fn = Result(SDLCALL*) Params;                          \
+    static const Fn real = Find<Fn>(#Name);                      \
+    return real ? real Args : Missing;                           \
+  }
+#define DOMINOES_FORWARD_VOID(Name, Params, Args) \
+  extern "C" void SDLCALL Name Params {           \
+    using Fn = void(SDLCALL*) Params;             \
+    static const Fn real = Find<Fn>(#Name);       \
+    if (real) real Args;                          \
+  }
+
+DOMINOES_MIXER_CALLS(DOMINOES_FORWARD)
+DOMINOES_MIXER_VOID_CALLS(DOMINOES_FORWARD_VOID)
