@@ -3,7 +3,7 @@
 // to its first screenshot, and to its exit. Headless and in a window on SDL's offscreen video
 // (set here, so a desktop and a bare machine measure the same thing); the window runs also
 // time the splash screen's first showing, what a player sees first, and report the
-// process's peak memory and the shared libraries it loaded.
+// process's peak memory. Every run counts the shared libraries mapped by its first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ struct Run {
   bool ok = false;
   double firstFrame = 0, firstShot = 0, shown = 0, exit = 0;  // seconds from the spawn
   double peakMegabytes = 0;
-  double libraries = 0;  // shared objects mapped once the first screen was up
+  double libraries = 0;  // shared objects mapped by the end of the first frame
 };
 
 Run RunGame(bool window, const std::string& script) {
@@ -74,10 +74,9 @@ void Measure(benchmark::State& state, bool window, const std::string& script, do
   state.counters["first_frame_s"] = frame / n;
   state.counters["exit_s"] = exit / n;
   state.counters["peak_MB"] = peak / n;
-  if (window) {
-    state.counters["splash_shown_s"] = shown / n;
-    state.counters["libraries"] = libraries / n;
-  }
+  // Runs too short to show the splash have no such figure.
+  if (shown > 0) state.counters["splash_shown_s"] = shown / n;
+  if (libraries > 0) state.counters["libraries"] = libraries / n;
 }
 
 void BM_ColdStartHeadless(benchmark::State& state) { Measure(state, false, "frames 2\nquit\n", &Run::firstFrame); }

@@ -1,9 +1,10 @@
 // Preloaded into a game process by bench_startup. Notes, on the monotonic clock, when the
 // run loop has finished its first frame (its third reading of the performance counter: one
-// before the loop, one at the top of the first frame, one after it), when a window first
-// shows a picture (a presented frame most of whose pixels are lit, not the dark frames
-// before the first screen is drawn) and when the first screenshot has been written. The
-// lines go to the file named by DOMINOES_PROBE_OUT.
+// before the loop, one at the top of the first frame, one after it) with how many shared
+// libraries were mapped by then, when a window first shows a picture (a presented frame most
+// of whose pixels are lit, not the dark frames before the first screen is drawn) and when
+// the first screenshot has been written. The lines go to the file named by
+// DOMINOES_PROBE_OUT.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -60,7 +61,10 @@ extern "C" Uint64 SDL_GetPerformanceCounter(void) {
   using Fn = Uint64 (*)();
   static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "SDL_GetPerformanceCounter"));
   static int calls = 0;
-  if (FromMainProgram(__builtin_return_address(0)) && ++calls == 3) Note("frame");
+  if (FromMainProgram(__builtin_return_address(0)) && ++calls == 3) {
+    Note("frame");
+    NoteValue("libraries", SharedLibraries());
+  }
   return real();
 }
 
@@ -86,7 +90,6 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   if (!noted && MostlyLit(renderer)) {
     noted = true;
     Note("shown");
-    NoteValue("libraries", SharedLibraries());
   }
   real(renderer);
 }

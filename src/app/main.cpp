@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/kvstore.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
@@ -116,6 +117,13 @@ int main(int argc, char** argv) {
   const bool recordAudio = options.headless || !options.audioLog.empty();
   core.SetAudio(recordAudio ? static_cast<engine::AudioBackend*>(&audioRecord) : &audio);
 
+  // Once the first screen is built, the mixer's libraries load on a thread of their own while it
+  // shows, rather than in the frame of the first clip; nothing before the first screen waits.
+  std::optional<engine::sdl::MixerPreload> mixerPreload;
+  const engine::EventToken firstScreen = engine::SceneManager::sceneLoaded().Subscribe(
+      [&mixerPreload](engine::Scene&, engine::LoadSceneMode) {
+        if (!mixerPreload) mixerPreload.emplace();
+      });
   scenes::RegisterGameScenes();
   if (!options.scene.empty() && !engine::SceneRegistry::Has(options.scene)) {
     std::fprintf(stderr, "dominoes: --scene: no scene \"%s\" in the scene table\n", options.scene.c_str());
@@ -140,6 +148,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
 
+  engine::SceneManager::sceneLoaded().Unsubscribe(firstScreen);
   core.SetRenderer(nullptr);
   core.SetAudio(nullptr);
   return status;

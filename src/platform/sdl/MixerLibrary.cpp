@@ -5,6 +5,8 @@
 // cannot be loaded, each one fails as the mixer itself does without a device, and the game
 // plays on silently.
 
+#include "platform/sdl/MixerLibrary.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,14 +16,16 @@
 
 namespace {
 
+// Loaded once, by whichever thread asks first; the others wait for it.
 void* Library() {
   static void* library = [] {
-    void* handle = SDL_LoadObject(DOMINOES_MIXER_LIBRARY);
-    if (!handle) SDL_SetError("the sound mixer %s could not be loaded", DOMINOES_MIXER_LIBRARY);
-    return handle;
+    return SDL_LoadObject(DOMINOES_MIXER_LIBRARY);
   }();
   return library;
 }
+
+// SDL's error is kept per thread: said again on the thread whose call failed.
+void SayMissing() { SDL_SetError("the sound mixer %s could not be loaded", DOMINOES_MIXER_LIBRARY); }
 
 template <class Fn>
 Fn Find(const char* name) {
@@ -30,6 +34,16 @@ Fn Find(const char* name) {
 }
 
 }  // namespace
+
+namespace engine::sdl {
+
+MixerPreload::MixerPreload() : loader_([] { Library(); }) {}
+
+MixerPreload::~MixerPreload() {
+  if (loader_.joinable()) loader_.join();
+}
+
+}  // namespace engine::sdl
 
 // Each entry: result type, name, parameters, arguments, the result when the mixer is missing.
 #define DOMINOES_MIXER_CALLS(X)                                                                 \
@@ -63,13 +77,16 @@ Fn Find(const char* name) {
   extern "C" Result SDLCALL Name Params {                        \
     using Fn = Result(SDLCALL*) Params;                          \
     static const Fn real = Find<Fn>(#Name);                      \
-    return real ? real Args : Missing;                           \
+    if (real) return real Args;                                  \
+    SayMissing();                                                \
+    return Missing;                                              \
   }
 #define DOMINOES_FORWARD_VOID(Name, Params, Args) \
   extern "C" void SDLCALL Name Params {           \
     using Fn = void(SDLCALL*) Params;             \
     static const Fn real = Find<Fn>(#Name);       \
     if (real) real Args;                          \
+    else SayMissing();                            \
   }
 
 DOMINOES_MIXER_CALLS(DOMINOES_FORWARD)
