@@ -1,5 +1,6 @@
 // dominoes: the game, in a window or headless, optionally driven by a script.
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -117,12 +118,12 @@ int main(int argc, char** argv) {
   const bool recordAudio = options.headless || !options.audioLog.empty();
   core.SetAudio(recordAudio ? static_cast<engine::AudioBackend*>(&audioRecord) : &audio);
 
-  // Once the first screen is built, the mixer's libraries load on a thread of their own while it
+  // Once the first screen is up, the mixer's libraries load on a thread of their own while it
   // shows, rather than in the frame of the first clip; nothing before the first screen waits.
   std::optional<engine::sdl::MixerPreload> mixerPreload;
   const engine::EventToken firstScreen = engine::SceneManager::sceneLoaded().Subscribe(
       [&mixerPreload](engine::Scene&, engine::LoadSceneMode) {
-        if (!mixerPreload) mixerPreload.emplace();
+        if (!mixerPreload) mixerPreload.emplace(std::chrono::milliseconds(250));
       });
   scenes::RegisterGameScenes();
   if (!options.scene.empty() && !engine::SceneRegistry::Has(options.scene)) {

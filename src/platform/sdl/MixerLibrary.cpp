@@ -37,9 +37,20 @@ Fn Find(const char* name) {
 
 namespace engine::sdl {
 
-MixerPreload::MixerPreload() : loader_([] { Library(); }) {}
+MixerPreload::MixerPreload(std::chrono::milliseconds after)
+    : loader_([this, after] {
+        std::unique_lock lock(mutex_);
+        if (calledOff_.wait_for(lock, after, [this] { return stop_; })) return;
+        lock.unlock();
+        Library();
+      }) {}
 
 MixerPreload::~MixerPreload() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  calledOff_.notify_all();
   if (loader_.joinable()) loader_.join();
 }
 
