@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/AssetsLocation.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"

@@ -69,6 +69,10 @@ void Define(CLI::App& cli, Options& o) {
   cli.add_option("--audio-log", o.audioLog, "write one line per clip played: seconds, clip, volume")
       ->type_name("FILE")
       ->check(NonEmptyPath());
+  cli.add_option("--frame-log", o.frameLog,
+                 "with --script: write one line per frame (its start, its work, the\nprocess's CPU time and memory, the script line) for the benchmarks")
+      ->type_name("FILE")
+      ->check(NonEmptyPath());
   cli.add_flag("--dump-prefs", o.dumpPrefs,
                "print the stored settings and progress (prefs.db of the data\n"
                "folder) as one JSON object, and exit");

@@ -28,6 +28,7 @@ struct Options {
   std::string backend;         // a dominoes-server to play against; empty: the embedded backend
   bool mute = false;           // sound and music off for this run; stored switches kept
   std::string audioLog;        // write every clip played to this file
+  std::string frameLog;        // with a script: write one line per frame to this file
   bool help = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FrameLog.h"
 #include "kit/NavigationManager.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
@@ -27,6 +28,12 @@ engine::Vector2 ScriptRunner::Canvas(engine::Vector2 topLeft) const {
 }
 
 bool ScriptRunner::BeforeFrame() {
+  const bool more = Carry();
+  if (more && frameLog_) frameLog_->FrameBegins();
+  return more;
+}
+
+bool ScriptRunner::Carry() {
   while (index_ < commands_.size()) {
     const ScriptCommand& c = commands_[index_];
     switch (c.kind) {
@@ -156,6 +163,7 @@ bool ScriptRunner::BeforeFrame() {
 }
 
 void ScriptRunner::AfterFrame(float advanced) {
+  if (frameLog_) frameLog_->FrameEnds(index_ < commands_.size() ? commands_[index_].line : 0);
   elapsed_ += advanced;
   ++frames_;
 }

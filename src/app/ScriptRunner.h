@@ -17,9 +17,14 @@ class ScriptHost {
   virtual bool HasFrame() const = 0;                   // a frame has been drawn to shoot
 };
 
+class FrameLog;
+
 class ScriptRunner {
  public:
   ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host, engine::Vector2 reference);
+
+  // Each frame run from here on is logged (not owned; none logs nothing).
+  void LogFramesTo(FrameLog* log) { frameLog_ = log; }
 
   // Before each frame: carries out the commands that take no time and injects this frame's
   // input. False once the script is over: no more frames are wanted.
@@ -34,6 +39,7 @@ class ScriptRunner {
 
  private:
   void Next();
+  bool Carry();  // BeforeFrame's work
   engine::Vector2 Canvas(engine::Vector2 topLeft) const;
 
   std::vector<ScriptCommand> commands_;
@@ -46,6 +52,7 @@ class ScriptRunner {
   bool failed_ = false;
   bool mirror_ = false;  // x given for left-to-right reading
   engine::Vector2 moveFrom_;  // canvas units
+  FrameLog* frameLog_ = nullptr;
 };
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include "app/BackendChoice.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -28,10 +27,6 @@
 #include "state/AchivmentsManager.h"
 #include "state/PrefsManager.h"
 #include "state/SavedDataManager.h"
-
-#ifndef DOMINOES_SOURCE_DIR
-#define DOMINOES_SOURCE_DIR "."
-#endif
 
 namespace app {
 
@@ -59,11 +54,6 @@ class FirstSceneLoader : public engine::Component {
 };
 
 }  // namespace
-
-std::string AssetsDir() {
-  if (const char* env = std::getenv("DOMINOES_ASSETS"); env && *env) return env;
-  return std::string(DOMINOES_SOURCE_DIR) + "/assets";
-}
 
 StartupServices::StartupServices(const Options& options) : options_(options) {
   std::error_code ec;

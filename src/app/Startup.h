@@ -65,7 +65,4 @@ class StartupServices {
   std::unique_ptr<engine::ads::LocalAds> ads_;
 };
 
-// The assets folder: $DOMINOES_ASSETS, else assets/ of the source tree.
-std::string AssetsDir();
-
 }  // namespace app

@@ -1,11 +1,14 @@
 // dominoes: the game, in a window or headless, optionally driven by a script.
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "app/AssetsLocation.h"
+#include "app/FrameLog.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Script.h"
@@ -14,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/kvstore.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
@@ -114,6 +118,13 @@ int main(int argc, char** argv) {
   const bool recordAudio = options.headless || !options.audioLog.empty();
   core.SetAudio(recordAudio ? static_cast<engine::AudioBackend*>(&audioRecord) : &audio);
 
+  // Once the first screen is up, the mixer's libraries load on a thread of their own while it
+  // shows, rather than in the frame of the first clip; nothing before the first screen waits.
+  std::optional<engine::sdl::MixerPreload> mixerPreload;
+  const engine::EventToken firstScreen = engine::SceneManager::sceneLoaded().Subscribe(
+      [&mixerPreload](engine::Scene&, engine::LoadSceneMode) {
+        if (!mixerPreload) mixerPreload.emplace(std::chrono::milliseconds(250));
+      });
   scenes::RegisterGameScenes();
   if (!options.scene.empty() && !engine::SceneRegistry::Has(options.scene)) {
     std::fprintf(stderr, "dominoes: --scene: no scene \"%s\" in the scene table\n", options.scene.c_str());
@@ -127,9 +138,18 @@ int main(int argc, char** argv) {
   settings.screenshotsDir = options.screenshotsDir;
   app::RunLoop loop(core, renderer, window.get(), settings);
   std::optional<app::ScriptRunner> runner;
-  if (script) runner.emplace(std::move(script->commands), loop, reference);
-  const int status = loop.Run(runner ? &*runner : nullptr);
+  std::optional<app::FrameLog> frameLog;
+  if (script) {
+    runner.emplace(std::move(script->commands), loop, reference);
+    if (!options.frameLog.empty()) runner->LogFramesTo(&frameLog.emplace(options.frameLog));
+  }
+  int status = loop.Run(runner ? &*runner : nullptr);
+  if (frameLog && !frameLog->Write()) {
+    std::fprintf(stderr, "dominoes: cannot write the frame log %s\n", options.frameLog.c_str());
+    status = 1;
+  }
 
+  engine::SceneManager::sceneLoaded().Unsubscribe(firstScreen);
   core.SetRenderer(nullptr);
   core.SetAudio(nullptr);
   return status;

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "app/AssetsLocation.h"
 #include "app/OptionChecks.h"
 #include "match/App.h"
 #include "match/DominoRules.h"
@@ -91,7 +92,9 @@ SimSummary RunRulesOnly(const Options& o) {
 }
 
 int RunComponents(const Options& o, SimSummary& summary) {
-  engine::EngineCore core{engine::EngineConfig{}};
+  engine::EngineConfig config;
+  config.assetsDir = app::AssetsDir();
+  engine::EngineCore core(config);
   if (o.seed) engine::Random::InitState(*o.seed);
   // The game's ordinary log lines would drown the summary; warnings and errors still show.
   engine::Debug::SetEcho(false);

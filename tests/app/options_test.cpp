@@ -58,6 +58,7 @@ TEST(Options, ReadsEveryFlagInBothSpellings) {
   EXPECT_TRUE(Parse({"--mute"}).options.mute);
   EXPECT_FALSE(Parse({}).options.mute);
   EXPECT_EQ(Parse({"--audio-log", "cues.txt"}).options.audioLog, "cues.txt");
+  EXPECT_EQ(Parse({"--frame-log", "frames.txt"}).options.frameLog, "frames.txt");
   EXPECT_EQ(Parse({"--scene", "00 Showcase/Showcase"}).options.scene, "00 Showcase/Showcase");
   EXPECT_EQ(Parse({}).options.renderer, "auto");
   EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, "software");

@@ -41,12 +41,12 @@ std::string Wav(std::uint32_t rate, std::uint16_t channels, std::uint32_t dataBy
   return "RIFF" + LE32(0) + "WAVE" + "fmt " + LE32(16) + fmt + list + "data" + LE32(dataBytes) + std::string(dataBytes, '\0');
 }
 
-// A real Ogg Vorbis file of silence.
-void WriteOgg(const fs::path& path, int rate, int frames) {
+// A real Ogg file of silence, Vorbis or Opus.
+void WriteOgg(const fs::path& path, int rate, int frames, int codec = SF_FORMAT_VORBIS) {
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = 1;
-  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  info.format = SF_FORMAT_OGG | codec;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
   const std::vector<float> silence(static_cast<std::size_t>(frames), 0.f);
@@ -121,6 +121,7 @@ TEST_F(UIResourcesTest, TextsSoundsAndFontsByPath) {
   Write(dir_ / "Sounds/Click.wav", Wav(22050, 2, 22050 * 2 * 2 / 2));  // half a second
   fs::create_directories(dir_ / "Music");
   WriteOgg(dir_ / "Music/Song.ogg", 44100, 44100 * 3);
+  WriteOgg(dir_ / "Music/Voice.ogg", 48000, 48000 * 2, SF_FORMAT_OPUS);
 
   auto data = Resources::LoadText("avatarsData");
   ASSERT_TRUE(data);
@@ -136,6 +137,9 @@ TEST_F(UIResourcesTest, TextsSoundsAndFontsByPath) {
   AudioClipRef song = Resources::LoadAudioClip("Music/Song");
   ASSERT_TRUE(song);
   EXPECT_NEAR(song->length, 3.0f, 1e-4);
+  AudioClipRef voice = Resources::LoadAudioClip("Music/Voice");
+  ASSERT_TRUE(voice);
+  EXPECT_NEAR(voice->length, 2.0f, 1e-3);
 
   FontRef bold = Resources::LoadFont("ArabicBold");
   ASSERT_TRUE(bold);

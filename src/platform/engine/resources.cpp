@@ -13,9 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include <sndfile.h>
-
 #include "platform/engine/debug.h"
+#include "platform/engine/sound_length.h"
 
 namespace engine {
 
@@ -185,16 +184,6 @@ std::optional<Vector2> ImageSize(const fs::path& p) {
   }
   if (!size && S().sizer) size = S().sizer(p.string());
   return size;
-}
-
-// Seconds of sound in a WAV or Ogg (Vorbis, Opus) file; -1 when the file can't tell.
-float SoundFileLength(const fs::path& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return -1;
-  sf_close(file);
-  if (info.samplerate <= 0 || info.frames < 0) return -1;
-  return static_cast<float>(static_cast<double>(info.frames) / info.samplerate);
 }
 
 // Natural order: "2" before "10".
@@ -374,7 +363,7 @@ AudioClipRef Resources::LoadAudioClip(const std::string& path) {
     clip = std::make_shared<AudioClip>();
     clip->name = Stem(path);
     clip->path = file->string();
-    float length = SoundFileLength(*file);
+    float length = SoundFileLength(file->string());
     if (length < 0) {
       Debug::LogWarning("Resources: cannot read the length of '" + file->string() + "'; it plays as long as the device says");
       length = 0;
