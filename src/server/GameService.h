@@ -19,6 +19,8 @@ struct Limits {
   static constexpr size_t kDataKey = 64;
   static constexpr size_t kDataKeys = 16;            // per request
   static constexpr size_t kDataValue = 64 * 1024;    // bytes
+  static constexpr Storage::DataQuota kDataPerPlayer{32, 256 * 1024};
+  static constexpr int kSessionsPerPlayer = 4;       // a new login ends the oldest
   static constexpr size_t kStatisticName = 64;
   static constexpr size_t kStatistics = 10;          // per request
   static constexpr size_t kAvatarUrl = 2048;
@@ -28,6 +30,9 @@ struct Limits {
 
 class GameService {
  public:
+  // The Position of a player without a value for the statistic asked: they have no place on
+  // its board (a client that adds one to it shows 0, never a place that is not theirs).
+  static constexpr int kNoPosition = -1;
   struct Settings {
     long long sessionSeconds = 24 * 3600;
     std::string countryCode;  // reported for logins that name none

@@ -40,6 +40,11 @@ CREATE TABLE statistics(
   PRIMARY KEY(player_id, name));
 CREATE INDEX statistics_by_rank ON statistics(name, value DESC, serial, player_id);
 )sql",
+      // A player's sessions in the order they were made, so that each login keeps only a few.
+      R"sql(
+ALTER TABLE sessions ADD COLUMN serial BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_player ON sessions(player_id, serial);
+)sql",
   };
   return steps;
 }
@@ -55,9 +60,11 @@ enum class Stmt {
   InsertSession,
   FindSession,
   DropSessions,
+  TrimSessions,
   Account,
   UserData,
   PutUserData,
+  UserDataSizes,
   Statistics,
   PutStatistic,
   SetName,
@@ -77,9 +84,12 @@ inline const char* Text(Stmt s) {
       return "INSERT INTO accounts(id, device_hash, country_code, created, last_login) "
              "VALUES($1, $2, $3, $4, $4) ON CONFLICT DO NOTHING";
     case Stmt::TouchLogin: return "UPDATE accounts SET last_login = $1, country_code = $2 WHERE id = $3";
-    case Stmt::InsertSession: return "INSERT INTO sessions(ticket_hash, player_id, expires) VALUES($1, $2, $3)";
+    case Stmt::InsertSession: return "INSERT INTO sessions(ticket_hash, player_id, expires, serial) VALUES($1, $2, $3, $4)";
     case Stmt::FindSession: return "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires > $2";
     case Stmt::DropSessions: return "DELETE FROM sessions WHERE expires <= $1";
+    case Stmt::TrimSessions:
+      return "DELETE FROM sessions WHERE player_id = $1 AND ticket_hash NOT IN (SELECT ticket_hash FROM sessions "
+             "WHERE player_id = $1 ORDER BY serial DESC LIMIT $2)";
     case Stmt::Account: return "SELECT id, display_name, avatar_url, country_code FROM accounts WHERE id = $1";
     case Stmt::UserData:
       return "SELECT data_key, data_value, updated FROM user_data WHERE player_id = $1 ORDER BY data_key";
@@ -87,6 +97,7 @@ inline const char* Text(Stmt s) {
       return "INSERT INTO user_data(player_id, data_key, data_value, updated) VALUES($1, $2, $3, $4) "
              "ON CONFLICT(player_id, data_key) DO UPDATE SET data_value = excluded.data_value, "
              "updated = excluded.updated";
+    case Stmt::UserDataSizes: return "SELECT data_key, LENGTH(data_value) FROM user_data WHERE player_id = $1";
     case Stmt::Statistics: return "SELECT name, value FROM statistics WHERE player_id = $1 ORDER BY name";
     case Stmt::PutStatistic:
       return "INSERT INTO statistics(player_id, name, value, serial) VALUES($1, $2, $3, $4) "

@@ -19,6 +19,13 @@ long long Number(const std::string& s) {
   }
 }
 
+// As the databases count the characters of a text.
+long long CodePoints(const std::string& s) {
+  long long n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 }  // namespace
 
 SqlStorage::Lease::Lease(SqlStorage& owner) : owner_(owner) {
@@ -101,9 +108,12 @@ std::optional<std::optional<Storage::LoginRow>> SqlStorage::Login(const std::str
   return std::optional<LoginRow>{row};
 }
 
-bool SqlStorage::AddSession(const std::string& ticketHash, const std::string& playerId, long long expires) {
-  Lease c(*this);
-  return c->Run(Stmt::InsertSession, {ticketHash, playerId, expires}).has_value();
+bool SqlStorage::AddSession(const std::string& ticketHash, const std::string& playerId, long long expires,
+                            long long serial, int keep) {
+  return Write([&](sql::Connection& c) {
+    return c.Run(Stmt::InsertSession, {ticketHash, playerId, expires, serial}) &&
+           c.Run(Stmt::TrimSessions, {playerId, keep});
+  });
 }
 
 std::optional<std::string> SqlStorage::SessionPlayer(const std::string& ticketHash, long long now) {
@@ -136,13 +146,28 @@ std::optional<std::map<std::string, UserDataRecord>> SqlStorage::UserData(const 
   return out;
 }
 
-bool SqlStorage::PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                             const std::string& now) {
-  return Write([&](sql::Connection& c) {
+Storage::PutResult SqlStorage::PutUserData(const std::string& playerId,
+                                           const std::map<std::string, std::string>& data, const std::string& now,
+                                           DataQuota quota) {
+  bool over = false;
+  const bool stored = Write([&](sql::Connection& c) {
+    // Counted inside the write, so that calls at once cannot both squeeze under the quota.
+    auto sizes = c.Run(Stmt::UserDataSizes, {playerId});
+    if (!sizes) return false;
+    size_t keys = data.size();
+    long long characters = 0;
+    for (const auto& r : *sizes)
+      if (!data.count(r[0])) ++keys, characters += Number(r[1]);
+    for (const auto& [key, value] : data) characters += CodePoints(value);
+    if (keys > quota.keys || characters > quota.characters) {
+      over = true;
+      return false;
+    }
     for (const auto& [key, value] : data)
       if (!c.Run(Stmt::PutUserData, {playerId, key, value, now})) return false;
     return true;
   });
+  return stored ? PutResult::Stored : over ? PutResult::OverQuota : PutResult::Failed;
 }
 
 std::optional<std::vector<StatisticModel>> SqlStorage::Statistics(const std::string& playerId) {

@@ -12,6 +12,8 @@ using engine::backend::StatisticUpdate;
 
 namespace {
 
+constexpr Storage::DataQuota kRoomy{16, 1 << 20};
+
 class StorageTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -52,8 +54,8 @@ TEST_P(StorageTest, AccountsSessionsAndRecordsSurviveReopening) {
   EXPECT_EQ((*again)->id, "A");
   EXPECT_FALSE((*again)->created);
 
-  ASSERT_TRUE(store_->AddSession("hash-live", "A", 2000));
-  ASSERT_TRUE(store_->AddSession("hash-old", "A", 500));
+  ASSERT_TRUE(store_->AddSession("hash-live", "A", 2000, 1, 4));
+  ASSERT_TRUE(store_->AddSession("hash-old", "A", 500, 2, 4));
   EXPECT_EQ(store_->SessionPlayer("hash-live", 1000).value_or("?"), "A");
   EXPECT_EQ(store_->SessionPlayer("hash-old", 1000).value_or("?"), "") << "expired";
   EXPECT_EQ(store_->SessionPlayer("hash-none", 1000).value_or("?"), "");
@@ -61,8 +63,8 @@ TEST_P(StorageTest, AccountsSessionsAndRecordsSurviveReopening) {
 
   // Text goes in as bound values, quotes and all.
   const std::string awkward = "'); DROP TABLE accounts; -- \"\\ عربي";
-  ASSERT_TRUE(store_->PutUserData("A", {{"GameData", awkward}, {"Other", "1"}}, "t3"));
-  ASSERT_TRUE(store_->PutUserData("A", {{"Other", "2"}}, "t4"));
+  ASSERT_EQ(store_->PutUserData("A", {{"GameData", awkward}, {"Other", "1"}}, "t3", kRoomy), Storage::PutResult::Stored);
+  ASSERT_EQ(store_->PutUserData("A", {{"Other", "2"}}, "t4", kRoomy), Storage::PutResult::Stored);
   ASSERT_TRUE(store_->SetDisplayName("A", awkward));
   ASSERT_TRUE(store_->SetAvatarUrl("A", "7"));
   Post("A", 3, 10);
@@ -127,6 +129,30 @@ TEST_P(StorageTest, RankingOrdersByValueThenByWhoGotThereFirst) {
   auto other = store_->Ranking("Score", 0, 10, true);
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->empty());
+}
+
+TEST_P(StorageTest, APlayerKeepsAFewSessionsAndUserDataWithinItsQuota) {
+  const std::string a = NewAccount("a"), b = NewAccount("b");
+  // The same expiry for all: the order they were made in decides.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(store_->AddSession("a" + std::to_string(i), a, 2000, 10 + i, 2));
+  ASSERT_TRUE(store_->AddSession("b0", b, 1000, 1, 2));
+  std::vector<std::string> live;
+  for (const char* t : {"a0", "a1", "a2", "a3", "a4", "b0"}) live.push_back(store_->SessionPlayer(t, 500).value_or("?"));
+  EXPECT_EQ(live, (std::vector<std::string>{"", "", "", a, a, b}));
+
+  const Storage::DataQuota quota{2, 10};
+  using R = Storage::PutResult;
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", "12345"}}, "t", quota), R::Stored);
+  EXPECT_EQ(store_->PutUserData(a, {{"k2", "123456"}}, "t", quota), R::OverQuota) << "11 characters";
+  EXPECT_EQ(store_->PutUserData(a, {{"k2", "\u0639\u0639\u0639\u0639\u0639"}}, "t", quota), R::Stored)
+      << "characters, not bytes";
+  EXPECT_EQ(store_->PutUserData(a, {{"k3", "1"}}, "t", quota), R::OverQuota) << "a third key";
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", "1234"}, {"k3", "1"}}, "t", quota), R::OverQuota);
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", ""}, {"k2", "1234567890"}}, "t", quota), R::Stored) << "replaced values";
+  auto data = store_->UserData(a);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->size(), 2u);
+  EXPECT_EQ(data->at("k2").Value, "1234567890");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values("sqlite", "postgres"),
