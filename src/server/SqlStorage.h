@@ -52,6 +52,13 @@ class SqlStorage : public Storage {
     std::unique_ptr<sql::Connection> conn_;
   };
   bool Migrate(sql::Connection& c);
+  // Where the page from `place` starts: after `skip` players from (inverted, serial) on;
+  // a skip of -1 when the board has fewer players.
+  struct Start {
+    long long inverted, serial, skip;
+  };
+  static constexpr long long kWalkFrom = 64;
+  std::optional<Start> Find(sql::Connection& c, const std::string& statistic, long long place);
   bool Write(const std::function<bool(sql::Connection&)>& body);
 
   std::mutex mutex_;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 #include "ServerFixture.h"
 #include "server/Storage.h"
 
@@ -153,6 +157,47 @@ TEST_P(StorageTest, APlayerKeepsAFewSessionsAndUserDataWithinItsQuota) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->size(), 2u);
   EXPECT_EQ(data->at("k2").Value, "1234567890");
+}
+
+TEST_P(StorageTest, PlacesAndDeepPagesAgreeWithTheWholeBoardSorted) {
+  // Few values, so most players tie, and serials far apart and side by side, so that every
+  // level of the counting tree has work; some players move down, up, or post the same again.
+  std::mt19937 random(7);
+  struct Player {
+    std::string id;
+    int value;
+    long long serial;
+  };
+  std::vector<Player> players;
+  for (int i = 0; i < 300; ++i) players.push_back({NewAccount("p" + std::to_string(i)), 0, 0});
+  long long serial = 1;
+  for (int round = 0; round < 2; ++round)
+    for (auto& p : players) {
+      if (round == 1 && random() % 3 != 0) continue;
+      p.value = static_cast<int>(random() % 6);
+      serial += random() % 4 == 0 ? 0 : static_cast<long long>(random() % 5000000);
+      p.serial = serial;
+      Post(p.id, p.value, p.serial);
+    }
+  auto sorted = players;
+  std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) {
+    return std::tie(b.value, a.serial, a.id) < std::tie(a.value, b.serial, b.id);
+  });
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    auto s = store_->Standing("TheUlvarors", sorted[i].id);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->ahead, static_cast<long long>(i)) << sorted[i].id;
+    ASSERT_EQ(s->total, 300);
+  }
+  for (long long offset : {0, 5, 63, 64, 65, 127, 128, 200, 295, 299, 300, 301, 5000}) {
+    auto page = store_->Ranking("TheUlvarors", offset, 10, false);
+    ASSERT_TRUE(page) << offset;
+    std::vector<std::string> got, expected;
+    for (auto& r : *page) got.push_back(r.account.id + "=" + std::to_string(r.value));
+    for (long long i = offset; i < std::min<long long>(offset + 10, 300); ++i)
+      expected.push_back(sorted[i].id + "=" + std::to_string(sorted[i].value));
+    EXPECT_EQ(got, expected) << "the page from " << offset;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values("sqlite", "postgres"),
