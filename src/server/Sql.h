@@ -12,7 +12,19 @@
 namespace server::sql {
 
 // The board's counting tree (RankTree.h) built from the players' values: each level's counts
-// grouped from the statistics themselves.
+// grouped from the statistics themselves, into an empty rank_counts.
+inline std::string RankCountsFromStatistics() {
+  std::string out;
+  for (int level = 1; level <= rank::kLevels; ++level) {
+    const std::string node = level <= rank::kSerialLevels
+                                 ? "inv, serial >> " + std::to_string(rank::kBits * level)
+                                 : "inv >> " + std::to_string(rank::kBits * (level - rank::kSerialLevels)) + ", 0";
+    out += "INSERT INTO rank_counts(name, level, hi, lo, n) SELECT name, " + std::to_string(level) + ", " + node +
+           ", COUNT(*) FROM statistics GROUP BY 1, 2, 3, 4;\n";
+  }
+  return out;
+}
+
 inline std::string RankTreeMigration() {
   std::string out = R"sql(
 ALTER TABLE statistics ADD COLUMN inv BIGINT NOT NULL DEFAULT 0;
@@ -27,15 +39,7 @@ CREATE TABLE rank_counts(
   n BIGINT NOT NULL,
   PRIMARY KEY(name, level, hi, lo));
 )sql";
-  for (int level = 1; level <= rank::kLevels; ++level) {
-    const std::string l = std::to_string(level);
-    const std::string node = level <= rank::kSerialLevels
-                                 ? "inv, serial >> " + std::to_string(rank::kBits * level)
-                                 : "inv >> " + std::to_string(rank::kBits * (level - rank::kSerialLevels)) + ", 0";
-    out += "INSERT INTO rank_counts(name, level, hi, lo, n) SELECT name, " + l + ", " + node +
-           ", COUNT(*) FROM statistics GROUP BY 1, 2, 3, 4;\n";
-  }
-  return out;
+  return out + RankCountsFromStatistics();
 }
 
 // Applied in order; the store remembers how many it has taken in schema_version.

@@ -112,8 +112,10 @@ std::unique_ptr<sql::Connection> OpenSqlite(const std::string& path) {
   auto conn = std::make_unique<SqliteConnection>(db);
   // WAL lets readers run beside the one writer; NORMAL sync keeps every commit safe from a
   // crash of the server (not of the machine) at a tenth of FULL's cost.
+  // Reads through a map of the file share the system's cache among all connections, where
+  // each connection's own page cache (2 MB) would hold a fraction of a large board.
   if (!conn->Exec("PRAGMA journal_mode=WAL") || !conn->Exec("PRAGMA synchronous=NORMAL") ||
-      !conn->Exec("PRAGMA foreign_keys=ON"))
+      !conn->Exec("PRAGMA foreign_keys=ON") || !conn->Exec("PRAGMA mmap_size=1073741824"))
     return nullptr;
   return conn;
 }

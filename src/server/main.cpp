@@ -22,8 +22,12 @@ int main(int argc, char** argv) {
   cli.add_option("--host", options.host, "address to listen on (default 127.0.0.1; 0.0.0.0 for every interface)");
   cli.add_option("--data-dir", dataDir, "folder of the SQLite store server.db (made if missing)");
   cli.add_option("--db", db, "postgres://USER@HOST/DB to keep everything in PostgreSQL instead");
-  cli.add_option("--workers", options.workers, "threads serving calls; each open connection holds one")
+  cli.add_option("--workers", options.workers, "threads serving calls (open connections hold none)")
       ->check(CLI::Range(1, 1024));
+  cli.add_option("--max-connections", options.maxConnections, "open connections in all")->check(CLI::Range(1, 1000000));
+  cli.add_option("--max-connections-per-address", options.maxConnectionsPerAddress,
+                 "open connections from one address (a trusted proxy has no cap)")
+      ->check(CLI::Range(1, 1000000));
   cli.add_option("--db-connections", connections, "connections to the store")->check(CLI::Range(1, 256));
   cli.add_option("--country", options.service.countryCode, "country reported for logins that name none");
   cli.add_option("--rate-per-address", options.callsPerSecondPerAddress,

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "ServerFixture.h"
+#include "server/SqlStorage.h"
 #include "server/Storage.h"
 
 using namespace server;
@@ -198,6 +199,20 @@ TEST_P(StorageTest, PlacesAndDeepPagesAgreeWithTheWholeBoardSorted) {
       expected.push_back(sorted[i].id + "=" + std::to_string(sorted[i].value));
     EXPECT_EQ(got, expected) << "the page from " << offset;
   }
+
+  // The tree as a store that had the players before it had the tree builds it.
+  auto raw = std::string(GetParam()) == "postgres" ? OpenPostgres(where_) : OpenSqlite(where_);
+  ASSERT_TRUE(raw);
+  ASSERT_TRUE(raw->Exec("DELETE FROM rank_counts"));
+  ASSERT_TRUE(raw->Exec(sql::RankCountsFromStatistics().c_str()));
+  for (size_t i : {0, 1, 150, 299}) {
+    auto s = store_->Standing("TheUlvarors", sorted[i].id);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ahead, static_cast<long long>(i));
+  }
+  auto page = store_->Ranking("TheUlvarors", 290, 10, false);
+  ASSERT_TRUE(page && page->size() == 10);
+  EXPECT_EQ(page->front().account.id, sorted[290].id);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values("sqlite", "postgres"),

@@ -1,0 +1,291 @@
+#include "server/HttpServer.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+namespace server::http {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace bhttp = boost::beast::http;
+using tcp = asio::ip::tcp;
+
+std::string Request::Header(std::string_view name) const {
+  for (const auto& [n, v] : headers)
+    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+      return v;
+  return {};
+}
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The path of a request target, percent-decoded; none when an escape is broken.
+std::optional<std::string> DecodedPath(std::string_view target) {
+  target = target.substr(0, target.find('?'));
+  std::string out;
+  out.reserve(target.size());
+  for (size_t i = 0; i < target.size(); ++i) {
+    if (target[i] != '%') {
+      out += target[i];
+      continue;
+    }
+    if (i + 2 >= target.size()) return std::nullopt;
+    const int hi = HexDigit(target[i + 1]), lo = HexDigit(target[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+}  // namespace
+
+struct HttpServer::Impl {
+  Impl(Settings s, Handler h, Refusal r, Logger l)
+      : settings(std::move(s)),
+        handler(std::move(h)),
+        refusal(std::move(r)),
+        logger(std::move(l)),
+        workers(static_cast<size_t>(std::max(1, settings.workers))),
+        acceptor(io) {}
+
+  // Counts a new connection from `address`; false when a cap is reached.
+  bool Admit(const std::string& address) {
+    if (open.fetch_add(1) >= settings.maxConnections) {
+      --open;
+      return false;
+    }
+    if (std::find(settings.uncappedAddresses.begin(), settings.uncappedAddresses.end(), address) !=
+        settings.uncappedAddresses.end())
+      return true;
+    std::lock_guard lock(mutex);
+    int& n = perAddress[address];
+    if (n >= settings.maxConnectionsPerAddress) {
+      --open;
+      if (n == 0) perAddress.erase(address);
+      return false;
+    }
+    ++n;
+    return true;
+  }
+  void Release(const std::string& address, bool counted) {
+    --open;
+    if (!counted) return;
+    std::lock_guard lock(mutex);
+    auto it = perAddress.find(address);
+    if (it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
+  }
+
+  void Accept();
+
+  Settings settings;
+  Handler handler;
+  Refusal refusal;
+  Logger logger;
+  // Before the loop and the pool: connections they still hold count themselves out on the way.
+  std::atomic<int> open{0};
+  std::atomic<bool> serving{false}, stopped{false};
+  std::mutex mutex;
+  std::unordered_map<std::string, int> perAddress;
+  asio::io_context io;
+  asio::thread_pool workers;
+  tcp::acceptor acceptor;
+};
+
+namespace {
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(HttpServer::Impl& server, tcp::socket socket, std::string remote, bool perAddress)
+      : server_(server), stream_(std::move(socket)), remote_(std::move(remote)), perAddress_(perAddress) {}
+  ~Connection() { server_.Release(remote_, perAddress_); }
+
+  void Start() { AwaitRequest(); }
+
+ private:
+  // An idle keep-alive connection waits for the first byte of its next request.
+  void AwaitRequest() {
+    if (buffer_.size() > 0) return ReadRequest();
+    // What the last request needed is given back while the connection waits.
+    buffer_.shrink_to_fit();
+    parser_.reset();
+    stream_.expires_after(std::chrono::seconds(server_.settings.idleSeconds));
+    stream_.async_read_some(buffer_.prepare(kFirstRead), [self = shared_from_this()](beast::error_code ec, size_t n) {
+      if (ec) return self->Close();
+      self->buffer_.commit(n);
+      self->ReadRequest();
+    });
+  }
+
+  void ReadRequest() {
+    parser_.emplace();
+    parser_->body_limit(server_.settings.maxBody);
+    parser_->header_limit(static_cast<std::uint32_t>(server_.settings.maxHead));
+    stream_.expires_after(std::chrono::seconds(server_.settings.requestSeconds));
+    bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+      self->OnRequest(ec);
+    });
+  }
+
+  void OnRequest(beast::error_code ec) {
+    if (ec == bhttp::error::body_limit) return Refuse(413);
+    if (ec == bhttp::error::header_limit) return Refuse(431);
+    if (ec == beast::error::timeout || ec == bhttp::error::end_of_stream || ec == asio::error::eof ||
+        ec == asio::error::connection_reset || ec == asio::error::operation_aborted)
+      return Close();
+    if (ec) return Refuse(400);
+    auto message = parser_->release();
+    Request req;
+    req.method = std::string(message.method_string());
+    req.remote = remote_;
+    keepAlive_ = message.keep_alive();
+    for (const auto& field : message) {
+      std::string name(field.name_string());
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      req.headers.emplace_back(std::move(name), std::string(field.value()));
+    }
+    req.body = std::move(message.body());
+    const auto target = message.target();
+    auto path = DecodedPath(std::string_view(target.data(), target.size()));
+    if (!path) return Refuse(400);
+    req.path = std::move(*path);
+    stream_.expires_never();
+    // The store may take its time: on the workers, never on the threads that read sockets.
+    asio::post(server_.workers, [self = shared_from_this(), req = std::move(req)]() mutable {
+      Response res = self->server_.handler(req);
+      if (self->server_.logger) self->server_.logger(req, res);
+      asio::post(self->stream_.get_executor(),
+                 [self, res = std::move(res)]() mutable { self->Write(std::move(res), self->keepAlive_); });
+    });
+  }
+
+  // A request the HTTP layer cannot take: answered, then the connection closes, as what
+  // follows on it cannot be read reliably.
+  void Refuse(int status) {
+    Request req;
+    req.method = "?";
+    req.path = "?";
+    req.remote = remote_;
+    Response res = server_.refusal(status);
+    if (server_.logger) server_.logger(req, res);
+    Write(std::move(res), false);
+  }
+
+  void Write(Response res, bool keepAlive) {
+    auto out = std::make_shared<bhttp::response<bhttp::string_body>>(static_cast<bhttp::status>(res.status), 11);
+    out->set(bhttp::field::server, "dominoes-server");
+    if (!res.contentType.empty()) out->set(bhttp::field::content_type, res.contentType);
+    for (auto& [name, value] : res.headers) out->set(name, value);
+    out->body() = std::move(res.body);
+    out->keep_alive(keepAlive);
+    out->prepare_payload();
+    stream_.expires_after(std::chrono::seconds(server_.settings.requestSeconds));
+    bhttp::async_write(stream_, *out, [self = shared_from_this(), out](beast::error_code ec, size_t) {
+      if (ec || !out->keep_alive()) return self->Close();
+      self->AwaitRequest();
+    });
+  }
+
+  void Close() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
+  }
+
+  static constexpr size_t kFirstRead = 1024;
+
+  HttpServer::Impl& server_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_{8192};
+  std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
+  std::string remote_;
+  bool perAddress_;
+  bool keepAlive_ = true;
+};
+
+}  // namespace
+
+void HttpServer::Impl::Accept() {
+  acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+    if (!ec) {
+      beast::error_code e;
+      socket.set_option(tcp::no_delay(true), e);
+      const auto endpoint = socket.remote_endpoint(e);
+      std::string address = e ? std::string() : endpoint.address().to_string();
+      const bool uncapped = std::find(settings.uncappedAddresses.begin(), settings.uncappedAddresses.end(),
+                                      address) != settings.uncappedAddresses.end();
+      if (!e && Admit(address))
+        std::make_shared<Connection>(*this, std::move(socket), std::move(address), !uncapped)->Start();
+      else
+        socket.close(e);  // over a cap: closed at once, costing nothing more
+    }
+    Accept();
+  });
+}
+
+HttpServer::HttpServer(Settings settings, Handler handler, Refusal refusal, Logger logger)
+    : impl_(std::make_unique<Impl>(std::move(settings), std::move(handler), std::move(refusal), std::move(logger))) {}
+
+HttpServer::~HttpServer() {
+  Stop();
+  impl_->workers.join();
+}
+
+
+int HttpServer::Bind() {
+  beast::error_code ec;
+  const auto address = asio::ip::make_address(impl_->settings.host, ec);
+  if (ec) return -1;
+  const tcp::endpoint endpoint(address, static_cast<unsigned short>(impl_->settings.port));
+  auto& a = impl_->acceptor;
+  a.open(endpoint.protocol(), ec);
+  if (!ec) a.set_option(asio::socket_base::reuse_address(true), ec);
+  if (!ec) a.bind(endpoint, ec);
+  if (!ec) a.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) return -1;
+  return a.local_endpoint().port();
+}
+
+bool HttpServer::Serve() {
+  if (!impl_->acceptor.is_open() || impl_->stopped) return false;
+  impl_->Accept();
+  std::vector<std::thread> more;
+  for (int i = 1; i < impl_->settings.ioThreads; ++i) more.emplace_back([this] { impl_->io.run(); });
+  impl_->serving = true;
+  impl_->io.run();
+  for (auto& t : more) t.join();
+  // Calls already with a handler finish; their answers are not waited for.
+  impl_->workers.join();
+  impl_->serving = false;
+  return true;
+}
+
+void HttpServer::Stop() {
+  if (impl_->stopped.exchange(true)) return;
+  impl_->io.stop();
+}
+
+bool HttpServer::running() const { return impl_->serving; }
+
+int HttpServer::connections() const { return impl_->open; }
+
+}  // namespace server::http
