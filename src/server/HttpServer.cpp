@@ -148,7 +148,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void OnRequest(beast::error_code ec) {
     if (ec == bhttp::error::body_limit) return Refuse(413);
     if (ec == bhttp::error::header_limit) return Refuse(431);
-    if (ec == beast::error::timeout || ec == bhttp::error::end_of_stream || ec == asio::error::eof ||
+    // A caller that went away, or took too long: nobody to answer.
+    if (ec == beast::error::timeout || ec == bhttp::error::end_of_stream || ec == bhttp::error::partial_message ||
+        ec == asio::error::eof ||
         ec == asio::error::connection_reset || ec == asio::error::operation_aborted)
       return Close();
     if (ec) return Refuse(400);
