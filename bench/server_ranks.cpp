@@ -1,4 +1,4 @@
-// A player's place and pages of the board with 10,000 and 1,000,000 players, on SQLite and on
+// A player's place and pages of the board with 10,000, 100,000 and 1,000,000 players, on SQLite and on
 // PostgreSQL (a cluster of its own in a temporary folder, when PostgreSQL is installed):
 // the median and the slowest of a fixed number of reads, with the cost at 1M beside the
 // cost at 10k. Players are seeded in bulk by SQL, the counting tree built as a store that
@@ -53,13 +53,14 @@ Figures Time(F read) {
   return {ms[ms.size() / 2], ms.back()};
 }
 
+constexpr long long kSizes[] = {10000, 100000, 1000000};
+
 struct Row {
   std::string what;
-  Figures small, large;
+  std::vector<Figures> bySize;
 };
 
-std::vector<Row> Measure(const std::string& where, bool postgres, std::vector<Row> rows, bool large) {
-  const long long players = large ? 1000000 : 10000;
+std::vector<Row> Measure(const std::string& where, bool postgres, std::vector<Row> rows, long long players) {
   auto raw = postgres ? server::OpenPostgres(where) : server::OpenSqlite(where);
   {
     auto store = server::OpenStorage(where, 1);  // migrates
@@ -92,18 +93,21 @@ std::vector<Row> Measure(const std::string& where, bool postgres, std::vector<Ro
        Time([&](int) { return store->Ranking("TheUlvarors", std::min(500000LL, players / 2), 100, false).has_value(); })},
   };
   if (rows.empty())
-    for (auto& [what, f] : figures) rows.push_back({what, f, {}});
-  else
-    for (size_t i = 0; i < figures.size(); ++i) rows[i].large = figures[i].second;
+    for (auto& [what, f] : figures) rows.push_back({what, {}});
+  for (size_t i = 0; i < figures.size(); ++i) rows[i].bySize.push_back(figures[i].second);
   return rows;
 }
 
 void Print(const char* store, const std::vector<Row>& rows) {
   std::printf("\n%s: ms per read, median (slowest of %d)\n", store, kReads);
-  std::printf("%-38s %18s %18s %8s\n", "", "10k players", "1M players", "1M/10k");
-  for (const auto& r : rows)
-    std::printf("%-38s %9.3f (%6.2f) %9.3f (%6.2f) %8.2f\n", r.what.c_str(), r.small.median, r.small.slowest,
-                r.large.median, r.large.slowest, r.large.median / r.small.median);
+  std::printf("%-38s %18s %18s %18s %8s %8s\n", "", "10k players", "100k players", "1M players", "100k/10k",
+              "1M/100k");
+  for (const auto& r : rows) {
+    const auto& f = r.bySize;
+    std::printf("%-38s %9.3f (%6.2f) %9.3f (%6.2f) %9.3f (%6.2f) %8.2f %8.2f\n", r.what.c_str(), f[0].median,
+                f[0].slowest, f[1].median, f[1].slowest, f[2].median, f[2].slowest, f[1].median / f[0].median,
+                f[2].median / f[1].median);
+  }
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ void Print(const char* store, const std::vector<Row>& rows) {
 int main() {
   for (bool postgres : {false, true}) {
     std::vector<Row> rows;
-    for (bool large : {false, true}) {
+    for (long long players : kSizes) {
       server_tests::TempDir dir("ranks");
       std::unique_ptr<server_tests::PostgresCluster> pg;
       std::string where = (dir.path() / "server.db").string();
@@ -123,7 +127,7 @@ int main() {
         }
         where = pg->url();
       }
-      rows = Measure(where, postgres, rows, large);
+      rows = Measure(where, postgres, rows, players);
     }
     Print(postgres ? "PostgreSQL" : "SQLite", rows);
   }

@@ -12,7 +12,8 @@
 namespace server {
 
 void Log(const std::string& line);
-// A line caused by `client` (an address), within that client's share of the log.
+// A line caused by `client` (an address, or a store that fails every call), within that
+// client's share of the log.
 void LogFor(const std::string& client, const std::string& line);
 // Writes the summaries of clients whose flood has ended; the server calls it now and then.
 void FlushLogSummaries(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());

@@ -88,7 +88,8 @@ class PostgresConnection : public sql::Connection {
     // The primary message only: the detail lines quote the values of the statement.
     const char* primary = PQresultErrorField(r.r, PG_DIAG_MESSAGE_PRIMARY);
     const char* state = PQresultErrorField(r.r, PG_DIAG_SQLSTATE);
-    Log(std::string("postgres: ") + (state ? state : "-") + " " +
+    // A database gone under load fails every call: its lines share one client's bound.
+    LogFor("postgres", std::string("postgres: ") + (state ? state : "-") + " " +
         Escaped(primary ? primary : PQerrorMessage(conn_)));
     // A dropped connection is opened again for the next call; its statements with it.
     if (PQstatus(conn_) != CONNECTION_OK) {

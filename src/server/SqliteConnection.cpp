@@ -39,7 +39,7 @@ class SqliteConnection : public sql::Connection {
   bool Exec(const char* fixedSql) override {
     char* msg = nullptr;
     if (sqlite3_exec(db_, fixedSql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    Log("sqlite: " + Escaped(msg ? msg : "error"));
+    LogFor("sqlite", "sqlite: " + Escaped(msg ? msg : "error"));
     sqlite3_free(msg);
     return false;
   }
@@ -84,7 +84,8 @@ class SqliteConnection : public sql::Connection {
       rows.push_back(std::move(row));
     }
     const bool done = rc == SQLITE_DONE;
-    if (!done) Log("sqlite: " + Escaped(sqlite3_errmsg(db_)));
+    // A full disk fails every call: its lines share one client's bound.
+    if (!done) LogFor("sqlite", "sqlite: " + Escaped(sqlite3_errmsg(db_)));
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     if (!done) return std::nullopt;
