@@ -36,7 +36,7 @@ constexpr int kSlow = 1000;
 constexpr int kProbes = 200;
 constexpr int kClients = 64;
 constexpr int kCallsPerClient = 200;
-constexpr int kRounds = 5;  // the three taken in turns, the median of each
+constexpr int kRounds = 5;  // the three taken in turns; the median and the best of each
 
 long RssKb() {
   std::ifstream in("/proc/self/status");
@@ -246,7 +246,7 @@ int main() {
   auto bare = Bare();
   const int barePort = bare->Bind();
   std::thread bareThread([&] { bare->Serve(); });
-  std::printf("\ncalls a second from %d keep-alive clients (%d calls each, median of %d rounds)\n", kClients,
+  std::printf("\ncalls a second from %d keep-alive clients (%d calls each, %d rounds)\n", kClients,
               kCallsPerClient, kRounds);
   std::vector<double> bares, times, tops;
   for (int round = 0; round < kRounds; ++round) {
@@ -254,13 +254,14 @@ int main() {
     times.push_back(Rate(game.server->port(), kTimePath, "", ""));
     tops.push_back(Rate(game.server->port(), WirePath(BackendOp::GetLeaderboard), topTen, ticket));
   }
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+  for (auto* v : {&bares, &times, &tops}) std::sort(v->begin(), v->end());
+  const auto show = [&](const char* what, const std::vector<double>& v) {
+    std::printf("  %-14s median %9.0f (%3.0f%% of bare)   best %9.0f (%3.0f%% of bare)\n", what, v[v.size() / 2],
+                100 * v[v.size() / 2] / bares[bares.size() / 2], v.back(), 100 * v.back() / bares.back());
   };
-  const double bareRate = median(bares), timeRate = median(times), topRate = median(tops);
-  std::printf("  bare endpoint %9.0f\n  time          %9.0f  (%.0f%% of bare)\n  top ten       %9.0f  (%.0f%% of bare)\n",
-              bareRate, timeRate, 100 * timeRate / bareRate, topRate, 100 * topRate / bareRate);
+  show("bare endpoint", bares);
+  show("time", times);
+  show("top ten", tops);
   bare->Stop();
   bareThread.join();
   return 0;

@@ -93,9 +93,12 @@ Outcome<std::string> GameService::Authenticate(const std::string& ticket) {
   if (ticket.size() != 64 ||
       !std::all_of(ticket.begin(), ticket.end(), [](unsigned char c) { return std::isxdigit(c); }))
     return NotAuthenticated();
-  auto player = storage_.SessionPlayer(Sha256Hex(ticket), NowSeconds());
+  const std::string hash = Sha256Hex(ticket);
+  if (auto known = sessions_.Find(hash)) return *known;
+  auto player = storage_.SessionPlayer(hash, NowSeconds());
   if (!player) return StoreFailed();
   if (player->empty()) return NotAuthenticated();
+  sessions_.Keep(hash, *player);
   return *player;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "server/SessionCache.h"
 #include "server/Storage.h"
 
 namespace server {
@@ -79,6 +80,7 @@ class GameService {
   Storage& storage_;
   Settings settings_;
   std::atomic<long long> lastSerial_{0};
+  SessionCache sessions_;
 };
 
 // Error answers the client knows.
