@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerHttpFixture.h"
+#include "server/SessionCache.h"
 
 using namespace server_tests;
 
@@ -90,6 +91,15 @@ TEST_F(ServerHttpTest, ANewLoginEndsThePlayersOldestSessionsOnly) {
   EXPECT_EQ(status, (std::vector<int>{401, 401, 401, 200, 200, 200, 200}));
   auto [other, otherTicket] = Login("device-other");
   EXPECT_EQ(Call(BackendOp::GetLeaderboard, body, tickets.back())->status, 200) << "another player's login";
+}
+
+TEST(SessionCache, ATicketIsTrustedForAFewSecondsOnlyThenAskedAgain) {
+  server::SessionCache cache;
+  const auto t0 = server::SessionCache::Clock::now();
+  cache.Keep("hash", "PLAYER", t0);
+  EXPECT_EQ(cache.Find("hash", t0 + std::chrono::seconds(4)).value_or("?"), "PLAYER");
+  EXPECT_FALSE(cache.Find("hash", t0 + std::chrono::seconds(6))) << "a session ended elsewhere serves no longer";
+  EXPECT_FALSE(cache.Find("other", t0));
 }
 
 }  // namespace
