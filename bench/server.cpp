@@ -54,7 +54,9 @@ enum class Op { Login, Upload, Leaderboard, Time };
 
 std::string Body(Op op, int client, const std::string& record) {
   switch (op) {
-    case Op::Login: return json{{"AndroidDeviceId", "bench-" + std::to_string(client)}, {"CreateAccount", true}}.dump();
+    // Devices of their own: a login ends the oldest sessions of its player, and the other
+    // calls use the tickets of the "bench-" devices.
+    case Op::Login: return json{{"AndroidDeviceId", "bench-login-" + std::to_string(client)}, {"CreateAccount", true}}.dump();
     case Op::Upload: return json{{"Data", {{"GameData", record}}}}.dump();
     case Op::Time: return {};
     case Op::Leaderboard:

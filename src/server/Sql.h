@@ -149,14 +149,16 @@ inline const char* Text(Stmt s) {
     case Stmt::SetAvatar: return "UPDATE accounts SET avatar_url = $1 WHERE id = $2";
     case Stmt::Ranking:
       // Highest first; among equal values the one that got there first. From the place of
-      // ($4, $5) on, so that a deep page starts where the counting tree found it.
+      // ($4, $5) on, so that a deep page starts where the counting tree found it. The plain
+      // bound on inv tells the planner that the bound keeps many rows (it takes one on a pair
+      // for a handful, and would sort the whole board instead of walking its index).
       return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
-             "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 AND (s.inv, s.serial) >= ($4, $5) "
-             "ORDER BY s.inv, s.serial, s.player_id LIMIT $2 OFFSET $3";
+             "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 AND s.inv >= $4 AND "
+             "(s.inv, s.serial) >= ($4, $5) ORDER BY s.inv, s.serial, s.player_id LIMIT $2 OFFSET $3";
     case Stmt::RankingStatistics:
       // Every statistic of the players on one page of the ranking, in one round trip.
       return "SELECT s.player_id, s.name, s.value FROM statistics s JOIN (SELECT player_id FROM statistics "
-             "WHERE name = $1 AND (inv, serial) >= ($4, $5) ORDER BY inv, serial, player_id LIMIT $2 OFFSET $3) page "
+             "WHERE name = $1 AND inv >= $4 AND (inv, serial) >= ($4, $5) ORDER BY inv, serial, player_id LIMIT $2 OFFSET $3) page "
              "ON page.player_id = s.player_id ORDER BY s.player_id, s.name";
     case Stmt::OwnValue: return "SELECT value, serial FROM statistics WHERE name = $1 AND player_id = $2";
     case Stmt::AheadInNode:
