@@ -86,7 +86,6 @@ GameServer::GameServer(Storage& storage, ServerOptions options)
   http::Settings s;
   s.host = options_.host;
   s.port = options_.port;
-  s.ioThreads = std::max(1, options_.ioThreads);
   s.workers = std::max(1, options_.workers);
   s.maxBody = options_.maxBody;
   s.requestSeconds = options_.requestSeconds;
@@ -134,8 +133,14 @@ http::Response GameServer::Handle(const http::Request& req) {
 }
 
 template <class Req, class R>
-void GameServer::Route(BackendOp op, Outcome<R> (GameService::*serve)(const std::string&, const Req&)) {
-  posts_[WirePath(op)] = [this, serve](const http::Request& req) { return Serve(req, serve); };
+void GameServer::Route(BackendOp op, Outcome<R> (GameService::*serve)(const std::string&, const Req&),
+                       bool changesBoards) {
+  posts_[WirePath(op)] = [this, serve, changesBoards](const http::Request& req) {
+    http::Response res = Serve(req, serve);
+    // A post, a name or an avatar of this server's players shows on its boards at once.
+    if (changesBoards && res.status == 200) boards_.Clear();
+    return res;
+  };
 }
 
 void GameServer::Routes() {
@@ -143,23 +148,42 @@ void GameServer::Routes() {
   Route(BackendOp::GetPlayerProfile, &GameService::GetPlayerProfile);
   Route(BackendOp::GetUserData, &GameService::GetUserData);
   Route(BackendOp::UpdateUserData, &GameService::UpdateUserData);
-  Route(BackendOp::UpdatePlayerStatistics, &GameService::UpdatePlayerStatistics);
-  Route(BackendOp::UpdateUserTitleDisplayName, &GameService::UpdateUserTitleDisplayName);
-  Route(BackendOp::UpdateAvatarUrl, &GameService::UpdateAvatarUrl);
-  Route(BackendOp::GetLeaderboard, &GameService::GetLeaderboard);
+  Route(BackendOp::UpdatePlayerStatistics, &GameService::UpdatePlayerStatistics, true);
+  Route(BackendOp::UpdateUserTitleDisplayName, &GameService::UpdateUserTitleDisplayName, true);
+  Route(BackendOp::UpdateAvatarUrl, &GameService::UpdateAvatarUrl, true);
+  posts_[WirePath(BackendOp::GetLeaderboard)] = [this](const http::Request& req) { return Board(req); };
   Route(BackendOp::GetLeaderboardAroundPlayer, &GameService::GetLeaderboardAroundPlayer);
+}
+
+std::variant<std::string, http::Response> GameServer::Caller(const http::Request& req) {
+  const std::string ticket = req.Header(kTicketHeader);
+  auto caller = service_.Authenticate(ticket);
+  if (const auto* e = std::get_if<BackendError>(&caller)) return Answer(*e);
+  if (!perTicket_.Allow(Sha256Hex(ticket))) return Answer(TooMany());
+  return std::get<std::string>(caller);
 }
 
 template <class Req, class R>
 http::Response GameServer::Serve(const http::Request& req,
                                  Outcome<R> (GameService::*serve)(const std::string&, const Req&)) {
-  const std::string ticket = req.Header(kTicketHeader);
-  auto caller = service_.Authenticate(ticket);
-  if (const auto* e = std::get_if<BackendError>(&caller)) return Answer(*e);
-  if (!perTicket_.Allow(Sha256Hex(ticket))) return Answer(TooMany());
+  auto caller = Caller(req);
+  if (auto* refused = std::get_if<http::Response>(&caller)) return std::move(*refused);
   auto request = Parse<Req>(req);
   if (auto* refused = std::get_if<http::Response>(&request)) return std::move(*refused);
   return Answer((service_.*serve)(std::get<std::string>(caller), std::get<Req>(request)));
+}
+
+http::Response GameServer::Board(const http::Request& req) {
+  // A page of a board is the same for every caller, and the game reads the top ten at every
+  // visit of the menu: a page read within the last second is answered as it was.
+  auto caller = Caller(req);
+  if (auto* refused = std::get_if<http::Response>(&caller)) return std::move(*refused);
+  if (auto kept = boards_.Find(req.body)) return http::Response{200, "application/json", std::move(*kept), {}};
+  auto request = Parse<GetLeaderboardRequest>(req);
+  if (auto* refused = std::get_if<http::Response>(&request)) return std::move(*refused);
+  http::Response res = Answer(service_.GetLeaderboard(std::get<std::string>(caller), std::get<GetLeaderboardRequest>(request)));
+  if (res.status == 200) boards_.Keep(req.body, res.body);
+  return res;
 }
 
 http::Response GameServer::Login(const http::Request& req) {

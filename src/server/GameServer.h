@@ -11,20 +11,21 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "server/GameService.h"
 #include "server/HttpServer.h"
 #include "server/RateLimiter.h"
 #include "server/StaticFiles.h"
+#include "server/TimedCache.h"
 
 namespace server {
 
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free port
-  int workers = 8;  // threads that serve calls; connections cost none
-  int ioThreads = 2;  // threads that read and write every connection
+  int workers = 8;  // threads that read, serve and answer calls; connections cost none
   int maxConnections = 20000;
   int maxConnectionsPerAddress = 256;
   int requestSeconds = 10;  // for a request's head and body, from its first byte
@@ -60,9 +61,14 @@ class GameServer {
 
  private:
   void Routes();
+  // `changesBoards`: a call that succeeds makes the boards' pages kept here stale.
   template <class Req, class R>
   void Route(engine::backend::BackendOp op,
-             engine::backend::Outcome<R> (GameService::*serve)(const std::string&, const Req&));
+             engine::backend::Outcome<R> (GameService::*serve)(const std::string&, const Req&),
+             bool changesBoards = false);
+  // The player of the call's ticket, or the answer that refuses it.
+  std::variant<std::string, http::Response> Caller(const http::Request& req);
+  http::Response Board(const http::Request& req);
   http::Response Handle(const http::Request& req);
   template <class Req, class R>
   http::Response Serve(const http::Request& req,
@@ -78,6 +84,7 @@ class GameServer {
   RateLimiter perAddress_, perTicket_;
   StaticFiles files_;
   std::unordered_map<std::string, std::function<http::Response(const http::Request&)>> posts_;  // by path
+  TimedCache boards_{std::chrono::seconds(1), 1000};  // request body -> answer
   bool ok_ = true;
   std::unique_ptr<http::HttpServer> http_;
   int port_ = -1;

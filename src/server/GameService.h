@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "server/SessionCache.h"
+#include "server/TimedCache.h"
 #include "server/Storage.h"
 
 namespace server {
@@ -80,7 +80,7 @@ class GameService {
   Storage& storage_;
   Settings settings_;
   std::atomic<long long> lastSerial_{0};
-  SessionCache sessions_;
+  TimedCache sessions_{std::chrono::seconds(5)};  // ticket hash -> player
 };
 
 // Error answers the client knows.

@@ -63,9 +63,20 @@ struct HttpServer::Impl {
       : settings(std::move(s)),
         handler(std::move(h)),
         refusal(std::move(r)),
-        logger(std::move(l)),
-        workers(static_cast<size_t>(std::max(1, settings.workers))),
-        acceptor(io) {}
+        logger(std::move(l)) {
+    for (int i = 0; i < std::max(1, settings.workers); ++i) {
+      loops.push_back(std::make_unique<asio::io_context>());
+      // A loop without connections yet waits for them instead of returning.
+      keepRunning.push_back(asio::make_work_guard(*loops.back()));
+    }
+    acceptor = std::make_unique<tcp::acceptor>(*loops.front());
+  }
+  ~Impl() {
+    // The acceptor first, then each loop with the connections it still holds.
+    acceptor.reset();
+    keepRunning.clear();
+    while (!loops.empty()) loops.pop_back();
+  }
 
   // Counts a new connection from `address`; false when a cap is reached.
   bool Admit(const std::string& address) {
@@ -105,9 +116,12 @@ struct HttpServer::Impl {
   std::atomic<bool> serving{false}, stopped{false};
   std::mutex mutex;
   std::unordered_map<std::string, int> perAddress;
-  asio::io_context io;
-  asio::thread_pool workers;
-  tcp::acceptor acceptor;
+  // One loop a thread: a connection lives on one loop, and its calls are served on that
+  // loop's thread, with no hand-over between threads on the way.
+  std::vector<std::unique_ptr<asio::io_context>> loops;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+  std::unique_ptr<tcp::acceptor> acceptor;
+  size_t next = 0;
 };
 
 namespace {
@@ -119,6 +133,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   ~Connection() { server_.Release(remote_, perAddress_); }
 
   void Start() { AwaitRequest(); }
+  auto executor() { return stream_.get_executor(); }
 
  private:
   // An idle keep-alive connection waits for the first byte of its next request.
@@ -170,13 +185,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!path) return Refuse(400);
     req.path = std::move(*path);
     stream_.expires_never();
-    // The store may take its time: on the workers, never on the threads that read sockets.
-    asio::post(server_.workers, [self = shared_from_this(), req = std::move(req)]() mutable {
-      Response res = self->server_.handler(req);
-      if (self->server_.logger) self->server_.logger(req, res);
-      asio::post(self->stream_.get_executor(),
-                 [self, res = std::move(res)]() mutable { self->Write(std::move(res), self->keepAlive_); });
-    });
+    // Served here, on this connection's loop: while a call waits for the store, the other
+    // loops go on reading, answering and timing out everyone else's connections.
+    Response res = server_.handler(req);
+    if (server_.logger) server_.logger(req, res);
+    Write(std::move(res), keepAlive_);
   }
 
   // A request the HTTP layer cannot take: answered, then the connection closes, as what
@@ -226,8 +239,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 void HttpServer::Impl::Accept() {
-  acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
-    if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+  auto& loop = *loops[next++ % loops.size()];
+  acceptor->async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
     if (!ec) {
       beast::error_code e;
       socket.set_option(tcp::no_delay(true), e);
@@ -235,8 +249,11 @@ void HttpServer::Impl::Accept() {
       std::string address = e ? std::string() : endpoint.address().to_string();
       const bool uncapped = std::find(settings.uncappedAddresses.begin(), settings.uncappedAddresses.end(),
                                       address) != settings.uncappedAddresses.end();
-      if (!e && Admit(address))
-        std::make_shared<Connection>(*this, std::move(socket), std::move(address), !uncapped)->Start();
+      if (!e && Admit(address)) {
+        // Started on its own loop's thread, the only one that ever touches it.
+        auto c = std::make_shared<Connection>(*this, std::move(socket), std::move(address), !uncapped);
+        asio::post(c->executor(), [c] { c->Start(); });
+      }
       else
         socket.close(e);  // over a cap: closed at once, costing nothing more
     }
@@ -247,10 +264,7 @@ void HttpServer::Impl::Accept() {
 HttpServer::HttpServer(Settings settings, Handler handler, Refusal refusal, Logger logger)
     : impl_(std::make_unique<Impl>(std::move(settings), std::move(handler), std::move(refusal), std::move(logger))) {}
 
-HttpServer::~HttpServer() {
-  Stop();
-  impl_->workers.join();
-}
+HttpServer::~HttpServer() { Stop(); }
 
 
 int HttpServer::Bind() {
@@ -258,7 +272,7 @@ int HttpServer::Bind() {
   const auto address = asio::ip::make_address(impl_->settings.host, ec);
   if (ec) return -1;
   const tcp::endpoint endpoint(address, static_cast<unsigned short>(impl_->settings.port));
-  auto& a = impl_->acceptor;
+  auto& a = *impl_->acceptor;
   a.open(endpoint.protocol(), ec);
   if (!ec) a.set_option(asio::socket_base::reuse_address(true), ec);
   if (!ec) a.bind(endpoint, ec);
@@ -268,22 +282,21 @@ int HttpServer::Bind() {
 }
 
 bool HttpServer::Serve() {
-  if (!impl_->acceptor.is_open() || impl_->stopped) return false;
+  if (!impl_->acceptor->is_open() || impl_->stopped) return false;
   impl_->Accept();
   std::vector<std::thread> more;
-  for (int i = 1; i < impl_->settings.ioThreads; ++i) more.emplace_back([this] { impl_->io.run(); });
+  for (size_t i = 1; i < impl_->loops.size(); ++i) more.emplace_back([this, i] { impl_->loops[i]->run(); });
   impl_->serving = true;
-  impl_->io.run();
+  impl_->loops.front()->run();
+  // Calls already with a handler finish before their loops return.
   for (auto& t : more) t.join();
-  // Calls already with a handler finish; their answers are not waited for.
-  impl_->workers.join();
   impl_->serving = false;
   return true;
 }
 
 void HttpServer::Stop() {
   if (impl_->stopped.exchange(true)) return;
-  impl_->io.stop();
+  for (auto& loop : impl_->loops) loop->stop();
 }
 
 bool HttpServer::running() const { return impl_->serving; }

@@ -1,8 +1,9 @@
 #pragma once
-// The server's HTTP layer, event-driven on Boost.Asio and Boost.Beast: a few threads wait on
-// every socket at once, so an idle or slow connection costs a socket and its buffers, never
-// a thread. Handlers run on a pool of their own, so a slow store call never holds up the
-// reading of other players' calls. A request's head and body must arrive within
+// The server's HTTP layer, event-driven on Boost.Asio and Boost.Beast: `workers` threads each
+// run a loop that waits on its share of the sockets at once, so an idle or slow connection
+// costs a socket and its buffers, never a thread. A call is served on its connection's loop
+// (no hand-over between threads); while it waits for the store, the other loops go on with
+// everyone else's connections. A request's head and body must arrive within
 // `requestSeconds` of its first byte (a slow sender cannot hold a connection open by
 // dribbling); a keep-alive connection idle for `idleSeconds` is closed; connections are
 // capped per address and in all, and past a cap a new connection is closed at once.
@@ -36,8 +37,7 @@ struct Response {
 struct Settings {
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free port
-  int ioThreads = 2;
-  int workers = 8;
+  int workers = 8;  // threads, each with its loop
   size_t maxBody = 256 * 1024;
   size_t maxHead = 16 * 1024;
   int requestSeconds = 10;

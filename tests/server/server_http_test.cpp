@@ -95,6 +95,22 @@ TEST_F(ServerHttpTest, TheTimeEndpointAnswersUtcAsIso8601) {
   EXPECT_LE(std::llabs(diff), 5);
 }
 
+TEST_F(ServerHttpTest, APostOrANameChangeShowsOnTheBoardAtOnceThoughPagesAreKept) {
+  auto [id, ticket] = Login("device-fay");
+  const std::string top = R"({"StatisticName":"TheUlvarors","MaxResultsCount":10})";
+  const auto board = [&] {
+    auto res = Call(BackendOp::GetLeaderboard, top, ticket);
+    return res && res->status == 200 ? json::parse(res->body)["Leaderboard"] : json();
+  };
+  EXPECT_TRUE(board().empty());
+  ASSERT_EQ(Call(BackendOp::UpdatePlayerStatistics, R"({"Statistics":[{"StatisticName":"TheUlvarors","Value":3}]})",
+                 ticket)->status, 200);
+  ASSERT_EQ(board().size(), 1u);
+  EXPECT_EQ(board()[0]["StatValue"], 3);
+  ASSERT_EQ(Call(BackendOp::UpdateUserTitleDisplayName, R"({"DisplayName":"Fay"})", ticket)->status, 200);
+  EXPECT_EQ(board()[0]["DisplayName"], "Fay");
+}
+
 class RateLimitedServerTest : public ServerHttpTest {
   server::ServerOptions Options() override {
     auto o = InProcessServer::Quiet();

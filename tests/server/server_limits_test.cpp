@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerHttpFixture.h"
-#include "server/SessionCache.h"
+#include "server/TimedCache.h"
 
 using namespace server_tests;
 
@@ -93,13 +93,18 @@ TEST_F(ServerHttpTest, ANewLoginEndsThePlayersOldestSessionsOnly) {
   EXPECT_EQ(Call(BackendOp::GetLeaderboard, body, tickets.back())->status, 200) << "another player's login";
 }
 
-TEST(SessionCache, ATicketIsTrustedForAFewSecondsOnlyThenAskedAgain) {
-  server::SessionCache cache;
-  const auto t0 = server::SessionCache::Clock::now();
+TEST(TimedCache, AnAnswerIsTrustedForItsTimeOnlyThenAskedAgain) {
+  server::TimedCache cache(std::chrono::seconds(5), 2);
+  const auto t0 = server::TimedCache::Clock::now();
   cache.Keep("hash", "PLAYER", t0);
   EXPECT_EQ(cache.Find("hash", t0 + std::chrono::seconds(4)).value_or("?"), "PLAYER");
   EXPECT_FALSE(cache.Find("hash", t0 + std::chrono::seconds(6))) << "a session ended elsewhere serves no longer";
   EXPECT_FALSE(cache.Find("other", t0));
+  cache.Keep("a", "1", t0);
+  cache.Keep("b", "2", t0);  // past its size: starts again
+  EXPECT_FALSE(cache.Find("hash", t0));
+  cache.Clear();
+  EXPECT_FALSE(cache.Find("b", t0));
 }
 
 }  // namespace
