@@ -72,10 +72,11 @@ struct HttpServer::Impl {
     acceptor = std::make_unique<tcp::acceptor>(*loops.front());
   }
   ~Impl() {
-    // The acceptor first, then each loop with the connections it still holds.
+    // The acceptor first, then each loop with the connections it still holds; the first loop
+    // before the others, as an accept it still holds names a socket of another loop.
     acceptor.reset();
     keepRunning.clear();
-    while (!loops.empty()) loops.pop_back();
+    for (auto& loop : loops) loop.reset();
   }
 
   // Counts a new connection from `address`; false when a cap is reached.
