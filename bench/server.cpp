@@ -35,18 +35,8 @@ std::unique_ptr<Site> Open(const std::string& where) {
   auto site = std::make_unique<Site>();
   site->store = server::OpenStorage(where, 16);
   if (!site->store) return nullptr;
-  // A board worth reading: players with streaks, as a live game would have.
-  for (int i = 0; i < kSeededPlayers; ++i) {
-    const std::string id = "SEED" + std::to_string(i);
-    site->store->Login("seed-device-" + std::to_string(i), id, true, "JO", "t");
-    site->store->SetDisplayName(id, "Player" + std::to_string(i));
-    site->store->PutStatistics(id, {StatisticUpdate{"TheUlvarors", i % 97, {}}}, i);
-  }
-  server::ServerOptions o;
-  o.workers = 80;  // each keep-alive connection holds a worker
-  o.callsPerSecondPerAddress = 0;
-  o.callsPerSecondPerTicket = 0;
-  site->server = std::make_unique<server_tests::InProcessServer>(*site->store, o);
+  server_tests::SeedBoard(*site->store, kSeededPlayers);
+  site->server = std::make_unique<server_tests::InProcessServer>(*site->store, server_tests::Unlimited());
   httplib::Client c(site->server->url());
   c.set_tcp_nodelay(true);
   for (int i = 0; i < 64; ++i) {
@@ -64,7 +54,9 @@ enum class Op { Login, Upload, Leaderboard, Time };
 
 std::string Body(Op op, int client, const std::string& record) {
   switch (op) {
-    case Op::Login: return json{{"AndroidDeviceId", "bench-" + std::to_string(client)}, {"CreateAccount", true}}.dump();
+    // Devices of their own: a login ends the oldest sessions of its player, and the other
+    // calls use the tickets of the "bench-" devices.
+    case Op::Login: return json{{"AndroidDeviceId", "bench-login-" + std::to_string(client)}, {"CreateAccount", true}}.dump();
     case Op::Upload: return json{{"Data", {{"GameData", record}}}}.dump();
     case Op::Time: return {};
     case Op::Leaderboard:

@@ -1,14 +1,13 @@
 #include "server/GameServer.h"
 
-#include <httplib.h>
-
-#include <dirent.h>
+#include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 
-#include <atomic>
+#include <algorithm>
+#include <thread>
 
 #include "platform/backend/wire_json.h"
+#include "server/BodyChecks.h"
 #include "server/Crypto.h"
 #include "server/Log.h"
 
@@ -19,68 +18,55 @@ using nlohmann::json;
 
 namespace {
 
-void Answer(httplib::Response& res, const BackendError& e) {
-  res.status = e.HttpCode > 0 ? e.HttpCode : 500;
-  res.set_content(json(e).dump(), "application/json");
+http::Response Answer(const BackendError& e) {
+  return http::Response{e.HttpCode > 0 ? e.HttpCode : 500, "application/json", json(e).dump(), {}};
 }
 
 template <class R>
-void Answer(httplib::Response& res, const Outcome<R>& outcome) {
-  if (const auto* e = std::get_if<BackendError>(&outcome)) return Answer(res, *e);
-  res.status = 200;
-  res.set_content(json(std::get<R>(outcome)).dump(), "application/json");
+http::Response Answer(const Outcome<R>& outcome) {
+  if (const auto* e = std::get_if<BackendError>(&outcome)) return Answer(*e);
+  return http::Response{200, "application/json", json(std::get<R>(outcome)).dump(), {}};
 }
 
-// The request type from the body; an error answer when it is not the right JSON.
+// The request type from the body, or the answer that refuses it.
 template <class Req>
-std::optional<Req> Parse(const httplib::Request& req, httplib::Response& res) {
+std::variant<Req, http::Response> Parse(const http::Request& req) {
   try {
     const json body = json::parse(req.body);
     if (!body.is_object()) throw std::invalid_argument("not an object");
+    if (auto fault = BodyFault(body)) return Answer(InvalidParams(*fault));
     return body.get<Req>();
   } catch (const std::exception&) {
-    Answer(res, InvalidParams("the body is not a JSON object of the request's fields"));
-    return std::nullopt;
+    return Answer(InvalidParams("the body is not a JSON object of the request's fields"));
   }
 }
 
-std::string Country(const httplib::Request& req) {
-  const std::string c = req.get_header_value("X-Country-Code");
+std::string Country(const http::Request& req) {
+  const std::string c = req.Header("X-Country-Code");
   if (c.size() == 2 && std::isupper(static_cast<unsigned char>(c[0])) && std::isupper(static_cast<unsigned char>(c[1])))
     return c;
   return {};
 }
 
-const char* StatusText(int status) {
+BackendError TooMany() { return BackendError{429, "TooManyRequests", "slow down"}; }
+
+http::Response Refused(int status) {
   switch (status) {
-    case 404: return "no such operation";
-    case 405: return "method not allowed";
-    case 413: return "the request body is too large";
-    case 414: return "the request line is too long";
-    default: return "the request could not be served";
+    case 404: return Answer(BackendError{404, "InvalidRequest", "no such operation"});
+    case 405: return Answer(BackendError{405, "InvalidRequest", "method not allowed"});
+    case 413: return Answer(BackendError{413, "InvalidParams", "the request body is too large"});
+    case 431: return Answer(BackendError{431, "InvalidRequest", "the request head is too large"});
+    default: return Answer(BackendError{status, "InvalidRequest", "the request could not be read"});
   }
 }
 
-// The HTTP library listens with a backlog of 5: a burst of players connecting at once would
-// have their connections dropped and retried a second later. Listening again on the same
-// socket raises the backlog; the library does not hand out its socket, so find it by port.
-void WidenBacklog(int port) {
-  DIR* fds = opendir("/proc/self/fd");
-  if (!fds) return;
-  while (const dirent* e = readdir(fds)) {
-    const int fd = std::atoi(e->d_name);
-    int listening = 0;
-    socklen_t len = sizeof listening;
-    if (fd <= 2 || getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening) continue;
-    sockaddr_storage addr{};
-    socklen_t alen = sizeof addr;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &alen) != 0) continue;
-    const int bound = addr.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port)
-                      : addr.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port)
-                                                   : -1;
-    if (bound == port) ::listen(fd, SOMAXCONN);
-  }
-  closedir(fds);
+// An IP address in its one canonical text, or empty when `text` is none.
+std::string CanonicalAddress(const std::string& text) {
+  unsigned char raw[sizeof(in6_addr)];
+  char out[INET6_ADDRSTRLEN];
+  if (inet_pton(AF_INET, text.c_str(), raw) == 1 && inet_ntop(AF_INET, raw, out, sizeof out)) return out;
+  if (inet_pton(AF_INET6, text.c_str(), raw) == 1 && inet_ntop(AF_INET6, raw, out, sizeof out)) return out;
+  return {};
 }
 
 }  // namespace
@@ -90,93 +76,164 @@ GameServer::GameServer(Storage& storage, ServerOptions options)
       service_(storage, options_.service),
       perAddress_(options_.callsPerSecondPerAddress, options_.burstPerAddress),
       perTicket_(options_.callsPerSecondPerTicket, options_.burstPerTicket),
-      http_(std::make_unique<httplib::Server>()) {
-  auto& s = *http_;
-  const size_t workers = static_cast<size_t>(std::max(1, options_.workers));
-  s.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-  // Without it keep-alive calls wait on Nagle's algorithm and run 200 times slower.
-  s.set_tcp_nodelay(true);
-  s.set_payload_max_length(options_.maxBody);
-  s.set_read_timeout(5);
-  s.set_write_timeout(5);
-  s.set_keep_alive_timeout(2);
-  s.set_keep_alive_max_count(1000);
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    if (perAddress_.Allow("a:" + req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-    Answer(res, BackendError{429, "TooManyRequests", "slow down"});
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  s.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-    // Our own answers carry their JSON already; fill in those the HTTP layer made.
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    Answer(res, BackendError{res.status, res.status == 413 ? "InvalidParams" : "InvalidRequest", StatusText(res.status)});
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    Answer(res, BackendError{500, "InternalServerError", "the call failed"});
-  });
-  s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    // Never the headers or the body: they carry tickets and device ids.
-    if (options_.logEveryCall || res.status >= 400)
-      Log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
-  });
+      files_(options_.webRoot) {
+  ok_ = files_.ok();
+  for (auto& proxy : options_.trustedProxies) {
+    proxy = CanonicalAddress(proxy);
+    ok_ = ok_ && !proxy.empty();
+  }
   Routes();
+  http::Settings s;
+  s.host = options_.host;
+  s.port = options_.port;
+  s.workers = std::max(1, options_.workers);
+  s.maxBody = options_.maxBody;
+  s.requestSeconds = options_.requestSeconds;
+  s.idleSeconds = options_.idleSeconds;
+  s.maxConnections = options_.maxConnections;
+  s.maxConnectionsPerAddress = options_.maxConnectionsPerAddress;
+  s.uncappedAddresses = options_.trustedProxies;
+  http_ = std::make_unique<http::HttpServer>(
+      s, [this](const http::Request& req) { return Handle(req); }, Refused,
+      [this](const http::Request& req, const http::Response& res) {
+        // Never the headers or the body: they carry tickets and device ids.
+        if (!options_.logEveryCall && res.status < 400) return;
+        const std::string client = Client(req);
+        LogFor(client, Escaped(client, 64) + " " + Escaped(req.method, 16) + " " + Escaped(req.path, 128) + " " +
+                           std::to_string(res.status));
+      });
 }
 
 GameServer::~GameServer() = default;
 
+std::string GameServer::Client(const http::Request& req) const {
+  const auto& trusted = options_.trustedProxies;
+  if (trusted.empty() || std::find(trusted.begin(), trusted.end(), CanonicalAddress(req.remote)) == trusted.end())
+    return req.remote;
+  // The proxy appends the address it saw: the last entry, whatever the caller put before it.
+  const std::string forwarded = req.Header("X-Forwarded-For");
+  const size_t comma = forwarded.rfind(',');
+  std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+  last.erase(0, last.find_first_not_of(" \t"));
+  last.erase(last.find_last_not_of(" \t") + 1);
+  const std::string address = CanonicalAddress(last);
+  return address.empty() ? req.remote : address;
+}
+
+http::Response GameServer::Handle(const http::Request& req) {
+  // The body has been read whole by now, so the next call on the connection is whole too.
+  if (!perAddress_.Allow("a:" + Client(req))) return Answer(TooMany());
+  if (req.method == "GET") {
+    if (req.path == kTimePath) return http::Response{200, "text/plain", NowIso8601(), {{"Cache-Control", "no-store"}}};
+    return files_.enabled() ? File(req) : Refused(404);
+  }
+  if (req.method != "POST") return Refused(405);
+  const auto route = posts_.find(req.path);
+  return route == posts_.end() ? Refused(404) : route->second(req);
+}
+
 template <class Req, class R>
-void GameServer::Route(BackendOp op, Outcome<R> (GameService::*serve)(const std::string&, const Req&)) {
-  http_->Post(WirePath(op), [this, serve](const httplib::Request& req, httplib::Response& res) {
-    const std::string ticket = req.get_header_value(kTicketHeader);
-    auto caller = service_.Authenticate(ticket);
-    if (const auto* e = std::get_if<BackendError>(&caller)) return Answer(res, *e);
-    if (!perTicket_.Allow(Sha256Hex(ticket))) return Answer(res, BackendError{429, "TooManyRequests", "slow down"});
-    auto request = Parse<Req>(req, res);
-    if (!request) return;
-    Answer(res, (service_.*serve)(std::get<std::string>(caller), *request));
-  });
+void GameServer::Route(BackendOp op, Outcome<R> (GameService::*serve)(const std::string&, const Req&),
+                       bool changesBoards) {
+  posts_[WirePath(op)] = [this, serve, changesBoards](const http::Request& req) {
+    http::Response res = Serve(req, serve);
+    // A post, a name or an avatar of this server's players shows on its boards at once.
+    if (changesBoards && res.status == 200) boards_.Clear();
+    return res;
+  };
 }
 
 void GameServer::Routes() {
-  http_->Post(WirePath(BackendOp::Login), [this](const httplib::Request& req, httplib::Response& res) {
-    auto request = Parse<LoginWithAndroidDeviceIDRequest>(req, res);
-    if (!request) return;
-    auto answer = service_.Login(*request, Country(req));
-    if (const auto* e = std::get_if<BackendError>(&answer)) return Answer(res, *e);
-    const auto& a = std::get<GameService::LoginAnswer>(answer);
-    json body = a.result;
-    body[kTicketMember] = a.ticket;
-    res.set_content(body.dump(), "application/json");
-    // Now and then, forget sessions past their time.
-    static std::atomic<unsigned> logins{0};
-    if (logins++ % 1024 == 0) service_.DropExpiredSessions();
-  });
+  posts_[WirePath(BackendOp::Login)] = [this](const http::Request& req) { return Login(req); };
   Route(BackendOp::GetPlayerProfile, &GameService::GetPlayerProfile);
   Route(BackendOp::GetUserData, &GameService::GetUserData);
   Route(BackendOp::UpdateUserData, &GameService::UpdateUserData);
-  Route(BackendOp::UpdatePlayerStatistics, &GameService::UpdatePlayerStatistics);
-  Route(BackendOp::UpdateUserTitleDisplayName, &GameService::UpdateUserTitleDisplayName);
-  Route(BackendOp::UpdateAvatarUrl, &GameService::UpdateAvatarUrl);
-  Route(BackendOp::GetLeaderboard, &GameService::GetLeaderboard);
+  Route(BackendOp::UpdatePlayerStatistics, &GameService::UpdatePlayerStatistics, true);
+  Route(BackendOp::UpdateUserTitleDisplayName, &GameService::UpdateUserTitleDisplayName, true);
+  Route(BackendOp::UpdateAvatarUrl, &GameService::UpdateAvatarUrl, true);
+  posts_[WirePath(BackendOp::GetLeaderboard)] = [this](const http::Request& req) { return Board(req); };
   Route(BackendOp::GetLeaderboardAroundPlayer, &GameService::GetLeaderboardAroundPlayer);
-  http_->Get(kTimePath, [](const httplib::Request&, httplib::Response& res) {
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(NowIso8601(), "text/plain");
-  });
+}
+
+std::variant<std::string, http::Response> GameServer::Caller(const http::Request& req) {
+  const std::string ticket = req.Header(kTicketHeader);
+  auto caller = service_.Authenticate(ticket);
+  if (const auto* e = std::get_if<BackendError>(&caller)) return Answer(*e);
+  if (!perTicket_.Allow(Sha256Hex(ticket))) return Answer(TooMany());
+  return std::get<std::string>(caller);
+}
+
+template <class Req, class R>
+http::Response GameServer::Serve(const http::Request& req,
+                                 Outcome<R> (GameService::*serve)(const std::string&, const Req&)) {
+  auto caller = Caller(req);
+  if (auto* refused = std::get_if<http::Response>(&caller)) return std::move(*refused);
+  auto request = Parse<Req>(req);
+  if (auto* refused = std::get_if<http::Response>(&request)) return std::move(*refused);
+  return Answer((service_.*serve)(std::get<std::string>(caller), std::get<Req>(request)));
+}
+
+http::Response GameServer::Board(const http::Request& req) {
+  // A page of a board is the same for every caller, and the game reads the top ten at every
+  // visit of the menu: a page read within the last second is answered as it was.
+  auto caller = Caller(req);
+  if (auto* refused = std::get_if<http::Response>(&caller)) return std::move(*refused);
+  if (auto kept = boards_.Find(req.body)) return http::Response{200, "application/json", std::move(*kept), {}};
+  auto request = Parse<GetLeaderboardRequest>(req);
+  if (auto* refused = std::get_if<http::Response>(&request)) return std::move(*refused);
+  http::Response res = Answer(service_.GetLeaderboard(std::get<std::string>(caller), std::get<GetLeaderboardRequest>(request)));
+  if (res.status == 200) boards_.Keep(req.body, res.body);
+  return res;
+}
+
+http::Response GameServer::Login(const http::Request& req) {
+  auto request = Parse<LoginWithAndroidDeviceIDRequest>(req);
+  if (auto* refused = std::get_if<http::Response>(&request)) return std::move(*refused);
+  auto answer = service_.Login(std::get<LoginWithAndroidDeviceIDRequest>(request), Country(req));
+  if (const auto* e = std::get_if<BackendError>(&answer)) return Answer(*e);
+  const auto& a = std::get<GameService::LoginAnswer>(answer);
+  json body = a.result;
+  body[kTicketMember] = a.ticket;
+  return http::Response{200, "application/json", body.dump(), {}};
+}
+
+http::Response GameServer::File(const http::Request& req) {
+  auto file = files_.Find(req.path);
+  if (!file) return http::Response{404, "text/plain", "not found", {}};
+  return http::Response{200, file->contentType, std::move(file->body),
+                        {{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-cache"}}};
+}
+
+void GameServer::Maintain() {
+  std::unique_lock lock(maintenanceMutex_);
+  while (!maintenanceWake_.wait_for(lock, std::chrono::seconds(30), [&] { return stopping_; })) {
+    lock.unlock();
+    service_.DropExpiredSessions();
+    FlushLogSummaries();
+    lock.lock();
+  }
 }
 
 int GameServer::Bind() {
-  port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host)
-                             : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
-  if (port_ > 0) WidenBacklog(port_);
+  port_ = http_->Bind();
   return port_;
 }
 
-bool GameServer::Serve() { return http_->listen_after_bind(); }
+bool GameServer::Serve() {
+  // Expired sessions and ended log floods are dealt with here, never on a player's call.
+  std::thread maintenance([this] { Maintain(); });
+  const bool served = http_->Serve();
+  {
+    std::lock_guard lock(maintenanceMutex_);
+    stopping_ = true;
+  }
+  maintenanceWake_.notify_all();
+  maintenance.join();
+  return served;
+}
 
-void GameServer::Stop() { http_->stop(); }
+void GameServer::Stop() { http_->Stop(); }
 
-bool GameServer::running() const { return http_->is_running(); }
+bool GameServer::running() const { return http_->running(); }
 
 }  // namespace server

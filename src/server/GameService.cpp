@@ -5,6 +5,8 @@
 
 #include "server/Crypto.h"
 #include "server/Log.h"
+#include "server/StatisticBounds.h"
+#include "server/TextRules.h"
 
 namespace server {
 
@@ -24,31 +26,20 @@ long long NowSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Counts code points; false for text that is not UTF-8 or holds control characters.
-bool CleanText(const std::string& s, int* codePoints) {
-  int n = 0;
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (int k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    if (len == 1 && (c < 0x20 || c == 0x7F)) return false;
-    i += len;
-    ++n;
-  }
-  *codePoints = n;
-  return true;
-}
-
-bool Blank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c == ' '; });
-}
+// Text of 1 to `max` bytes, strict UTF-8 without control characters.
+bool PlainText(const std::string& s, size_t max) { return !s.empty() && s.size() <= max && PlainTextLength(s); }
 
 std::optional<BackendError> CheckStatisticName(const std::string& name) {
-  int n = 0;
-  if (name.empty() || name.size() > Limits::kStatisticName || !CleanText(name, &n))
-    return InvalidParams("StatisticName must be 1 to 64 characters of text");
+  if (!PlainText(name, Limits::kStatisticName)) return InvalidParams("StatisticName must be 1 to 64 characters of text");
+  if (!FindStatistic(name)) return InvalidParams("no statistic is called " + name);
+  return std::nullopt;
+}
+
+std::optional<BackendError> CheckStatistic(const StatisticUpdate& s) {
+  if (auto e = CheckStatisticName(s.StatisticName)) return e;
+  const StatisticBounds& b = *FindStatistic(s.StatisticName);
+  if (s.Value < b.min || s.Value > b.max)
+    return InvalidParams(s.StatisticName + " must be from " + std::to_string(b.min) + " to " + std::to_string(b.max));
   return std::nullopt;
 }
 
@@ -81,9 +72,7 @@ long long GameService::NextSerial() {
 
 Outcome<GameService::LoginAnswer> GameService::Login(const LoginWithAndroidDeviceIDRequest& request,
                                                       const std::string& countryCode) {
-  int n = 0;
-  if (request.AndroidDeviceId.empty() || request.AndroidDeviceId.size() > Limits::kDeviceId ||
-      !CleanText(request.AndroidDeviceId, &n))
+  if (!PlainText(request.AndroidDeviceId, Limits::kDeviceId))
     return InvalidParams("AndroidDeviceId must be 1 to 128 characters of text");
   const std::string country = countryCode.empty() ? settings_.countryCode : countryCode;
   // The device id opens the account, so it is kept only as a hash, like the tickets.
@@ -93,7 +82,8 @@ Outcome<GameService::LoginAnswer> GameService::Login(const LoginWithAndroidDevic
   if (!*row) return BackendError{400, "AccountNotFound", "no account for this device"};
   const std::string ticket = RandomHex(32);
   if (ticket.empty()) return StoreFailed();
-  if (!storage_.AddSession(Sha256Hex(ticket), (*row)->id, NowSeconds() + settings_.sessionSeconds))
+  if (!storage_.AddSession(Sha256Hex(ticket), (*row)->id, NowSeconds() + settings_.sessionSeconds, NextSerial(),
+                           Limits::kSessionsPerPlayer))
     return StoreFailed();
   return LoginAnswer{LoginResult{(*row)->id, (*row)->created}, ticket};
 }
@@ -103,9 +93,12 @@ Outcome<std::string> GameService::Authenticate(const std::string& ticket) {
   if (ticket.size() != 64 ||
       !std::all_of(ticket.begin(), ticket.end(), [](unsigned char c) { return std::isxdigit(c); }))
     return NotAuthenticated();
-  auto player = storage_.SessionPlayer(Sha256Hex(ticket), NowSeconds());
+  const std::string hash = Sha256Hex(ticket);
+  if (auto known = sessions_.Find(hash)) return *known;
+  auto player = storage_.SessionPlayer(hash, NowSeconds());
   if (!player) return StoreFailed();
   if (player->empty()) return NotAuthenticated();
+  sessions_.Keep(hash, *player);
   return *player;
 }
 
@@ -156,12 +149,18 @@ Outcome<UpdateUserDataResult> GameService::UpdateUserData(const std::string& cal
   if (request.Data.empty()) return InvalidParams("no Data given");
   if (request.Data.size() > Limits::kDataKeys) return InvalidParams("at most 16 keys at once");
   for (const auto& [key, value] : request.Data) {
-    int n = 0;
-    if (key.empty() || key.size() > Limits::kDataKey || !CleanText(key, &n))
-      return InvalidParams("user data keys must be 1 to 64 characters of text");
+    if (!PlainText(key, Limits::kDataKey)) return InvalidParams("user data keys must be 1 to 64 characters of text");
     if (value.size() > Limits::kDataValue) return InvalidParams("a user data value is larger than 64 KB");
+    // Kept whole or not at all: a database would cut the text at a NUL.
+    if (value.find('\0') != std::string::npos || !IsUtf8(value))
+      return InvalidParams("a user data value is not UTF-8 text without NUL characters");
   }
-  if (!storage_.PutUserData(caller, request.Data, NowIso8601())) return StoreFailed();
+  switch (storage_.PutUserData(caller, request.Data, NowIso8601(), Limits::kDataPerPlayer)) {
+    case Storage::PutResult::Stored: break;
+    case Storage::PutResult::OverQuota:
+      return BackendError{400, "DataQuotaExceeded", "a player keeps at most 32 keys and 256 KB of user data"};
+    case Storage::PutResult::Failed: return StoreFailed();
+  }
   return UpdateUserDataResult{};
 }
 
@@ -170,7 +169,7 @@ Outcome<UpdatePlayerStatisticsResult> GameService::UpdatePlayerStatistics(
   if (request.Statistics.empty()) return InvalidParams("no statistics given");
   if (request.Statistics.size() > Limits::kStatistics) return InvalidParams("at most 10 statistics at once");
   for (const auto& s : request.Statistics)
-    if (auto e = CheckStatisticName(s.StatisticName)) return *e;
+    if (auto e = CheckStatistic(s)) return *e;
   // The new value replaces the old one.
   if (!storage_.PutStatistics(caller, request.Statistics, NextSerial())) return StoreFailed();
   return UpdatePlayerStatisticsResult{};
@@ -178,18 +177,14 @@ Outcome<UpdatePlayerStatisticsResult> GameService::UpdatePlayerStatistics(
 
 Outcome<UpdateUserTitleDisplayNameResult> GameService::UpdateUserTitleDisplayName(
     const std::string& caller, const UpdateUserTitleDisplayNameRequest& request) {
-  int n = 0;
-  if (!CleanText(request.DisplayName, &n)) return InvalidParams("the display name is not plain text");
-  if (n == 0 || Blank(request.DisplayName)) return InvalidParams("the display name is empty");
-  if (n > Limits::kDisplayName) return InvalidParams("the display name is longer than 25 characters");
+  if (auto fault = DisplayNameFault(request.DisplayName, Limits::kDisplayName)) return InvalidParams(*fault);
   if (!storage_.SetDisplayName(caller, request.DisplayName)) return StoreFailed();
   return UpdateUserTitleDisplayNameResult{request.DisplayName};
 }
 
 Outcome<UpdateAvatarUrlResult> GameService::UpdateAvatarUrl(const std::string& caller,
                                                             const UpdateAvatarUrlRequest& request) {
-  int n = 0;
-  if (request.ImageUrl.size() > Limits::kAvatarUrl || !CleanText(request.ImageUrl, &n))
+  if (request.ImageUrl.size() > Limits::kAvatarUrl || !PlainTextLength(request.ImageUrl))
     return InvalidParams("the avatar URL is too long or not plain text");
   if (!storage_.SetAvatarUrl(caller, request.ImageUrl)) return StoreFailed();
   return UpdateAvatarUrlResult{};
@@ -232,22 +227,21 @@ Outcome<GetLeaderboardAroundPlayerResult> GameService::GetLeaderboardAroundPlaye
   if (!*account) return NotFound();
   auto standing = storage_.Standing(request.StatisticName, who);
   if (!standing) return StoreFailed();
-  // A player who never posted the statistic stands after everyone, at 0.
-  const long long size = standing->total + (standing->posted ? 0 : 1);
-  const long long n = request.MaxResultsCount;
-  const long long start = std::clamp(standing->ahead - (n - 1) / 2, 0LL, std::max(0LL, size - n));
-  const long long end = std::min(size, start + n);
   GetLeaderboardAroundPlayerResult out;
-  const long long listed = std::min(end, standing->total) - start;
-  if (listed > 0) {
-    auto rows = storage_.Ranking(request.StatisticName, start, listed, request.ProfileConstraints.ShowStatistics);
-    if (!rows) return StoreFailed();
-    for (size_t i = 0; i < rows->size(); ++i)
-      out.Leaderboard.push_back(Entry((*rows)[i], static_cast<int>(start + i), request.ProfileConstraints));
+  if (!standing->posted) {
+    // No value, no place on the board: the player's own entry alone, at kNoPosition.
+    auto stats = storage_.Statistics(who);
+    if (!stats) return StoreFailed();
+    out.Leaderboard.push_back(Entry(RankedRow{**account, 0, std::move(*stats)}, kNoPosition, request.ProfileConstraints));
+    return out;
   }
-  if (!standing->posted && end > standing->total)
-    out.Leaderboard.push_back(Entry(RankedRow{**account, 0, storage_.Statistics(who).value_or(std::vector<StatisticModel>{})},
-                                    static_cast<int>(standing->total), request.ProfileConstraints));
+  const long long n = request.MaxResultsCount;
+  const long long start = std::clamp(standing->ahead - (n - 1) / 2, 0LL, std::max(0LL, standing->total - n));
+  const long long listed = std::min(standing->total, start + n) - start;
+  auto rows = storage_.Ranking(request.StatisticName, start, listed, request.ProfileConstraints.ShowStatistics);
+  if (!rows) return StoreFailed();
+  for (size_t i = 0; i < rows->size(); ++i)
+    out.Leaderboard.push_back(Entry((*rows)[i], static_cast<int>(start + i), request.ProfileConstraints));
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "server/TimedCache.h"
 #include "server/Storage.h"
 
 namespace server {
@@ -19,6 +20,8 @@ struct Limits {
   static constexpr size_t kDataKey = 64;
   static constexpr size_t kDataKeys = 16;            // per request
   static constexpr size_t kDataValue = 64 * 1024;    // bytes
+  static constexpr Storage::DataQuota kDataPerPlayer{32, 256 * 1024};
+  static constexpr int kSessionsPerPlayer = 4;       // a new login ends the oldest
   static constexpr size_t kStatisticName = 64;
   static constexpr size_t kStatistics = 10;          // per request
   static constexpr size_t kAvatarUrl = 2048;
@@ -28,6 +31,9 @@ struct Limits {
 
 class GameService {
  public:
+  // The Position of a player without a value for the statistic asked: they have no place on
+  // its board (a client that adds one to it shows 0, never a place that is not theirs).
+  static constexpr int kNoPosition = -1;
   struct Settings {
     long long sessionSeconds = 24 * 3600;
     std::string countryCode;  // reported for logins that name none
@@ -74,6 +80,7 @@ class GameService {
   Storage& storage_;
   Settings settings_;
   std::atomic<long long> lastSerial_{0};
+  TimedCache sessions_{std::chrono::seconds(5)};  // ticket hash -> player
 };
 
 // Error answers the client knows.

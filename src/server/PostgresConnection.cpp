@@ -85,7 +85,12 @@ class PostgresConnection : public sql::Connection {
     return rows;
   }
   std::optional<Rows> Failed(const Result& r) {
-    Log(std::string("postgres: ") + PQresultErrorMessage(r.r));
+    // The primary message only: the detail lines quote the values of the statement.
+    const char* primary = PQresultErrorField(r.r, PG_DIAG_MESSAGE_PRIMARY);
+    const char* state = PQresultErrorField(r.r, PG_DIAG_SQLSTATE);
+    // A database gone under load fails every call: its lines share one client's bound.
+    LogFor("postgres", std::string("postgres: ") + (state ? state : "-") + " " +
+        Escaped(primary ? primary : PQerrorMessage(conn_)));
     // A dropped connection is opened again for the next call; its statements with it.
     if (PQstatus(conn_) != CONNECTION_OK) {
       PQreset(conn_);
@@ -106,7 +111,7 @@ std::unique_ptr<sql::Connection> OpenPostgres(const std::string& url) {
     // The message may quote the URL's password; say only that it failed and why in short.
     std::string why = PQerrorMessage(conn);
     if (why.find("password") != std::string::npos) why = "authentication failed";
-    Log("postgres: cannot connect: " + why);
+    Log("postgres: cannot connect: " + Escaped(why));
     PQfinish(conn);
     return nullptr;
   }

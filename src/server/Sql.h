@@ -7,10 +7,44 @@
 #include <string>
 #include <vector>
 
+#include "server/RankTree.h"
+
 namespace server::sql {
+
+// The board's counting tree (RankTree.h) built from the players' values: each level's counts
+// grouped from the statistics themselves, into an empty rank_counts.
+inline std::string RankCountsFromStatistics() {
+  std::string out;
+  for (int level = 1; level <= rank::kLevels; ++level) {
+    const std::string node = level <= rank::kSerialLevels
+                                 ? "inv, serial >> " + std::to_string(rank::kBits * level)
+                                 : "inv >> " + std::to_string(rank::kBits * (level - rank::kSerialLevels)) + ", 0";
+    out += "INSERT INTO rank_counts(name, level, hi, lo, n) SELECT name, " + std::to_string(level) + ", " + node +
+           ", COUNT(*) FROM statistics GROUP BY 1, 2, 3, 4;\n";
+  }
+  return out;
+}
+
+inline std::string RankTreeMigration() {
+  std::string out = R"sql(
+ALTER TABLE statistics ADD COLUMN inv BIGINT NOT NULL DEFAULT 0;
+UPDATE statistics SET inv = 2147483647 - value;
+CREATE INDEX statistics_by_place ON statistics(name, inv, serial, player_id);
+DROP INDEX statistics_by_rank;
+CREATE TABLE rank_counts(
+  name TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  hi BIGINT NOT NULL,
+  lo BIGINT NOT NULL,
+  n BIGINT NOT NULL,
+  PRIMARY KEY(name, level, hi, lo));
+)sql";
+  return out + RankCountsFromStatistics();
+}
 
 // Applied in order; the store remembers how many it has taken in schema_version.
 inline const std::vector<const char*>& Migrations() {
+  static const std::string rankTree = RankTreeMigration();
   static const std::vector<const char*> steps = {
       R"sql(
 CREATE TABLE accounts(
@@ -40,6 +74,12 @@ CREATE TABLE statistics(
   PRIMARY KEY(player_id, name));
 CREATE INDEX statistics_by_rank ON statistics(name, value DESC, serial, player_id);
 )sql",
+      // A player's sessions in the order they were made, so that each login keeps only a few.
+      R"sql(
+ALTER TABLE sessions ADD COLUMN serial BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_player ON sessions(player_id, serial);
+)sql",
+      rankTree.c_str(),
   };
   return steps;
 }
@@ -55,18 +95,25 @@ enum class Stmt {
   InsertSession,
   FindSession,
   DropSessions,
+  TrimSessions,
   Account,
   UserData,
   PutUserData,
+  UserDataSizes,
   Statistics,
   PutStatistic,
   SetName,
   SetAvatar,
+  LockAccount,
   Ranking,
   RankingStatistics,
   OwnValue,
-  Ahead,
-  Total,
+  AheadInNode,
+  RankAdd,
+  RankSubtract,
+  RankDropEmpty,
+  RankSum,
+  RankNodes,
   Count  // not a statement
 };
 
@@ -77,9 +124,12 @@ inline const char* Text(Stmt s) {
       return "INSERT INTO accounts(id, device_hash, country_code, created, last_login) "
              "VALUES($1, $2, $3, $4, $4) ON CONFLICT DO NOTHING";
     case Stmt::TouchLogin: return "UPDATE accounts SET last_login = $1, country_code = $2 WHERE id = $3";
-    case Stmt::InsertSession: return "INSERT INTO sessions(ticket_hash, player_id, expires) VALUES($1, $2, $3)";
+    case Stmt::InsertSession: return "INSERT INTO sessions(ticket_hash, player_id, expires, serial) VALUES($1, $2, $3, $4)";
     case Stmt::FindSession: return "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires > $2";
     case Stmt::DropSessions: return "DELETE FROM sessions WHERE expires <= $1";
+    case Stmt::TrimSessions:
+      return "DELETE FROM sessions WHERE player_id = $1 AND ticket_hash NOT IN (SELECT ticket_hash FROM sessions "
+             "WHERE player_id = $1 ORDER BY serial DESC LIMIT $2)";
     case Stmt::Account: return "SELECT id, display_name, avatar_url, country_code FROM accounts WHERE id = $1";
     case Stmt::UserData:
       return "SELECT data_key, data_value, updated FROM user_data WHERE player_id = $1 ORDER BY data_key";
@@ -87,27 +137,47 @@ inline const char* Text(Stmt s) {
       return "INSERT INTO user_data(player_id, data_key, data_value, updated) VALUES($1, $2, $3, $4) "
              "ON CONFLICT(player_id, data_key) DO UPDATE SET data_value = excluded.data_value, "
              "updated = excluded.updated";
+    case Stmt::UserDataSizes: return "SELECT data_key, LENGTH(data_value) FROM user_data WHERE player_id = $1";
     case Stmt::Statistics: return "SELECT name, value FROM statistics WHERE player_id = $1 ORDER BY name";
     case Stmt::PutStatistic:
-      return "INSERT INTO statistics(player_id, name, value, serial) VALUES($1, $2, $3, $4) "
-             "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, serial = excluded.serial";
+      return "INSERT INTO statistics(player_id, name, value, serial, inv) VALUES($1, $2, $3, $4, $5) "
+             "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, serial = excluded.serial, "
+             "inv = excluded.inv";
+    // Holds one player's writes of statistics in turn, so each reads the value it replaces.
+    case Stmt::LockAccount: return "UPDATE accounts SET last_login = last_login WHERE id = $1";
     case Stmt::SetName: return "UPDATE accounts SET display_name = $1 WHERE id = $2";
     case Stmt::SetAvatar: return "UPDATE accounts SET avatar_url = $1 WHERE id = $2";
     case Stmt::Ranking:
-      // Highest first; among equal values the one that got there first.
+      // Highest first; among equal values the one that got there first. From the place of
+      // ($4, $5) on, so that a deep page starts where the counting tree found it. The plain
+      // bound on inv tells the planner that the bound keeps many rows (it takes one on a pair
+      // for a handful, and would sort the whole board instead of walking its index).
       return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
-             "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 "
-             "ORDER BY s.value DESC, s.serial ASC, s.player_id ASC LIMIT $2 OFFSET $3";
+             "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 AND s.inv >= $4 AND "
+             "(s.inv, s.serial) >= ($4, $5) ORDER BY s.inv, s.serial, s.player_id LIMIT $2 OFFSET $3";
     case Stmt::RankingStatistics:
       // Every statistic of the players on one page of the ranking, in one round trip.
       return "SELECT s.player_id, s.name, s.value FROM statistics s JOIN (SELECT player_id FROM statistics "
-             "WHERE name = $1 ORDER BY value DESC, serial ASC, player_id ASC LIMIT $2 OFFSET $3) page "
+             "WHERE name = $1 AND inv >= $4 AND (inv, serial) >= ($4, $5) ORDER BY inv, serial, player_id LIMIT $2 OFFSET $3) page "
              "ON page.player_id = s.player_id ORDER BY s.player_id, s.name";
     case Stmt::OwnValue: return "SELECT value, serial FROM statistics WHERE name = $1 AND player_id = $2";
-    case Stmt::Ahead:
-      return "SELECT COUNT(*) FROM statistics WHERE name = $1 AND (value > $2 OR (value = $2 AND "
-             "(serial < $3 OR (serial = $3 AND player_id < $4))))";
-    case Stmt::Total: return "SELECT COUNT(*) FROM statistics WHERE name = $1";
+    case Stmt::AheadInNode:
+      // Players before ($3, $5, $6) under the same node of level 1.
+      return "SELECT COUNT(*) FROM statistics WHERE name = $1 AND inv = $2 AND serial >= $3 AND serial <= $4 AND "
+             "(serial < $5 OR (serial = $5 AND player_id < $6))";
+    case Stmt::RankAdd:
+      return "INSERT INTO rank_counts(name, level, hi, lo, n) VALUES($1, $2, $3, $4, $5) "
+             "ON CONFLICT(name, level, hi, lo) DO UPDATE SET n = rank_counts.n + excluded.n";
+    case Stmt::RankSubtract:
+      return "UPDATE rank_counts SET n = n - $5 WHERE name = $1 AND level = $2 AND hi = $3 AND lo = $4";
+    case Stmt::RankDropEmpty:
+      return "DELETE FROM rank_counts WHERE name = $1 AND level = $2 AND hi = $3 AND lo = $4 AND n <= 0";
+    case Stmt::RankSum:
+      return "SELECT COALESCE(SUM(n), 0) FROM rank_counts WHERE name = $1 AND level = $2 AND hi BETWEEN $3 AND $4 "
+             "AND lo BETWEEN $5 AND $6";
+    case Stmt::RankNodes:
+      return "SELECT hi, lo, n FROM rank_counts WHERE name = $1 AND level = $2 AND hi BETWEEN $3 AND $4 "
+             "AND lo BETWEEN $5 AND $6 AND n > 0 ORDER BY hi, lo";
     case Stmt::Count: break;
   }
   return "";

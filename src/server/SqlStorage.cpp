@@ -1,6 +1,9 @@
 #include "server/SqlStorage.h"
 
+#include <tuple>
+
 #include "server/Log.h"
+#include "server/RankTree.h"
 
 namespace server {
 
@@ -17,6 +20,13 @@ long long Number(const std::string& s) {
   } catch (...) {
     return 0;
   }
+}
+
+// As the databases count the characters of a text.
+long long CodePoints(const std::string& s) {
+  long long n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 }  // namespace
@@ -101,9 +111,12 @@ std::optional<std::optional<Storage::LoginRow>> SqlStorage::Login(const std::str
   return std::optional<LoginRow>{row};
 }
 
-bool SqlStorage::AddSession(const std::string& ticketHash, const std::string& playerId, long long expires) {
-  Lease c(*this);
-  return c->Run(Stmt::InsertSession, {ticketHash, playerId, expires}).has_value();
+bool SqlStorage::AddSession(const std::string& ticketHash, const std::string& playerId, long long expires,
+                            long long serial, int keep) {
+  return Write([&](sql::Connection& c) {
+    return c.Run(Stmt::InsertSession, {ticketHash, playerId, expires, serial}) &&
+           c.Run(Stmt::TrimSessions, {playerId, keep});
+  });
 }
 
 std::optional<std::string> SqlStorage::SessionPlayer(const std::string& ticketHash, long long now) {
@@ -136,13 +149,28 @@ std::optional<std::map<std::string, UserDataRecord>> SqlStorage::UserData(const 
   return out;
 }
 
-bool SqlStorage::PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                             const std::string& now) {
-  return Write([&](sql::Connection& c) {
+Storage::PutResult SqlStorage::PutUserData(const std::string& playerId,
+                                           const std::map<std::string, std::string>& data, const std::string& now,
+                                           DataQuota quota) {
+  bool over = false;
+  const bool stored = Write([&](sql::Connection& c) {
+    // Counted inside the write, so that calls at once cannot both squeeze under the quota.
+    auto sizes = c.Run(Stmt::UserDataSizes, {playerId});
+    if (!sizes) return false;
+    size_t keys = data.size();
+    long long characters = 0;
+    for (const auto& r : *sizes)
+      if (!data.count(r[0])) ++keys, characters += Number(r[1]);
+    for (const auto& [key, value] : data) characters += CodePoints(value);
+    if (keys > quota.keys || characters > quota.characters) {
+      over = true;
+      return false;
+    }
     for (const auto& [key, value] : data)
       if (!c.Run(Stmt::PutUserData, {playerId, key, value, now})) return false;
     return true;
   });
+  return stored ? PutResult::Stored : over ? PutResult::OverQuota : PutResult::Failed;
 }
 
 std::optional<std::vector<StatisticModel>> SqlStorage::Statistics(const std::string& playerId) {
@@ -157,8 +185,33 @@ std::optional<std::vector<StatisticModel>> SqlStorage::Statistics(const std::str
 bool SqlStorage::PutStatistics(const std::string& playerId, const std::vector<StatisticUpdate>& stats,
                                long long serial) {
   return Write([&](sql::Connection& c) {
-    for (const auto& s : stats)
-      if (!c.Run(Stmt::PutStatistic, {playerId, s.StatisticName, s.Value, serial})) return false;
+    if (!c.Run(Stmt::LockAccount, {playerId})) return false;
+    // Every change of the counting tree, applied in one order so that two writers never
+    // wait for each other's nodes crosswise.
+    std::map<std::tuple<std::string, int, long long, long long>, long long> changes;
+    for (const auto& s : stats) {
+      auto old = c.Run(Stmt::OwnValue, {s.StatisticName, playerId});
+      if (!old) return false;
+      const long long inv = rank::Inverted(s.Value);
+      if (!c.Run(Stmt::PutStatistic, {playerId, s.StatisticName, s.Value, serial, inv})) return false;
+      for (int level = 1; level <= rank::kLevels; ++level) {
+        const rank::Node now = rank::NodeOf(level, inv, serial);
+        if (!old->empty()) {
+          const rank::Node was =
+              rank::NodeOf(level, rank::Inverted(Number(old->front()[0])), Number(old->front()[1]));
+          if (was == now) continue;
+          changes[{s.StatisticName, level, was.hi, was.lo}] -= 1;
+        }
+        changes[{s.StatisticName, level, now.hi, now.lo}] += 1;
+      }
+    }
+    for (const auto& [node, delta] : changes) {
+      const auto& [name, level, hi, lo] = node;
+      if (delta > 0 && !c.Run(Stmt::RankAdd, {name, level, hi, lo, delta})) return false;
+      if (delta < 0 && (!c.Run(Stmt::RankSubtract, {name, level, hi, lo, -delta}) ||
+                        !c.Run(Stmt::RankDropEmpty, {name, level, hi, lo})))
+        return false;
+    }
     return true;
   });
 }
@@ -173,15 +226,45 @@ bool SqlStorage::SetAvatarUrl(const std::string& playerId, const std::string& ur
   return c->Run(Stmt::SetAvatar, {url, playerId}).has_value();
 }
 
+std::optional<SqlStorage::Start> SqlStorage::Find(sql::Connection& c, const std::string& statistic,
+                                                  long long place) {
+  // Near the top the index alone is quicker than the walk.
+  if (place < kWalkFrom) return Start{0, -1, place};
+  long long left = place;
+  rank::Span span = rank::Top();
+  rank::Node chosen;
+  for (int level = rank::kLevels; level >= 1; --level) {
+    auto nodes = c.Run(Stmt::RankNodes, {statistic, level, span.hiFirst, span.hiLast, span.loFirst, span.loLast});
+    if (!nodes) return std::nullopt;
+    bool found = false;
+    for (const auto& r : *nodes) {
+      const long long n = Number(r[2]);
+      if (left < n) {
+        chosen = {Number(r[0]), Number(r[1])};
+        found = true;
+        break;
+      }
+      left -= n;
+    }
+    if (!found) return Start{0, 0, -1};  // past the last player
+    span = rank::Children(level, chosen);
+  }
+  return Start{span.hiFirst, span.loFirst, left};
+}
+
 std::optional<std::vector<RankedRow>> SqlStorage::Ranking(const std::string& statistic, long long offset,
                                                           long long limit, bool withStatistics) {
   Lease c(*this);
-  auto rows = c->Run(Stmt::Ranking, {statistic, limit, offset});
+  auto start = Find(*c, statistic, offset);
+  if (!start) return std::nullopt;
+  if (start->skip < 0) return std::vector<RankedRow>{};
+  const std::vector<sql::Arg> page{statistic, limit, start->skip, start->inverted, start->serial};
+  auto rows = c->Run(Stmt::Ranking, page);
   if (!rows) return std::nullopt;
   std::vector<RankedRow> out;
   for (auto& r : *rows) out.push_back({AccountRow{r[0], r[1], r[2], r[3]}, static_cast<int>(Number(r[4])), {}});
   if (!withStatistics || out.empty()) return out;
-  auto stats = c->Run(Stmt::RankingStatistics, {statistic, limit, offset});
+  auto stats = c->Run(Stmt::RankingStatistics, page);
   if (!stats) return std::nullopt;
   std::map<std::string, std::vector<StatisticModel>> byPlayer;
   for (auto& s : *stats) byPlayer[s[0]].push_back({s[1], static_cast<int>(Number(s[2]))});
@@ -191,10 +274,16 @@ std::optional<std::vector<RankedRow>> SqlStorage::Ranking(const std::string& sta
 
 std::optional<StandingRow> SqlStorage::Standing(const std::string& statistic, const std::string& playerId) {
   Lease c(*this);
+  const auto sum = [&](int level, const rank::Span& s) -> std::optional<long long> {
+    if (s.empty()) return 0;
+    auto rows = c->Run(Stmt::RankSum, {statistic, level, s.hiFirst, s.hiLast, s.loFirst, s.loLast});
+    if (!rows || rows->empty()) return std::nullopt;
+    return Number(rows->front().front());
+  };
   StandingRow out;
-  auto total = c->Run(Stmt::Total, {statistic});
-  if (!total || total->empty()) return std::nullopt;
-  out.total = Number(total->front().front());
+  auto total = sum(rank::kLevels, rank::Top());
+  if (!total) return std::nullopt;
+  out.total = *total;
   auto own = c->Run(Stmt::OwnValue, {statistic, playerId});
   if (!own) return std::nullopt;
   if (own->empty()) {
@@ -202,11 +291,17 @@ std::optional<StandingRow> SqlStorage::Standing(const std::string& statistic, co
     return out;
   }
   out.posted = true;
-  const long long value = Number(own->front()[0]);
+  const long long inv = rank::Inverted(Number(own->front()[0]));
   const long long serial = Number(own->front()[1]);
-  auto ahead = c->Run(Stmt::Ahead, {statistic, value, serial, playerId});
-  if (!ahead || ahead->empty()) return std::nullopt;
-  out.ahead = Number(ahead->front().front());
+  const rank::Span first = rank::Children(1, rank::NodeOf(1, inv, serial));
+  auto near = c->Run(Stmt::AheadInNode, {statistic, inv, first.loFirst, first.loLast, serial, playerId});
+  if (!near || near->empty()) return std::nullopt;
+  out.ahead = Number(near->front().front());
+  for (int level = 1; level <= rank::kLevels; ++level) {
+    auto before = sum(level, rank::Before(level, inv, serial));
+    if (!before) return std::nullopt;
+    out.ahead += *before;
+  }
   return out;
 }
 

@@ -21,13 +21,14 @@ class SqlStorage : public Storage {
 
   std::optional<std::optional<LoginRow>> Login(const std::string& deviceHash, const std::string& newId, bool create,
                                                const std::string& country, const std::string& now) override;
-  bool AddSession(const std::string& ticketHash, const std::string& playerId, long long expires) override;
+  bool AddSession(const std::string& ticketHash, const std::string& playerId, long long expires, long long serial,
+                  int keep) override;
   std::optional<std::string> SessionPlayer(const std::string& ticketHash, long long now) override;
   bool DropExpiredSessions(long long now) override;
   std::optional<std::optional<AccountRow>> Account(const std::string& playerId) override;
   std::optional<std::map<std::string, engine::backend::UserDataRecord>> UserData(const std::string& playerId) override;
-  bool PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                   const std::string& now) override;
+  PutResult PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                        const std::string& now, DataQuota quota) override;
   std::optional<std::vector<engine::backend::StatisticModel>> Statistics(const std::string& playerId) override;
   bool PutStatistics(const std::string& playerId, const std::vector<engine::backend::StatisticUpdate>& stats,
                      long long serial) override;
@@ -51,6 +52,13 @@ class SqlStorage : public Storage {
     std::unique_ptr<sql::Connection> conn_;
   };
   bool Migrate(sql::Connection& c);
+  // Where the page from `place` starts: after `skip` players from (inverted, serial) on;
+  // a skip of -1 when the board has fewer players.
+  struct Start {
+    long long inverted, serial, skip;
+  };
+  static constexpr long long kWalkFrom = 64;
+  std::optional<Start> Find(sql::Connection& c, const std::string& statistic, long long place);
   bool Write(const std::function<bool(sql::Connection&)>& body);
 
   std::mutex mutex_;

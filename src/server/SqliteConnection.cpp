@@ -39,7 +39,7 @@ class SqliteConnection : public sql::Connection {
   bool Exec(const char* fixedSql) override {
     char* msg = nullptr;
     if (sqlite3_exec(db_, fixedSql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    Log(std::string("sqlite: ") + (msg ? msg : "error"));
+    LogFor("sqlite", "sqlite: " + Escaped(msg ? msg : "error"));
     sqlite3_free(msg);
     return false;
   }
@@ -50,7 +50,7 @@ class SqliteConnection : public sql::Connection {
  private:
   bool Prepare(const char* text, sqlite3_stmt** out) {
     if (sqlite3_prepare_v3(db_, text, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK) return true;
-    Log(std::string("sqlite: cannot prepare a statement: ") + sqlite3_errmsg(db_));
+    Log("sqlite: cannot prepare a statement: " + Escaped(sqlite3_errmsg(db_)));
     *out = nullptr;
     return false;
   }
@@ -84,7 +84,8 @@ class SqliteConnection : public sql::Connection {
       rows.push_back(std::move(row));
     }
     const bool done = rc == SQLITE_DONE;
-    if (!done) Log(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    // A full disk fails every call: its lines share one client's bound.
+    if (!done) LogFor("sqlite", "sqlite: " + Escaped(sqlite3_errmsg(db_)));
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     if (!done) return std::nullopt;
@@ -104,7 +105,7 @@ std::unique_ptr<sql::Connection> OpenSqlite(const std::string& path) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    Log("sqlite: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    Log("sqlite: cannot open " + Escaped(path) + ": " + Escaped(db ? sqlite3_errmsg(db) : "out of memory"));
     sqlite3_close(db);
     return nullptr;
   }
@@ -112,8 +113,10 @@ std::unique_ptr<sql::Connection> OpenSqlite(const std::string& path) {
   auto conn = std::make_unique<SqliteConnection>(db);
   // WAL lets readers run beside the one writer; NORMAL sync keeps every commit safe from a
   // crash of the server (not of the machine) at a tenth of FULL's cost.
+  // Reads through a map of the file share the system's cache among all connections, where
+  // each connection's own page cache (2 MB) would hold a fraction of a large board.
   if (!conn->Exec("PRAGMA journal_mode=WAL") || !conn->Exec("PRAGMA synchronous=NORMAL") ||
-      !conn->Exec("PRAGMA foreign_keys=ON"))
+      !conn->Exec("PRAGMA foreign_keys=ON") || !conn->Exec("PRAGMA mmap_size=1073741824"))
     return nullptr;
   return conn;
 }

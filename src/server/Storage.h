@@ -48,7 +48,9 @@ class Storage {
   virtual std::optional<std::optional<LoginRow>> Login(const std::string& deviceHash, const std::string& newId,
                                                        bool create, const std::string& country,
                                                        const std::string& now) = 0;
-  virtual bool AddSession(const std::string& ticketHash, const std::string& playerId, long long expires) = 0;
+  // Adds a session and forgets the player's oldest beyond the newest `keep` (by `serial`).
+  virtual bool AddSession(const std::string& ticketHash, const std::string& playerId, long long expires,
+                          long long serial, int keep) = 0;
   // The player of a live session; an empty string when there is none.
   virtual std::optional<std::string> SessionPlayer(const std::string& ticketHash, long long now) = 0;
   virtual bool DropExpiredSessions(long long now) = 0;
@@ -57,8 +59,15 @@ class Storage {
   virtual std::optional<std::optional<AccountRow>> Account(const std::string& playerId) = 0;
   virtual std::optional<std::map<std::string, engine::backend::UserDataRecord>> UserData(
       const std::string& playerId) = 0;
-  virtual bool PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
-                           const std::string& now) = 0;
+  // What one player may keep in user data: keys, and characters of all values together.
+  struct DataQuota {
+    size_t keys;
+    long long characters;
+  };
+  enum class PutResult { Stored, OverQuota, Failed };
+  // Stores all of `data` or, when the player's data would pass the quota, nothing.
+  virtual PutResult PutUserData(const std::string& playerId, const std::map<std::string, std::string>& data,
+                                const std::string& now, DataQuota quota) = 0;
   virtual std::optional<std::vector<engine::backend::StatisticModel>> Statistics(const std::string& playerId) = 0;
   // `serial` orders equal values: the earlier one ranks higher.
   virtual bool PutStatistics(const std::string& playerId, const std::vector<engine::backend::StatisticUpdate>& stats,

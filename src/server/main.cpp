@@ -22,14 +22,23 @@ int main(int argc, char** argv) {
   cli.add_option("--host", options.host, "address to listen on (default 127.0.0.1; 0.0.0.0 for every interface)");
   cli.add_option("--data-dir", dataDir, "folder of the SQLite store server.db (made if missing)");
   cli.add_option("--db", db, "postgres://USER@HOST/DB to keep everything in PostgreSQL instead");
-  cli.add_option("--workers", options.workers, "threads serving calls; each open connection holds one")
+  cli.add_option("--workers", options.workers, "threads serving calls (open connections hold none)")
       ->check(CLI::Range(1, 1024));
+  cli.add_option("--max-connections", options.maxConnections, "open connections in all")->check(CLI::Range(1, 1000000));
+  cli.add_option("--max-connections-per-address", options.maxConnectionsPerAddress,
+                 "open connections from one address (a trusted proxy has no cap)")
+      ->check(CLI::Range(1, 1000000));
   cli.add_option("--db-connections", connections, "connections to the store")->check(CLI::Range(1, 256));
   cli.add_option("--country", options.service.countryCode, "country reported for logins that name none");
   cli.add_option("--rate-per-address", options.callsPerSecondPerAddress,
                  "calls a second allowed from one address (0: no limit)");
   cli.add_option("--rate-per-ticket", options.callsPerSecondPerTicket,
                  "calls a second allowed for one session (0: no limit)");
+  cli.add_option("--trusted-proxy", options.trustedProxies,
+                 "IP address of a load balancer whose X-Forwarded-For names the caller (repeatable)");
+  cli.add_option("--web-root", options.webRoot,
+                 "folder of the game's web build, served beside the API so its page can reach it")
+      ->check(CLI::ExistingDirectory);
   cli.add_flag("--verbose", options.logEveryCall, "log every call, not only refused ones");
   CLI11_PARSE(cli, argc, argv);
   options.burstPerAddress = options.callsPerSecondPerAddress * 2;
@@ -55,14 +64,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   server::GameServer srv(*storage, options);
+  if (!srv.ok()) {
+    server::Log("a --trusted-proxy is not an IP address, or the --web-root is not a folder; stopping");
+    return 1;
+  }
   const int port = srv.Bind();
   if (port < 0) {
-    server::Log("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    server::Log("cannot listen on " + server::Escaped(options.host) + ":" + std::to_string(options.port));
     return 1;
   }
   std::printf("listening on http://%s:%d\n", options.host.c_str(), port);
   std::fflush(stdout);
-  server::Log(std::string("serving from ") + (db.empty() ? where : "PostgreSQL"));
+  server::Log("serving from " + (db.empty() ? server::Escaped(where) : std::string("PostgreSQL")) +
+              (options.webRoot.empty() ? "" : ", with the files of " + server::Escaped(options.webRoot)));
 
   std::thread waiter([&] {
     int sig = 0;

@@ -137,6 +137,23 @@ PostgresCluster::~PostgresCluster() {
   if (started_) Run(runAs_ + bin_ + "/pg_ctl -w -m immediate -D " + dir_.str() + "/data stop >/dev/null 2>&1");
 }
 
+void SeedBoard(server::Storage& store, int players) {
+  for (int i = 0; i < players; ++i) {
+    const std::string id = "SEED" + std::to_string(i);
+    store.Login("seed-device-" + std::to_string(i), id, true, "JO", "t");
+    store.SetDisplayName(id, "Player" + std::to_string(i));
+    store.PutStatistics(id, {engine::backend::StatisticUpdate{"TheUlvarors", i % 97, {}}}, i);
+  }
+}
+
+server::ServerOptions Unlimited() {
+  server::ServerOptions o;
+  o.callsPerSecondPerAddress = 0;
+  o.callsPerSecondPerTicket = 0;
+  o.maxConnectionsPerAddress = 20000;  // every caller is 127.0.0.1
+  return o;
+}
+
 bool WaitFor(testing_support::EngineHarness& harness, const std::function<bool()>& pred, double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!pred()) {

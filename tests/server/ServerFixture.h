@@ -79,6 +79,11 @@ class PostgresCluster {
   bool started_ = false;
 };
 
+// A board worth reading: `players` players with names and streaks, as a live game would have.
+void SeedBoard(server::Storage& store, int players);
+// Options for measuring load from loopback: no call limits, and room for every connection.
+server::ServerOptions Unlimited();
+
 // Steps frames, letting real time pass, until pred() holds or `seconds` of real time pass.
 bool WaitFor(testing_support::EngineHarness& harness, const std::function<bool()>& pred, double seconds = 10);
 

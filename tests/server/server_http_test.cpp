@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ServerFixture.h"
+#include "ServerHttpFixture.h"
 #include "platform/backend/wire_json.h"
 
 using namespace server_tests;
@@ -15,42 +15,6 @@ using engine::backend::WirePath;
 using nlohmann::json;
 
 namespace {
-
-class ServerHttpTest : public ::testing::Test {
- protected:
-  ServerHttpTest() : store_(server::OpenStorage((dir_.path() / "server.db").string(), 2)) {}
-  void SetUp() override {
-    ASSERT_TRUE(store_);
-    server_ = std::make_unique<InProcessServer>(*store_, Options());
-    http_ = std::make_unique<httplib::Client>(server_->url());
-    http_->set_tcp_nodelay(true);
-  }
-  virtual server::ServerOptions Options() { return InProcessServer::Quiet(); }
-
-  httplib::Result Call(BackendOp op, const std::string& body, const std::string& ticket = "") {
-    httplib::Headers h;
-    if (!ticket.empty()) h.emplace(engine::backend::kTicketHeader, ticket);
-    return http_->Post(WirePath(op).c_str(), h, body, "application/json");
-  }
-  // Logs a device in; returns {player id, ticket}.
-  std::pair<std::string, std::string> Login(const std::string& device) {
-    auto res = Call(BackendOp::Login, json{{"AndroidDeviceId", device}, {"CreateAccount", true}}.dump());
-    EXPECT_TRUE(res && res->status == 200);
-    if (!res || res->status != 200) return {};
-    auto j = json::parse(res->body);
-    return {j["PlayFabId"], j[engine::backend::kTicketMember]};
-  }
-  static std::string ErrorOf(const httplib::Result& res) {
-    if (!res) return "no answer";
-    auto j = json::parse(res->body, nullptr, false);
-    return std::to_string(res->status) + " " + (j.is_object() ? j.value("Error", std::string("?")) : "not JSON");
-  }
-
-  TempDir dir_{"http"};
-  std::unique_ptr<server::Storage> store_;
-  std::unique_ptr<InProcessServer> server_;
-  std::unique_ptr<httplib::Client> http_;
-};
 
 TEST_F(ServerHttpTest, CallsNeedTheirOwnPlayersTicket) {
   auto [alice, aliceTicket] = Login("device-alice");
@@ -129,6 +93,22 @@ TEST_F(ServerHttpTest, TheTimeEndpointAnswersUtcAsIso8601) {
   ASSERT_NE(strptime(res->body.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm), nullptr) << res->body;
   const long long diff = static_cast<long long>(timegm(&tm)) - static_cast<long long>(std::time(nullptr));
   EXPECT_LE(std::llabs(diff), 5);
+}
+
+TEST_F(ServerHttpTest, APostOrANameChangeShowsOnTheBoardAtOnceThoughPagesAreKept) {
+  auto [id, ticket] = Login("device-fay");
+  const std::string top = R"({"StatisticName":"TheUlvarors","MaxResultsCount":10})";
+  const auto board = [&] {
+    auto res = Call(BackendOp::GetLeaderboard, top, ticket);
+    return res && res->status == 200 ? json::parse(res->body)["Leaderboard"] : json();
+  };
+  EXPECT_TRUE(board().empty());
+  ASSERT_EQ(Call(BackendOp::UpdatePlayerStatistics, R"({"Statistics":[{"StatisticName":"TheUlvarors","Value":3}]})",
+                 ticket)->status, 200);
+  ASSERT_EQ(board().size(), 1u);
+  EXPECT_EQ(board()[0]["StatValue"], 3);
+  ASSERT_EQ(Call(BackendOp::UpdateUserTitleDisplayName, R"({"DisplayName":"Fay"})", ticket)->status, 200);
+  EXPECT_EQ(board()[0]["DisplayName"], "Fay");
 }
 
 class RateLimitedServerTest : public ServerHttpTest {

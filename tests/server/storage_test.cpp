@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
+
 #include "ServerFixture.h"
+#include "server/SqlStorage.h"
 #include "server/Storage.h"
 
 using namespace server;
@@ -11,6 +16,8 @@ using namespace server_tests;
 using engine::backend::StatisticUpdate;
 
 namespace {
+
+constexpr Storage::DataQuota kRoomy{16, 1 << 20};
 
 class StorageTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -52,8 +59,8 @@ TEST_P(StorageTest, AccountsSessionsAndRecordsSurviveReopening) {
   EXPECT_EQ((*again)->id, "A");
   EXPECT_FALSE((*again)->created);
 
-  ASSERT_TRUE(store_->AddSession("hash-live", "A", 2000));
-  ASSERT_TRUE(store_->AddSession("hash-old", "A", 500));
+  ASSERT_TRUE(store_->AddSession("hash-live", "A", 2000, 1, 4));
+  ASSERT_TRUE(store_->AddSession("hash-old", "A", 500, 2, 4));
   EXPECT_EQ(store_->SessionPlayer("hash-live", 1000).value_or("?"), "A");
   EXPECT_EQ(store_->SessionPlayer("hash-old", 1000).value_or("?"), "") << "expired";
   EXPECT_EQ(store_->SessionPlayer("hash-none", 1000).value_or("?"), "");
@@ -61,8 +68,8 @@ TEST_P(StorageTest, AccountsSessionsAndRecordsSurviveReopening) {
 
   // Text goes in as bound values, quotes and all.
   const std::string awkward = "'); DROP TABLE accounts; -- \"\\ عربي";
-  ASSERT_TRUE(store_->PutUserData("A", {{"GameData", awkward}, {"Other", "1"}}, "t3"));
-  ASSERT_TRUE(store_->PutUserData("A", {{"Other", "2"}}, "t4"));
+  ASSERT_EQ(store_->PutUserData("A", {{"GameData", awkward}, {"Other", "1"}}, "t3", kRoomy), Storage::PutResult::Stored);
+  ASSERT_EQ(store_->PutUserData("A", {{"Other", "2"}}, "t4", kRoomy), Storage::PutResult::Stored);
   ASSERT_TRUE(store_->SetDisplayName("A", awkward));
   ASSERT_TRUE(store_->SetAvatarUrl("A", "7"));
   Post("A", 3, 10);
@@ -127,6 +134,85 @@ TEST_P(StorageTest, RankingOrdersByValueThenByWhoGotThereFirst) {
   auto other = store_->Ranking("Score", 0, 10, true);
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->empty());
+}
+
+TEST_P(StorageTest, APlayerKeepsAFewSessionsAndUserDataWithinItsQuota) {
+  const std::string a = NewAccount("a"), b = NewAccount("b");
+  // The same expiry for all: the order they were made in decides.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(store_->AddSession("a" + std::to_string(i), a, 2000, 10 + i, 2));
+  ASSERT_TRUE(store_->AddSession("b0", b, 1000, 1, 2));
+  std::vector<std::string> live;
+  for (const char* t : {"a0", "a1", "a2", "a3", "a4", "b0"}) live.push_back(store_->SessionPlayer(t, 500).value_or("?"));
+  EXPECT_EQ(live, (std::vector<std::string>{"", "", "", a, a, b}));
+
+  const Storage::DataQuota quota{2, 10};
+  using R = Storage::PutResult;
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", "12345"}}, "t", quota), R::Stored);
+  EXPECT_EQ(store_->PutUserData(a, {{"k2", "123456"}}, "t", quota), R::OverQuota) << "11 characters";
+  EXPECT_EQ(store_->PutUserData(a, {{"k2", "\u0639\u0639\u0639\u0639\u0639"}}, "t", quota), R::Stored)
+      << "characters, not bytes";
+  EXPECT_EQ(store_->PutUserData(a, {{"k3", "1"}}, "t", quota), R::OverQuota) << "a third key";
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", "1234"}, {"k3", "1"}}, "t", quota), R::OverQuota);
+  EXPECT_EQ(store_->PutUserData(a, {{"k1", ""}, {"k2", "1234567890"}}, "t", quota), R::Stored) << "replaced values";
+  auto data = store_->UserData(a);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->size(), 2u);
+  EXPECT_EQ(data->at("k2").Value, "1234567890");
+}
+
+TEST_P(StorageTest, PlacesAndDeepPagesAgreeWithTheWholeBoardSorted) {
+  // Few values, so most players tie, and serials far apart and side by side, so that every
+  // level of the counting tree has work; some players move down, up, or post the same again.
+  std::mt19937 random(7);
+  struct Player {
+    std::string id;
+    int value;
+    long long serial;
+  };
+  std::vector<Player> players;
+  for (int i = 0; i < 300; ++i) players.push_back({NewAccount("p" + std::to_string(i)), 0, 0});
+  long long serial = 1;
+  for (int round = 0; round < 2; ++round)
+    for (auto& p : players) {
+      if (round == 1 && random() % 3 != 0) continue;
+      p.value = static_cast<int>(random() % 6);
+      serial += random() % 4 == 0 ? 0 : static_cast<long long>(random() % 5000000);
+      p.serial = serial;
+      Post(p.id, p.value, p.serial);
+    }
+  auto sorted = players;
+  std::sort(sorted.begin(), sorted.end(), [](const Player& a, const Player& b) {
+    return std::tie(b.value, a.serial, a.id) < std::tie(a.value, b.serial, b.id);
+  });
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    auto s = store_->Standing("TheUlvarors", sorted[i].id);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->ahead, static_cast<long long>(i)) << sorted[i].id;
+    ASSERT_EQ(s->total, 300);
+  }
+  for (long long offset : {0, 5, 63, 64, 65, 127, 128, 200, 295, 299, 300, 301, 5000}) {
+    auto page = store_->Ranking("TheUlvarors", offset, 10, false);
+    ASSERT_TRUE(page) << offset;
+    std::vector<std::string> got, expected;
+    for (auto& r : *page) got.push_back(r.account.id + "=" + std::to_string(r.value));
+    for (long long i = offset; i < std::min<long long>(offset + 10, 300); ++i)
+      expected.push_back(sorted[i].id + "=" + std::to_string(sorted[i].value));
+    EXPECT_EQ(got, expected) << "the page from " << offset;
+  }
+
+  // The tree as a store that had the players before it had the tree builds it.
+  auto raw = std::string(GetParam()) == "postgres" ? OpenPostgres(where_) : OpenSqlite(where_);
+  ASSERT_TRUE(raw);
+  ASSERT_TRUE(raw->Exec("DELETE FROM rank_counts"));
+  ASSERT_TRUE(raw->Exec(sql::RankCountsFromStatistics().c_str()));
+  for (size_t i : {0, 1, 150, 299}) {
+    auto s = store_->Standing("TheUlvarors", sorted[i].id);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ahead, static_cast<long long>(i));
+  }
+  auto page = store_->Ranking("TheUlvarors", 290, 10, false);
+  ASSERT_TRUE(page && page->size() == 10);
+  EXPECT_EQ(page->front().account.id, sorted[290].id);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorageTest, ::testing::Values("sqlite", "postgres"),
