@@ -568,7 +568,8 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
       } else {
         const int score = gameController ? gameController->GetScore(playerView) : 0;
         if (playerView->isMainPlayer) round->AddScorePoints1(*record, score);
-        else round->AddScorePoints(*record, score);
+        // A computer seat's credits add up too, so a points match can be decided.
+        else round->AddScorePoints(*record, record->score + score);
       }
       round->lastWinner = playerView->opponentView;
     } else {

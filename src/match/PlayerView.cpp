@@ -67,13 +67,33 @@ std::vector<RockView*> PlayerView::CheckVariants(int topCount, int bottomCount) 
   return out;
 }
 
-RockView* PlayerView::FindRockForMove(int topCount, int bottomCount) {
+RockView* PlayerView::FindRockForMove(int topCount, int bottomCount, const DominoRules::HardView* seen) {
   const std::vector<RockView*> candidates = CheckVariants(topCount, bottomCount);
   if (candidates.empty()) return nullptr;
   DominoTile tiles[DominoRules::kMaxHand];
   const int n = static_cast<int>(std::min<std::size_t>(candidates.size(), DominoRules::kMaxHand));
   for (int i = 0; i < n; ++i) tiles[i] = candidates[i]->Tile();
-  const int choice = DominoRules::ComputerChoice(tiles, DominoRules::AllOf(n), GameSetting::Instance()->IsTwoPlayerGame);
+  int choice = -1;
+  if (strength == DominoRules::Strength::Easy) {
+    choice = Random::Range(0, n);
+  } else if (strength == DominoRules::Strength::Hard && seen) {
+    // Hard weighs the whole hand: what it keeps counts as much as what it plays.
+    DominoTile hand[DominoRules::kMaxHand];
+    RockView* views[DominoRules::kMaxHand];
+    const int count = HandTiles(hand, views);
+    DominoRules::HandMask playable = 0;
+    for (int i = 0; i < count; ++i)
+      for (int k = 0; k < n; ++k)
+        if (views[i] == candidates[k]) playable |= DominoRules::Bit(i);
+    DominoRules::HardView view = *seen;
+    view.hand = hand;
+    view.count = count;
+    const int pick = DominoRules::HardChoice(view, playable);
+    pass = false;
+    return pick >= 0 ? views[pick] : nullptr;
+  } else {
+    choice = DominoRules::ComputerChoice(tiles, DominoRules::AllOf(n), GameSetting::Instance()->IsTwoPlayerGame);
+  }
   pass = false;
   return choice >= 0 ? candidates[choice] : nullptr;
 }
