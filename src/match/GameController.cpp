@@ -5,6 +5,7 @@
 #include "audio/SoundResolver.h"
 #include "match/BoardRocksController.h"
 #include "match/DominoRules.h"
+#include "match/GamePace.h"
 #include "match/GameSetting.h"
 #include "match/Player.h"
 #include "match/PlayerView.h"
@@ -217,8 +218,11 @@ Sequence GameController::GetRock(PlayerView* currentPlayer) {
   });
   s.Join(relayout);
   s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0.2f));
-  s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f).SetEase(Ease::Linear));
-  s.Join(DOScale(drawn->transform(), AppConfig::COMPUTER_ROCK_SCALE, 0.1f).SetDelay(0.05f).SetEase(Ease::Linear));
+  const float pace = GamePace::Scale();
+  s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f * pace).SetEase(Ease::Linear));
+  s.Join(DOScale(drawn->transform(), AppConfig::COMPUTER_ROCK_SCALE, 0.1f * pace)
+             .SetDelay(0.05f * pace)
+             .SetEase(Ease::Linear));
   s.AppendCallback([seat] {
     if (seat) seat->UpdateRockCounter();
   });
@@ -267,10 +271,11 @@ Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* current
   currentRock->ShowRockDots();
 
   RectTransform& t = currentRock->transform();
-  s.Append(DOLocalMove(t, target.position, 0.3f).SetEase(Ease::Linear));
+  const float travel = 0.3f * GamePace::Scale();
+  s.Append(DOLocalMove(t, target.position, travel).SetEase(Ease::Linear));
   s.Join(SoundResolver::Instance()->PlaySFXFromKey(
       currentRock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
-  s.Join(DOScale(t, 1.f, 0.3f).SetEase(Ease::Linear));
+  s.Join(DOScale(t, 1.f, travel).SetEase(Ease::Linear));
   t.localEulerAngles = Vector3(0, 0, target.rotation);  // turned at once
   Ref<PlayerView> seat(currentPlayer);
   Ref<RockView> tile(currentRock);

@@ -4,6 +4,7 @@
 
 #include "audio/SoundResolver.h"
 #include "match/DominoRules.h"
+#include "match/GamePace.h"
 #include "match/GameSetting.h"
 #include "match/RockPositionController.h"
 #include "match/RockView.h"
@@ -199,6 +200,7 @@ void PlayerView::RemoveRock(RockView* rock) {
 }
 
 Sequence PlayerView::RefreshRocksPosition() {
+  const float travel = 0.3f * GamePace::Scale();  // the pace setting halves it
   Sequence s = DOTween::Sequence();
   ShowArrow(mainPlayerLeftArrow, false);
   ShowArrow(mainPlayerRightArrow, false);
@@ -216,15 +218,15 @@ Sequence PlayerView::RefreshRocksPosition() {
       if (!r) continue;
       if (i < rockViewIndex) {
         ShowArrow(mainPlayerLeftArrow, true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(0), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(0), travel).SetEase(Ease::Linear));
         hideLater(r);
       } else if (i <= rockViewIndex + kVisibleSlots - 1) {
         r->gameObject().SetActive(true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(slot), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(slot), travel).SetEase(Ease::Linear));
         ++slot;
       } else {
         ShowArrow(mainPlayerRightArrow, true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(LastSlot()), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(LastSlot()), travel).SetEase(Ease::Linear));
         hideLater(r);
       }
     }
@@ -234,7 +236,7 @@ Sequence PlayerView::RefreshRocksPosition() {
       RockView* r = playerRocks[i].get();
       if (!r) continue;
       r->gameObject().SetActive(true);
-      s.Insert(0, DOLocalMove(r->transform(), newRocksPositions[i], 0.3f).SetEase(Ease::Linear));
+      s.Insert(0, DOLocalMove(r->transform(), newRocksPositions[i], travel).SetEase(Ease::Linear));
     }
   }
   return s;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
+#include "match/GamePace.h"
+#include "state/PrefsKeys.h"
 
 using namespace engine;
 using DominoRules::PlayMode;
@@ -131,4 +133,35 @@ TEST_F(PlayModesOnTheTable, APointsMatchIsWonByTheRecordThatReachedTheTarget) {
   EXPECT_EQ(round->PointsMatchWinner(), a);
   round->finishedPointsNumber = -1;
   round->roundOpponents.clear();
+}
+
+TEST_F(PlayModesOnTheTable, TheFastPaceHalvesTheComputersTileFlightAndItsWaitBeforeTheNextTurn) {
+  struct Case {
+    GamePace::Pace pace;
+    float travel, wait;
+  } cases[] = {{GamePace::Pace::Normal, 0.3f, 0.8f}, {GamePace::Pace::Fast, 0.15f, 0.4f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.travel);
+    GamePace::Set(c.pace);
+    Start(PlayMode::Draw);
+    Hand(human, {{1, 1}, {2, 2}});
+    Hand(computer, {{6, 6}, {0, 1}});
+    Begin();
+    m.machine->SwitchState(GameStateMachine::GetPlayer);  // the computer opens with [6|6]
+    ASSERT_TRUE(RunUntil([&] { return m.table->rocksOnTable.size() == 1; }, 2));
+    // The opening tile flies to the line's origin.
+    const RectTransform& flying = m.table->rocksOnTable.front()->transform();
+    Seconds(c.travel - 0.05f);
+    EXPECT_GT(flying.localPosition().xy().Magnitude(), 1.f) << "still in flight";
+    Seconds(0.1f);
+    EXPECT_LT(flying.localPosition().xy().Magnitude(), 0.01f) << "arrived";
+    // Then the wait before the human's turn.
+    ASSERT_TRUE(RunUntil([&] { return m.machine->curState == GameStateMachine::CheckMove; }, 1));
+    Seconds(c.wait - 0.1f);
+    EXPECT_NE(m.machine->currentPlayer.get(), human);
+    Seconds(0.2f);
+    EXPECT_EQ(m.machine->currentPlayer.get(), human);
+  }
+  GamePace::Set(GamePace::Pace::Normal);
+  EXPECT_EQ(engine::KeyValueStore::Current().GetInt(PrefsKeys::Pace, -1), 0) << "kept in the store";
 }

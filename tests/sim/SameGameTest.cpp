@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "sim/HeadlessMatch.h"
+#include "match/GamePace.h"
 #include "match/RoundOneFlag.h"
 #include "sim/RulesOnlyGame.h"
 #include "support/EngineFixture.h"
@@ -170,3 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Way{PlayMode::Block, {Strength::Normal, Strength::Hard}},
                       Way{PlayMode::AllFives, {Strength::Hard, Strength::Hard}},
                       Way{PlayMode::AllFives, {Strength::Hard, Strength::Normal, Strength::Hard, Strength::Normal}, 4}));
+
+// The pace changes timings only: at Fast every deal still makes the rules' game.
+TEST(SamePace, TheFastPacePlaysTheRulesGames) {
+  testing_support::EngineHarness harness;
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+  HeadlessGameRunner runner(HeadlessMatchOptions{});
+  GamePace::Set(GamePace::Pace::Fast);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::InitState(seed);
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "");
+    std::vector<RulesMove> moves;
+    const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), 2, -1, &moves);
+    ExpectSameGame(r, runner.match(), 2, moves, expected);
+  }
+  GamePace::Set(GamePace::Pace::Normal);
+}
