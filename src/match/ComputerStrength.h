@@ -73,7 +73,7 @@ struct HardView {
 };
 
 // Weights of the Hard choice, in points of a play's value; measured against Normal with
-// dominoes-sim (bench/strengths.sh).
+// dominoes-sim (bench/strengths).
 struct HardWeights {
   int shutOut = 40;      // the opponent cannot follow the new ends, times the odds of it
   int perAnswer = 6;     // each unseen tile that could follow
