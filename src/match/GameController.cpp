@@ -5,6 +5,9 @@
 #include "audio/SoundResolver.h"
 #include "match/BoardRocksController.h"
 #include "match/DominoRules.h"
+#include "match/GamePace.h"
+#include "match/GameSetting.h"
+#include "match/Player.h"
 #include "match/PlayerView.h"
 #include "match/RockView.h"
 #include "match/RoundController.h"
@@ -30,6 +33,66 @@ void GameController::InitialiseGameController(PlayerView* _mainPlayer, const std
   mainPlayer = _mainPlayer;
   players = _players;
   tableController = _tableController;
+  const GameSetting* settings = GameSetting::Instance();
+  playMode = settings->playMode;
+  for (std::size_t i = 0; i < players.size() && i < settings->seatStrength.size(); ++i)
+    if (players[i]) players[i]->strength = settings->seatStrength[i];
+  playPoints.assign(players.size(), 0);
+  cannotAnswer_.assign(players.size(), 0);
+  line_ = {};
+  lineTiles_ = 0;
+  lineFollowed_ = 0;
+}
+
+int GameController::DrawableCount() const {
+  const BoardRocksController* board = boardRocksController.get();
+  return board && DominoRules::CanDraw(playMode) ? board->Count() : 0;
+}
+
+void GameController::NoteCannotAnswer(const PlayerView* seat, bool drew) {
+  const int i = SeatIndex(seat);
+  if (i < 0 || !tableController || i >= static_cast<int>(cannotAnswer_.size())) return;
+  const int t = tableController->TopNumber(), b = tableController->BottomNumber();
+  cannotAnswer_[i] = drew ? DominoRules::AfterDraw(t, b) : DominoRules::AfterPass(cannotAnswer_[i], t, b);
+}
+
+DominoRules::HardView GameController::SeenBy(const PlayerView* seat) const {
+  DominoRules::HardView view;
+  view.line = line_;
+  view.lineTiles = lineTiles_;
+  view.mode = playMode;
+  const int i = SeatIndex(seat);
+  const int seats = static_cast<int>(cannotAnswer_.size());
+  if (i >= 0 && seats > 0) {
+    const int next = (i + 1) % seats;
+    view.opponentVoid = cannotAnswer_[next];
+    if (next < static_cast<int>(players.size()) && players[next]) view.opponentTiles = players[next]->RocksCount();
+  }
+  return view;
+}
+
+void GameController::FollowLine(PlayerView* seat) {
+  if (!tableController) return;
+  const auto& tiles = tableController->rocksOnTable;
+  bool played = false;
+  for (; lineFollowed_ < tiles.size(); ++lineFollowed_) {
+    if (!tiles[lineFollowed_]) continue;
+    const DominoTile t = tiles[lineFollowed_]->Tile();
+    // Which end it joined shows in the table's numbers: a tile that is not a double changes
+    // the number of its end; a double joins an end showing its number.
+    const bool top = line_.Empty() || (t.IsDouble() ? line_.ends.top == t.top
+                                                    : tableController->TopNumber() != line_.ends.top);
+    line_.Place(t, top);
+    lineTiles_ |= DominoRules::TileBit(t);
+    played = true;
+  }
+  if (!played || !DominoRules::ScoresPlays(playMode)) return;
+  const int points = DominoRules::FivesPlayScore(line_.Count());
+  const int i = SeatIndex(seat);
+  if (points == 0 || i < 0) return;
+  playPoints[i] += points;
+  if (seat->opponentView) RoundController::Instance()->AddPlayPoints(*seat->opponentView, points);
+  if (!PlayScored.Empty()) PlayScored.Invoke(seat, points);
 }
 
 int GameController::SeatIndex(const PlayerView* seat) const {
@@ -94,8 +157,14 @@ Sequence GameController::FindRock(PlayerView* currentPlayer, Ref<RockView>& rock
   BoardRocksController* board = boardRocksController.get();
 
   if (!currentPlayer->isMainPlayer) {
-    rock = currentPlayer->FindRockForMove(t, b);
+    if (currentPlayer->strength == DominoRules::Strength::Hard) {
+      const DominoRules::HardView seen = SeenBy(currentPlayer);
+      rock = currentPlayer->FindRockForMove(t, b, &seen);
+    } else {
+      rock = currentPlayer->FindRockForMove(t, b);
+    }
     if (rock && board) s.Append(board->HideBoard());
+    if (!rock && DrawableCount() == 0) NoteCannotAnswer(currentPlayer, false);
     return s;
   }
   if (!currentPlayer->CheckVariants(t, b).empty()) {
@@ -103,7 +172,7 @@ Sequence GameController::FindRock(PlayerView* currentPlayer, Ref<RockView>& rock
     currentPlayer->RocksColliderEnable(true);
     return s;
   }
-  if (board && board->Count() > 0) {
+  if (DrawableCount() > 0) {
     Ref<PlayerView> seat(currentPlayer);
     Ref<BoardRocksController> yard(board);
     s.AppendCallback([seat, yard] {
@@ -125,13 +194,15 @@ Sequence GameController::GetRock(PlayerView* currentPlayer) {
   currentPlayer->pass = false;
   BoardRocksController* board = boardRocksController.get();
   if (!board) return s;
-  if (board->Count() == 0) {
+  if (DrawableCount() == 0) {
+    NoteCannotAnswer(currentPlayer, false);
     s.Append(currentPlayer->SetPass());
     s.Join(board->HideBoard());
     return s;
   }
   RockView* drawn = board->GetRockFromBoard();
   if (!drawn) return s;
+  NoteCannotAnswer(currentPlayer, true);
   drawn->SetLayer(RockLayer::Held);
   currentPlayer->AddNewPosition(drawn);
 
@@ -147,8 +218,11 @@ Sequence GameController::GetRock(PlayerView* currentPlayer) {
   });
   s.Join(relayout);
   s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0.2f));
-  s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f).SetEase(Ease::Linear));
-  s.Join(DOScale(drawn->transform(), AppConfig::COMPUTER_ROCK_SCALE, 0.1f).SetDelay(0.05f).SetEase(Ease::Linear));
+  const float pace = GamePace::Scale();
+  s.Join(DORotate(drawn->transform(), Vector3(0, 0, currentPlayer->rotation), 0.2f * pace).SetEase(Ease::Linear));
+  s.Join(DOScale(drawn->transform(), AppConfig::COMPUTER_ROCK_SCALE, 0.1f * pace)
+             .SetDelay(0.05f * pace)
+             .SetEase(Ease::Linear));
   s.AppendCallback([seat] {
     if (seat) seat->UpdateRockCounter();
   });
@@ -168,7 +242,9 @@ Sequence GameController::GetRockForMainPlayer() {
     return s;
   }
   BoardRocksController* board = boardRocksController.get();
-  if (!board || board->Count() == 0) {
+  const bool drawing = DrawableCount() > 0;
+  NoteCannotAnswer(human, drawing);
+  if (!drawing) {
     human->pass = true;  // no pass cue here: the empty boneyard says it all
     return s;
   }
@@ -195,10 +271,11 @@ Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* current
   currentRock->ShowRockDots();
 
   RectTransform& t = currentRock->transform();
-  s.Append(DOLocalMove(t, target.position, 0.3f).SetEase(Ease::Linear));
+  const float travel = 0.3f * GamePace::Scale();
+  s.Append(DOLocalMove(t, target.position, travel).SetEase(Ease::Linear));
   s.Join(SoundResolver::Instance()->PlaySFXFromKey(
       currentRock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
-  s.Join(DOScale(t, 1.f, 0.3f).SetEase(Ease::Linear));
+  s.Join(DOScale(t, 1.f, travel).SetEase(Ease::Linear));
   t.localEulerAngles = Vector3(0, 0, target.rotation);  // turned at once
   Ref<PlayerView> seat(currentPlayer);
   Ref<RockView> tile(currentRock);
@@ -211,6 +288,7 @@ Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* current
 }
 
 PlayerView* GameController::ResolveMove(PlayerView* curentPlayer) {
+  FollowLine(curentPlayer);
   ++gameMoveCount;
   return curentPlayer && curentPlayer->RocksCount() == 0 ? curentPlayer : nullptr;
 }
@@ -240,5 +318,5 @@ int GameController::GetScore(PlayerView* playerView) {
   if (winner < 0) return 0;
   std::vector<int> pips(seats);
   for (int s = 0; s < seats; ++s) pips[s] = players[s] ? players[s]->ScoreCalculating() : 0;
-  return DominoRules::WinScore(pips.data(), seats, winner);
+  return DominoRules::GameScore(playMode, pips.data(), seats, winner);
 }

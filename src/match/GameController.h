@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "match/ComputerStrength.h"
+#include "match/PlayModes.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 
@@ -25,6 +27,11 @@ class GameController : public engine::Component {
   // Raised as a computer seat's chosen tile leaves its hand, before it joins the line; the
   // simulator checks the choice against the rule.
   engine::Event<PlayerView*, RockView*> ComputerPlays;
+  // The way to play, from the game settings when the game is set up.
+  DominoRules::PlayMode playMode = DominoRules::PlayMode::Draw;
+  // All Fives: raised when a play scores, with the seat and its points (already credited).
+  engine::Event<PlayerView*, int> PlayScored;
+  std::vector<int> playPoints;  // All Fives points scored by plays in this game, per seat
 
   void InitialiseGameController(PlayerView* _mainPlayer, const std::vector<engine::Ref<PlayerView>>& _players,
                                 TableController* _tableController);
@@ -39,7 +46,20 @@ class GameController : public engine::Component {
   int GetScore(PlayerView* playerView);
 
   int SeatIndex(const PlayerView* seat) const;
+  // What a seat has seen when it chooses: the line, and the numbers the next seat could not
+  // answer. Its hand is the seat's own to fill in.
+  DominoRules::HardView SeenBy(const PlayerView* seat) const;
 
  private:
   PlayerView* StartingSeat(int index);
+  // Tiles the boneyard offers: none in Block, whatever it holds otherwise.
+  int DrawableCount() const;
+  void NoteCannotAnswer(const PlayerView* seat, bool drew);
+  // Brings the counted line up to the table's and scores the turn's play in All Fives.
+  void FollowLine(PlayerView* seat);
+
+  DominoRules::LineEnds line_;
+  DominoRules::TileSet lineTiles_ = 0;
+  std::size_t lineFollowed_ = 0;
+  std::vector<DominoRules::NumberSet> cannotAnswer_;
 };

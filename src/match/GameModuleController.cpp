@@ -5,6 +5,7 @@
 
 #include "audio/SoundResolver.h"
 #include "kit/NavigationController.h"
+#include "match/GamePace.h"
 #include "kit/Scenes.h"
 #include "match/App.h"
 #include "match/AppConfig.h"
@@ -438,8 +439,8 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     Sequence s = DOTween::Sequence();
     s.Append(human->MoveToRocksEnd());
     s.Join(SoundResolver::Instance()->PlaySFXFromKey(SoundResolver::PickFromTable, 0));
-    s.Join(DOScale(t, 1.15f, 0.3f));
-    s.Join(DORotate(t, Vector3(0, 0, human->rotation), 0.3f));
+    s.Join(DOScale(t, 1.15f, 0.3f * GamePace::Scale()));
+    s.Join(DORotate(t, Vector3(0, 0, human->rotation), 0.3f * GamePace::Scale()));
     Ref<RockView> rock(drawn);
     s.OnComplete(Bind(this, [rock](GameModuleController& d) {
       if (!rock) return;
@@ -525,8 +526,9 @@ bool GameModuleController::PlayHandRock(RockView& played, bool namedEnd, bool to
   DOScale(t, 1.f, 0.1f);
   Sequence s = DOTween::Sequence();
   s.Append(SoundResolver::Instance()->PlaySFXFromKey(rock->IsDouble() ? SoundResolver::DoubleBone : SoundResolver::BoneMove, 0));
-  s.Join(DOLocalMove(t, p.position, AppConfig::ROCK_MOVE_TIME));
-  s.Join(DORotate(t, Vector3(0, 0, p.rotation), AppConfig::ROCK_MOVE_TIME));
+  const float travel = AppConfig::ROCK_MOVE_TIME * GamePace::Scale();
+  s.Join(DOLocalMove(t, p.position, travel));
+  s.Join(DORotate(t, Vector3(0, 0, p.rotation), travel));
   if (isTwoPlayersGame && boardRocksController) boardRocksController->HideBoard();
   human->RocksColliderEnable(false);
   if (rock->Tile() == DominoTile(6, 6)) {
@@ -568,7 +570,8 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
       } else {
         const int score = gameController ? gameController->GetScore(playerView) : 0;
         if (playerView->isMainPlayer) round->AddScorePoints1(*record, score);
-        else round->AddScorePoints(*record, score);
+        // A computer seat's credits add up too, so a points match can be decided.
+        else round->AddScorePoints(*record, record->score + score);
       }
       round->lastWinner = playerView->opponentView;
     } else {

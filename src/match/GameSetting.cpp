@@ -11,6 +11,8 @@ void GameSetting::SetUpSoloGame(bool twoPlayers) {
   IsTwoPlayerGame = twoPlayers;
   IsPortraitOrientation = true;
   currentGameMode = GameMode::Solo;
+  playMode = DominoRules::PlayMode::Draw;
+  seatStrength.fill(DominoRules::Strength::Normal);
 }
 
 void GameSetting::SetRate(const GameRate& rate) {

@@ -1,7 +1,11 @@
 #pragma once
 // The settings of the game about to be played, kept across scene loads.
 
+#include <array>
+
+#include "match/ComputerStrength.h"
 #include "match/GameRate.h"
+#include "match/PlayModes.h"
 #include "platform/engine.h"
 
 class GameSetting : public engine::Singleton<GameSetting> {
@@ -21,13 +25,20 @@ class GameSetting : public engine::Singleton<GameSetting> {
   GameConntectionType currentConnectionType = Bluethooth;
   MainMenuAnimation animationType = Undefined;
   Languages CurrentLanguage = English;
+  // The way to play and the computer's strength, per seat; the plain game at Normal unless
+  // a free game asks otherwise. A human's seat ignores its strength.
+  DominoRules::PlayMode playMode = DominoRules::PlayMode::Draw;
+  std::array<DominoRules::Strength, DominoRules::kMaxSeats> seatStrength{
+      DominoRules::Strength::Normal, DominoRules::Strength::Normal, DominoRules::Strength::Normal,
+      DominoRules::Strength::Normal};
 
   // Solo mode and the one-game rate "1".
   void Initialize();
 
   // What the menus set before a game against the computer: the seat count, portrait,
   // solo. Whatever opens the game screen calls it first; the computer's choice of tile
-  // follows the seat count.
+  // follows the seat count. It also brings back the plain game at Normal, so a game that
+  // wants another way to play or another strength sets them after it.
   void SetUpSoloGame(bool twoPlayers = true);
 
   // Reading gives the held rate; writing copies the values into it, so a reader that kept

@@ -1,5 +1,6 @@
 #include "match/GameStateMachine.h"
 
+#include "match/GamePace.h"
 #include "match/BoardRocksController.h"
 #include "match/GameController.h"
 #include "match/GameModuleController.h"
@@ -164,7 +165,7 @@ void GameStateMachine::SetCheckMoveState() {
     Await(CheckMove, wait, [this, w] { RaiseWinner(w.get()); });
     return;
   }
-  wait.AppendInterval(0.8f);
+  wait.AppendInterval(0.8f * GamePace::Scale());  // the computer's thinking, or the human's breath
   Await(CheckMove, wait, [this] { SwitchState(GetPlayer); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/SoundResolver.h"
 #include "match/DominoRules.h"
+#include "match/GamePace.h"
 #include "match/GameSetting.h"
 #include "match/RockPositionController.h"
 #include "match/RockView.h"
@@ -67,13 +68,33 @@ std::vector<RockView*> PlayerView::CheckVariants(int topCount, int bottomCount) 
   return out;
 }
 
-RockView* PlayerView::FindRockForMove(int topCount, int bottomCount) {
+RockView* PlayerView::FindRockForMove(int topCount, int bottomCount, const DominoRules::HardView* seen) {
   const std::vector<RockView*> candidates = CheckVariants(topCount, bottomCount);
   if (candidates.empty()) return nullptr;
   DominoTile tiles[DominoRules::kMaxHand];
   const int n = static_cast<int>(std::min<std::size_t>(candidates.size(), DominoRules::kMaxHand));
   for (int i = 0; i < n; ++i) tiles[i] = candidates[i]->Tile();
-  const int choice = DominoRules::ComputerChoice(tiles, DominoRules::AllOf(n), GameSetting::Instance()->IsTwoPlayerGame);
+  int choice = -1;
+  if (strength == DominoRules::Strength::Easy) {
+    choice = Random::Range(0, n);
+  } else if (strength == DominoRules::Strength::Hard && seen) {
+    // Hard weighs the whole hand: what it keeps counts as much as what it plays.
+    DominoTile hand[DominoRules::kMaxHand];
+    RockView* views[DominoRules::kMaxHand];
+    const int count = HandTiles(hand, views);
+    DominoRules::HandMask playable = 0;
+    for (int i = 0; i < count; ++i)
+      for (int k = 0; k < n; ++k)
+        if (views[i] == candidates[k]) playable |= DominoRules::Bit(i);
+    DominoRules::HardView view = *seen;
+    view.hand = hand;
+    view.count = count;
+    const int pick = DominoRules::HardChoice(view, playable);
+    pass = false;
+    return pick >= 0 ? views[pick] : nullptr;
+  } else {
+    choice = DominoRules::ComputerChoice(tiles, DominoRules::AllOf(n), GameSetting::Instance()->IsTwoPlayerGame);
+  }
   pass = false;
   return choice >= 0 ? candidates[choice] : nullptr;
 }
@@ -179,6 +200,7 @@ void PlayerView::RemoveRock(RockView* rock) {
 }
 
 Sequence PlayerView::RefreshRocksPosition() {
+  const float travel = 0.3f * GamePace::Scale();  // the pace setting halves it
   Sequence s = DOTween::Sequence();
   ShowArrow(mainPlayerLeftArrow, false);
   ShowArrow(mainPlayerRightArrow, false);
@@ -196,15 +218,15 @@ Sequence PlayerView::RefreshRocksPosition() {
       if (!r) continue;
       if (i < rockViewIndex) {
         ShowArrow(mainPlayerLeftArrow, true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(0), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(0), travel).SetEase(Ease::Linear));
         hideLater(r);
       } else if (i <= rockViewIndex + kVisibleSlots - 1) {
         r->gameObject().SetActive(true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(slot), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(slot), travel).SetEase(Ease::Linear));
         ++slot;
       } else {
         ShowArrow(mainPlayerRightArrow, true);
-        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(LastSlot()), 0.3f).SetEase(Ease::Linear));
+        s.Insert(0, DOLocalMove(r->transform(), SlotPosition(LastSlot()), travel).SetEase(Ease::Linear));
         hideLater(r);
       }
     }
@@ -214,7 +236,7 @@ Sequence PlayerView::RefreshRocksPosition() {
       RockView* r = playerRocks[i].get();
       if (!r) continue;
       r->gameObject().SetActive(true);
-      s.Insert(0, DOLocalMove(r->transform(), newRocksPositions[i], 0.3f).SetEase(Ease::Linear));
+      s.Insert(0, DOLocalMove(r->transform(), newRocksPositions[i], travel).SetEase(Ease::Linear));
     }
   }
   return s;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "match/ComputerStrength.h"
 #include "match/DominoRules.h"
 #include "match/Player.h"
 #include "platform/engine.h"
@@ -37,13 +38,16 @@ class PlayerView : public engine::Component {
   engine::Ref<engine::Text> bonesCounterText;
   engine::Ref<engine::Button> mainPlayerLeftArrow;
   engine::Ref<engine::Button> mainPlayerRightArrow;
+  DominoRules::Strength strength = DominoRules::Strength::Normal;  // a computer seat's
 
   void Awake() override;
   void Start() override;
 
   // Rule side.
   std::vector<RockView*> CheckVariants(int topCount, int bottomCount) const;
-  RockView* FindRockForMove(int topCount, int bottomCount);
+  // The computer's tile by the seat's strength; a Hard seat needs what it has seen (`seen`,
+  // whose hand it fills in) and plays Normal without it.
+  RockView* FindRockForMove(int topCount, int bottomCount, const DominoRules::HardView* seen = nullptr);
   bool HasStartRock(int dotCounts);
   RockView* FindRockFromDotsCount(int dotCount);
   RockView* IsStartPlayer() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/GameSetting.h"
+#include "match/PlayModes.h"
 #include "progression/OpponentGenericData.h"
 #include "state/PrefsManager.h"
 
@@ -58,6 +59,16 @@ void RoundController::AddScorePoints(Player& player, int score) { player.score =
 void RoundController::AddScorePoints1(Player& player, int score) {
   player.score += score;
   ++roundsPlayedInGame;
+}
+
+void RoundController::AddPlayPoints(Player& player, int points) { player.score += points; }
+
+std::shared_ptr<Player> RoundController::PointsMatchWinner() const {
+  if (finishedPointsNumber < 0) return nullptr;
+  std::vector<int> scores;
+  for (const auto& p : roundOpponents) scores.push_back(p ? p->score : 0);
+  const int w = DominoRules::PointsMatchWinner(scores.data(), static_cast<int>(scores.size()), finishedPointsNumber);
+  return w < 0 ? nullptr : roundOpponents[w];
 }
 
 void RoundController::RestartGameAndContinue() { PrefsManager::UsedContinue(PrefsManager::UsedContinue() + 1); }

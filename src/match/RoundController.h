@@ -24,5 +24,9 @@ class RoundController : public engine::Singleton<RoundController> {
   void RemoveEntryCoins();
   void AddScorePoints(Player& player, int score);
   void AddScorePoints1(Player& player, int score);
+  // Points scored during a game (All Fives' scoring plays) add to the record's score.
+  void AddPlayPoints(Player& player, int points);
+  // In a points match, the record that has won it once a game has ended, or none.
+  std::shared_ptr<Player> PointsMatchWinner() const;
   void RestartGameAndContinue();
 };

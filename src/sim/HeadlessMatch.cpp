@@ -140,10 +140,24 @@ std::string CheckLineInsideFrame(const HeadlessMatch& match) {
   return {};
 }
 
-const RockView* ComputerChoiceFor(const HeadlessMatch& match, const PlayerView& seat) {
+const RockView* ComputerChoiceFor(const HeadlessMatch& match, const PlayerView& seat, const RockView* played) {
   const int top = match.table->TopNumber(), bottom = match.table->BottomNumber();
   const std::vector<RockView*> candidates = seat.CheckVariants(top, bottom);
   if (candidates.empty()) return nullptr;
+  if (seat.strength == DominoRules::Strength::Easy)
+    return std::find(candidates.begin(), candidates.end(), played) != candidates.end() ? played : candidates.front();
+  if (seat.strength == DominoRules::Strength::Hard) {
+    DominoTile hand[DominoRules::kMaxHand];
+    RockView* views[DominoRules::kMaxHand];
+    DominoRules::HardView view = match.rules->SeenBy(&seat);
+    view.count = seat.HandTiles(hand, views);
+    view.hand = hand;
+    DominoRules::HandMask playable = 0;
+    for (int i = 0; i < view.count; ++i)
+      if (std::find(candidates.begin(), candidates.end(), views[i]) != candidates.end()) playable |= DominoRules::Bit(i);
+    const int pick = DominoRules::HardChoice(view, playable);
+    return pick >= 0 ? views[pick] : nullptr;
+  }
   DominoTile tiles[DominoRules::kMaxHand];
   const int n = static_cast<int>(std::min<std::size_t>(candidates.size(), DominoRules::kMaxHand));
   for (int k = 0; k < n; ++k) tiles[k] = candidates[k]->Tile();
@@ -198,12 +212,24 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
   }
   RoundController* round = RoundController::Instance();
   // Without a human every game is a match of its own; with one, the games form a match
-  // and the previous winner opens.
-  if (!options_.humanSeat) round->RestartGame();
+  // and the previous winner opens. A points match runs until the series names its winner.
+  if (options_.pointsTarget > 0) {
+    if (round->finishedPointsNumber != options_.pointsTarget || round->roundOpponents.empty()) {
+      GameSetting::Instance()->SetRate(GameRate{options_.pointsTarget, 0, 0});
+      round->finishedPointsNumber = options_.pointsTarget;
+      round->RestartGame();
+    }
+  } else if (!options_.humanSeat) {
+    round->RestartGame();
+  }
   const PlayerRef opener = round->lastWinner;
   round->gameIsBlocked = false;
   // Set as the menus set them before the game screen opens.
-  GameSetting::Instance()->SetUpSoloGame(options_.seats == 2);
+  GameSetting* settings = GameSetting::Instance();
+  settings->SetUpSoloGame(options_.seats == 2);
+  settings->playMode = options_.mode;
+  for (std::size_t i = 0; i < options_.strengths.size() && i < settings->seatStrength.size(); ++i)
+    settings->seatStrength[i] = options_.strengths[i];
   Time::SetTimeScale(kTimeScale);
   built_ = false;
   SceneManager::LoadScene(kRunnerScene);
@@ -222,12 +248,12 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
   const HeadlessMatch& match = match_;
   match_.rules->ComputerPlays.Subscribe(*match_.rules, [&](PlayerView* seat, RockView* rock) {
     if (!choiceFault.empty() || !seat) return;
-    const RockView* expected = ComputerChoiceFor(match, *seat);
+    const RockView* expected = ComputerChoiceFor(match, *seat, rock);
     if (expected != rock) {
       const DominoTile t = rock ? rock->Tile() : DominoTile();
       choiceFault = "computer seat " + std::to_string(match.rules->SeatIndex(seat)) + " played [" +
                     std::to_string(t.top) + "|" + std::to_string(t.bottom) + "], not the choice of the " +
-                    std::to_string(match.seats.size()) + "-seat rule";
+                    std::to_string(match.seats.size()) + "-seat rule at its strength";
     }
   });
   // The hands as dealt: the last look at them, all full, before the line's first tile.
@@ -256,6 +282,14 @@ HeadlessGameRunner::Result HeadlessGameRunner::PlayOne() {
     for (std::size_t k = 0; k < match_.seats.size(); ++k)
       if (match_.seats[k]->opponentView == opener) openingSeat = static_cast<int>(k);
   r.turns = match_.rules->gameMoveCount - openingSeat;
+  r.playPoints = match_.rules->playPoints;
+  r.gameScore = match_.rules->GetScore(winner);
+  if (options_.pointsTarget > 0)
+    if (const PlayerRef won = round->PointsMatchWinner()) {
+      for (std::size_t k = 0; k < match_.seats.size(); ++k)
+        if (match_.seats[k]->opponentView == won) r.matchWinner = static_cast<int>(k);
+      round->roundOpponents.clear();  // the next game starts a new match
+    }
 
   const int previousWinner = opener ? (lastWinnerSeat_ >= 0 ? lastWinnerSeat_ : openingSeat) : -1;
   lastWinnerSeat_ = r.winner;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "match/ComputerStrength.h"
 #include "match/DominoRules.h"
+#include "match/PlayModes.h"
 #include "platform/engine.h"
 #include "scenes/GameTable.h"
 
@@ -21,6 +23,11 @@ struct HeadlessMatchOptions {
   // humanSeat); the games then form one match, as the player's do.
   bool humanBot = false;
   bool art = false;
+  DominoRules::PlayMode mode = DominoRules::PlayMode::Draw;
+  std::vector<DominoRules::Strength> strengths;  // per seat; missing seats play Normal
+  // A points match to this target (0: none): the games form matches, each decided by the
+  // match series once a seat has reached the target, and a new one starts after it.
+  int pointsTarget = 0;
 };
 
 // Tile values as they lie: hands in hand order, the boneyard from its next tile, the line
@@ -42,6 +49,9 @@ class HeadlessGameRunner {
     int winner = -1;
     bool blocked = false;
     int turns = 0;  // turns taken, the opening one included
+    std::vector<int> playPoints;  // All Fives points scored by plays, per seat
+    int gameScore = 0;            // what the win credits in a points match
+    int matchWinner = -1;         // in a points match, the seat that has just won it
     int frames = 0;
     std::string fault;  // empty when the game ended well and every check held
     std::vector<DominoTile> deal;  // the shuffled set in deal order
@@ -67,5 +77,6 @@ std::string CheckMatchInvariants(const HeadlessMatch& match);
 // Checks that every tile of the line lies inside the table's marked field.
 std::string CheckLineInsideFrame(const HeadlessMatch& match);
 
-// The tile the computer's rule picks from a seat's hand for the open ends, by the seat count.
-const RockView* ComputerChoiceFor(const HeadlessMatch& match, const PlayerView& seat);
+// The tile the computer's rule picks from a seat's hand for the open ends, by the seat count
+// and the seat's strength. An Easy seat may play any fitting tile: `played` when it fits.
+const RockView* ComputerChoiceFor(const HeadlessMatch& match, const PlayerView& seat, const RockView* played = nullptr);

@@ -18,6 +18,7 @@ struct Seat {
   int count = 0;
   HandMask startMark = 0;
   bool pass = false;
+  NumberSet cannotAnswer = 0;  // what the other seats know this one does not hold
 
   void Remove(int index) {
     for (int i = index; i + 1 < count; ++i) hand[i] = hand[i + 1];
@@ -50,6 +51,11 @@ void RulesOnlyGame::Shuffle(DominoTile* deal, SimRandom& random) {
 
 RulesGameResult RulesOnlyGame::Play(const DominoTile* deal, int seats, int lastWinnerSeat,
                                     std::vector<RulesMove>* moves) {
+  return Play(deal, seats, RulesGameSetup{}, lastWinnerSeat, moves);
+}
+
+RulesGameResult RulesOnlyGame::Play(const DominoTile* deal, int seats, const RulesGameSetup& setup,
+                                    int lastWinnerSeat, std::vector<RulesMove>* moves) {
   seats = seats >= kMaxSeats ? kMaxSeats : 2;  // the two layouts the game has
   const bool twoPlayers = seats == 2;
 
@@ -63,7 +69,9 @@ RulesGameResult RulesOnlyGame::Play(const DominoTile* deal, int seats, int lastW
   const int boneyardEnd = twoPlayers ? kSetSize : boneyardNext;
 
   RulesGameResult result;
-  TableEnds ends;
+  LineEnds line;
+  const TableEnds& ends = line.ends;
+  TileSet lineTiles = 0;
   int moveCount = 0;
 
   for (;;) {
@@ -92,20 +100,44 @@ RulesGameResult RulesOnlyGame::Play(const DominoTile* deal, int seats, int lastW
     me.pass = false;
     for (;;) {
       const HandMask playable = PlayableTiles(me.hand, me.count, ends.top, ends.bottom, me.startMark);
-      const int choice = ComputerChoice(me.hand, playable, twoPlayers);
+      int choice = -1;
+      switch (setup.strength[current]) {
+        case Strength::Easy:
+          choice = NthPlayable(playable, setup.random && playable
+                                             ? static_cast<int>(setup.random->Below(PlayableCount(playable)))
+                                             : 0);
+          break;
+        case Strength::Normal: choice = ComputerChoice(me.hand, playable, twoPlayers); break;
+        case Strength::Hard: {
+          HardView view;
+          view.hand = me.hand;
+          view.count = me.count;
+          view.line = line;
+          view.lineTiles = lineTiles;
+          view.opponentVoid = seat[(current + 1) % seats].cannotAnswer;
+          view.opponentTiles = seat[(current + 1) % seats].count;
+          view.mode = setup.mode;
+          choice = HardChoice(view, playable, setup.hardWeights);
+          break;
+        }
+      }
       if (choice >= 0) {
         const DominoTile tile = me.hand[choice];
         me.Remove(choice);
-        const bool top = ends.Place(tile, true);
+        const bool top = line.Place(tile, true);
+        lineTiles |= TileBit(tile);
+        if (ScoresPlays(setup.mode)) result.playPoints[current] += FivesPlayScore(line.Count());
         if (moves) moves->push_back({RulesMove::Kind::Play, static_cast<std::int8_t>(current), tile, top});
         break;
       }
-      if (twoPlayers && boneyardNext < boneyardEnd) {
+      if (CanDraw(setup.mode) && twoPlayers && boneyardNext < boneyardEnd) {
         const DominoTile drawn = deal[boneyardNext++];
         me.hand[me.count++] = drawn;
+        me.cannotAnswer = AfterDraw(ends.top, ends.bottom);
         if (moves) moves->push_back({RulesMove::Kind::Draw, static_cast<std::int8_t>(current), drawn, false});
         continue;
       }
+      me.cannotAnswer = AfterPass(me.cannotAnswer, ends.top, ends.bottom);
       me.pass = true;
       if (moves) moves->push_back({RulesMove::Kind::Pass, static_cast<std::int8_t>(current), {}, false});
       break;
@@ -130,7 +162,7 @@ RulesGameResult RulesOnlyGame::Play(const DominoTile* deal, int seats, int lastW
       result.winner = BlockedWinner(sizes, pips, seats, true);
     }
     for (int s = 0; s < seats; ++s) pips[s] = HandPipSum(seat[s].hand, seat[s].count);
-    result.score = WinScore(pips, seats, result.winner);
+    result.score = GameScore(setup.mode, pips, seats, result.winner);
     return result;
   }
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/ComputerStrength.h"
 #include "match/DominoRules.h"
+#include "match/PlayModes.h"
 
 // A small, fast generator for the simulator's own shuffles (xoshiro256**). The game itself
 // draws from engine::Random; this one only exists so millions of deals cost nothing.
@@ -50,8 +52,19 @@ struct RulesGameResult {
   int winner = -1;
   bool blocked = false;  // nobody emptied a hand
   int turns = 0;         // turns ended (the turn counter's raises after the opening seat)
-  int score = 0;         // points of the win, for a points match
+  int score = 0;         // points of the win, for a points match of the game's mode
   int openingSeat = 0;
+  int playPoints[DominoRules::kMaxSeats] = {};  // All Fives: points scored by plays, per seat
+};
+
+// The way to play and each seat's strength; the default is the plain game, Normal everywhere.
+struct RulesGameSetup {
+  DominoRules::PlayMode mode = DominoRules::PlayMode::Draw;
+  DominoRules::Strength strength[DominoRules::kMaxSeats] = {
+      DominoRules::Strength::Normal, DominoRules::Strength::Normal, DominoRules::Strength::Normal,
+      DominoRules::Strength::Normal};
+  SimRandom* random = nullptr;  // the Easy seats' draws; an Easy seat without it plays its first fitting tile
+  DominoRules::HardWeights hardWeights;
 };
 
 class RulesOnlyGame {
@@ -61,6 +74,9 @@ class RulesOnlyGame {
   // first. With four seats all 28 are dealt and nobody draws. lastWinnerSeat >= 0 opens with any tile.
   // `moves`, when given, receives every play, draw and pass.
   static RulesGameResult Play(const DominoTile* deal, int seats, int lastWinnerSeat = -1,
+                              std::vector<RulesMove>* moves = nullptr);
+  // The same in another way to play, or with other strengths.
+  static RulesGameResult Play(const DominoTile* deal, int seats, const RulesGameSetup& setup, int lastWinnerSeat = -1,
                               std::vector<RulesMove>* moves = nullptr);
 
   // Shuffles a deal in place (Fisher-Yates).

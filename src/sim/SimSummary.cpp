@@ -10,6 +10,10 @@ nlohmann::ordered_json SimSummary::ToJson() const {
   j["blocked"] = blocked;
   j["avg_turns"] = AverageTurns();
   j["games_per_second"] = GamesPerSecond();
+  if (pointsMatches) {
+    j["points_per_seat"] = pointsPerSeat;
+    j["matches_per_seat"] = matchesPerSeat;
+  }
   return j;
 }
 
@@ -20,5 +24,13 @@ std::string SimSummary::ToText() const {
   std::snprintf(line, sizeof line,
                 "\ndomino wins: %lld\nblocked: %lld\naverage turns: %.3f\ngames per second: %.0f\n",
                 dominoWins, blocked, AverageTurns(), GamesPerSecond());
-  return out + line;
+  out += line;
+  if (pointsMatches) {
+    out += "points per seat:";
+    for (long long p : pointsPerSeat) out += " " + std::to_string(p);
+    out += "\nmatches won per seat:";
+    for (long long m : matchesPerSeat) out += " " + std::to_string(m);
+    out += "\n";
+  }
+  return out;
 }

@@ -17,6 +17,21 @@ struct SimSummary {
   long long blocked = 0;
   long long turns = 0;
   double seconds = 0;
+  // Points matches, when the run plays them: every point scored, and matches won, per seat.
+  bool pointsMatches = false;
+  std::vector<long long> pointsPerSeat;
+  std::vector<long long> matchesPerSeat;
+
+  void PlayPointsMatches() {
+    pointsMatches = true;
+    pointsPerSeat.assign(winsPerSeat.size(), 0);
+    matchesPerSeat.assign(winsPerSeat.size(), 0);
+  }
+  // One game's points (plays and the win) and, when it decided a match, its winner.
+  void AddPoints(const int* points, int matchWinner) {
+    for (std::size_t s = 0; s < pointsPerSeat.size(); ++s) pointsPerSeat[s] += points[s];
+    if (matchWinner >= 0 && matchWinner < static_cast<int>(matchesPerSeat.size())) ++matchesPerSeat[matchWinner];
+  }
 
   void Add(int winner, bool wasBlocked, int gameTurns) {
     ++games;

@@ -85,6 +85,7 @@ struct PrefsKeys {
   static constexpr const char* CurrentSelectedTheme = "CurrentSelectedTheme";
   static constexpr const char* SoundMute = "SoundMute";  // 1 muted
   static constexpr const char* MusicMute = "MusicMute";  // 1 muted
+  static constexpr const char* Pace = "Pace";            // 1 fast, 0 (or absent) normal
   static constexpr const char* Orientation = "Orientation";    // 1 portrait, 0 landscape
   static constexpr const char* NumOfPlayers = "NumOfPlayers";  // 0 two players, 1 four
   static constexpr const char* IsXLLinkedToFacebook = "IsXLLinkedToFacebook";  // existence only

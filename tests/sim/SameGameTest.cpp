@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "sim/HeadlessMatch.h"
+#include "match/GamePace.h"
 #include "match/RoundOneFlag.h"
 #include "sim/RulesOnlyGame.h"
 #include "support/EngineFixture.h"
@@ -32,6 +33,19 @@ MatchSnapshot Replay(const std::vector<DominoTile>& deal, int seats, const std::
   return s;
 }
 
+// The component game ended as the rules game did, with the same tiles everywhere.
+void ExpectSameGame(const HeadlessGameRunner::Result& r, const HeadlessMatch& m, int seats,
+                    const std::vector<RulesMove>& moves, const RulesGameResult& expected) {
+  const MatchSnapshot want = Replay(r.deal, seats, moves);
+  const MatchSnapshot got = TakeSnapshot(m);
+  EXPECT_EQ(got.line, want.line);
+  EXPECT_EQ(got.hands, want.hands);
+  EXPECT_EQ(got.boneyard, want.boneyard);
+  EXPECT_EQ(r.winner, expected.winner);
+  EXPECT_EQ(r.blocked, expected.blocked);
+  EXPECT_EQ(r.turns, expected.turns);
+}
+
 class SameGame : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -54,14 +68,7 @@ TEST_P(SameGame, ComponentsAndRulesMakeTheSameMovesForManySeeds) {
 
     std::vector<RulesMove> moves;
     const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), seats, -1, &moves);
-    const MatchSnapshot want = Replay(r.deal, seats, moves);
-    const MatchSnapshot got = TakeSnapshot(m);
-    EXPECT_EQ(got.line, want.line);
-    EXPECT_EQ(got.hands, want.hands);
-    EXPECT_EQ(got.boneyard, want.boneyard);
-    EXPECT_EQ(r.winner, expected.winner);
-    EXPECT_EQ(r.blocked, expected.blocked);
-    EXPECT_EQ(r.turns, expected.turns);
+    ExpectSameGame(r, m, seats, moves, expected);
     blocked += expected.blocked;
     if (HasFailure()) return;
   }
@@ -102,3 +109,84 @@ TEST(SameMatch, TheHumansTouchesPlayTheRulesGameAndTurnsCountFromTheOpeningSeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SameGame, ::testing::Values(2, 4));
+
+namespace {
+
+struct Way {
+  DominoRules::PlayMode mode;
+  std::vector<DominoRules::Strength> strengths;
+  int seats = 2;
+};
+
+class SameGameEveryWay : public testing_support::EngineTest, public ::testing::WithParamInterface<Way> {};
+
+RulesGameSetup SetupOf(const Way& way) {
+  RulesGameSetup setup;
+  setup.mode = way.mode;
+  for (std::size_t s = 0; s < way.strengths.size(); ++s) setup.strength[s] = way.strengths[s];
+  return setup;
+}
+
+}  // namespace
+
+// Each way to play and each strength that draws no numbers makes the same game on the
+// components as in the rule functions: the same moves, the same end, the same points.
+TEST_P(SameGameEveryWay, ComponentsAndRulesMakeTheSameGameAndPoints) {
+  const Way& way = GetParam();
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+  HeadlessMatchOptions o;
+  o.seats = way.seats;
+  o.mode = way.mode;
+  o.strengths = way.strengths;
+  HeadlessGameRunner runner(o);
+  const RulesGameSetup setup = SetupOf(way);
+  int scored = 0;
+  for (std::uint64_t seed = 1; seed <= 120; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::InitState(seed);
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "");
+    std::vector<RulesMove> moves;
+    const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), way.seats, setup, -1, &moves);
+    ExpectSameGame(r, runner.match(), way.seats, moves, expected);
+    EXPECT_EQ(r.gameScore, expected.score);
+    EXPECT_EQ(r.playPoints, std::vector<int>(expected.playPoints, expected.playPoints + way.seats));
+    if (way.mode == DominoRules::PlayMode::Block) {
+      EXPECT_EQ(TakeSnapshot(runner.match()).boneyard.size(), way.seats == 2 ? 14u : 0u) << "nobody draws in Block";
+    }
+    for (int p : r.playPoints) scored += p;
+    if (HasFailure()) return;
+  }
+  if (way.mode == DominoRules::PlayMode::AllFives) {
+    EXPECT_GT(scored, 0);
+  }
+}
+
+using DominoRules::PlayMode;
+using DominoRules::Strength;
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SameGameEveryWay,
+    ::testing::Values(Way{PlayMode::Block, {}}, Way{PlayMode::AllFives, {}}, Way{PlayMode::Draw, {Strength::Hard, Strength::Normal}},
+                      Way{PlayMode::Block, {Strength::Normal, Strength::Hard}},
+                      Way{PlayMode::AllFives, {Strength::Hard, Strength::Hard}},
+                      Way{PlayMode::AllFives, {Strength::Hard, Strength::Normal, Strength::Hard, Strength::Normal}, 4}));
+
+// The pace changes timings only: at Fast every deal still makes the rules' game.
+TEST(SamePace, TheFastPacePlaysTheRulesGames) {
+  testing_support::EngineHarness harness;
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  RoundOneFlag::Set(1);
+  HeadlessGameRunner runner(HeadlessMatchOptions{});
+  GamePace::Set(GamePace::Pace::Fast);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random::InitState(seed);
+    const HeadlessGameRunner::Result r = runner.PlayOne();
+    ASSERT_EQ(r.fault, "");
+    std::vector<RulesMove> moves;
+    const RulesGameResult expected = RulesOnlyGame::Play(r.deal.data(), 2, -1, &moves);
+    ExpectSameGame(r, runner.match(), 2, moves, expected);
+  }
+  GamePace::Set(GamePace::Pace::Normal);
+}
