@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/BackendChoice.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Script.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
   engine::sdl::SdlSystem::InstallImageSizer();
 
   // Services next: they outlive the engine context below.
-  app::StartupServices services(options);
+  app::StartupServices services(options, app::DesktopClients());
   if (!services.ok()) {
     engine::Debug::LogError(services.error());
     return 1;
