@@ -117,7 +117,10 @@ class Browser:
     def wait_for(self, expression, seconds, what):
         end = time.time() + seconds
         while time.time() < end:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:  # the page is between two documents
+                value = None
             if value:
                 return value
             self.pump(0.1)
@@ -234,6 +237,28 @@ def drag(browser, x1, y1, x2, y2, seconds=0.5, steps=15):
     browser.pump(0.1)
 
 
+def press(browser, key, code):
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, key=key, code="Key" + key.upper(),
+                     windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+        browser.pump(0.1)
+
+
+def frame_times(browser, seconds):
+    """The page's frame intervals over a while, in milliseconds: the median and the 95th centile."""
+    return browser.evaluate("""new Promise(function (done) {
+        var times = [], last = 0, end = performance.now() + %d;
+        function frame(t) {
+          if (last) times.push(t - last);
+          last = t;
+          if (t < end) requestAnimationFrame(frame);
+          else { times.sort(function (a, b) { return a - b; });
+                 done([times[Math.floor(times.length / 2)], times[Math.floor(times.length * 0.95)]]); }
+        }
+        requestAnimationFrame(frame);
+      })""" % (seconds * 1000))
+
+
 def as_phone(browser):
     browser.call("Network.enable")
     browser.call("Page.enable")
@@ -274,6 +299,14 @@ def first_game(browser, url, shots, tag):
     browser.shot(os.path.join(shots, tag + "03_tile_played.png"))
     browser.pump(4)
     browser.shot(os.path.join(shots, tag + "04_game_in_progress.png"))
+    median, slow = frame_times(browser, 3)
+    print("test-web: %sframes in the game: %.1f ms median, %.1f ms at the 95th centile" % (tag, median, slow))
+    # The rest of the game won at once (the debug key W): the win screen, then the result screen.
+    press(browser, "w", 87)
+    browser.pump(2)
+    browser.shot(os.path.join(shots, tag + "05_win.png"))
+    browser.pump(8)
+    browser.shot(os.path.join(shots, tag + "06_result.png"))
     return first, before
 
 
@@ -289,7 +322,7 @@ def main():
     url, shots = sys.argv[1].rstrip("/") + "/", sys.argv[2]
     os.makedirs(shots, exist_ok=True)
     failures = []
-    for tag, query in (("en_", "?seed=7&country=US"), ("ar_", "?seed=7&country=JO")):
+    for tag, query in (("en_", "?seed=7&country=US&debug-keys=1"), ("ar_", "?seed=7&country=JO&debug-keys=1")):
         browser = Browser()
         try:
             as_phone(browser)
@@ -298,7 +331,7 @@ def main():
             print("test-web: %s first visit: %.1f MB transferred, first frame %.2f s after navigation"
                   % (tag.rstrip("_"), size / 1e6, first / 1000))
             check(size <= 12e6, "%sfirst visit transfers at most 12 MB" % tag, failures)
-            check(first <= 3000 + 2000, "%sfirst frame within a few seconds" % tag, failures)
+            check(first <= 3000, "%sfirst frame within 3 s" % tag, failures)
             # Something the game saved has reached IndexedDB since the tile was played.
             browser.wait_for("window.dominoesPage.persisted > %d" % (saves_before or 0), 20, "a save")
             moves_db = browser.evaluate("FS.stat('/data/prefs.db').size")
@@ -307,7 +340,7 @@ def main():
             kept = browser.evaluate("(function(){try{return FS.stat('/data/prefs.db').size}catch(e){return 0}})()")
             check(bool(kept) and kept >= moves_db, "%sprogress kept over a reload (%s bytes)" % (tag, kept), failures)
             browser.pump(8)
-            browser.shot(os.path.join(shots, tag + "05_after_reload.png"))
+            browser.shot(os.path.join(shots, tag + "07_menu_after_reload.png"))
             if tag == "en_":
                 # A second tab on the same origin says the game is open elsewhere.
                 text = browser.second_page_text(url + query)
@@ -322,7 +355,7 @@ def main():
                 offline = browser.reload()
                 check(bool(offline), "plays offline once the service worker holds the game", failures)
                 browser.pump(3)
-                browser.shot(os.path.join(shots, "en_06_offline.png"))
+                browser.shot(os.path.join(shots, "en_08_offline.png"))
         except AssertionError as e:
             check(False, tag + str(e), failures)
         finally:
