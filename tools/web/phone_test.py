@@ -5,7 +5,10 @@ the first game, plays a tile by a touch drag, reloads and finds the progress kep
 same in Arabic, then offline once the service worker holds the game. Saves screenshots and
 prints the first visit's transfer size and the time to the first frame.
 
-    tools/web/phone_test.py URL SHOTS_DIR
+    tools/web/phone_test.py URL SHOTS_DIR [SERVED_URL]
+
+SERVED_URL: the page where a dominoes-server answers on its origin; the page must play
+against that server there.
 
 Exit status 0 when every check passed."""
 
@@ -317,9 +320,10 @@ def check(condition, message, failures):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     url, shots = sys.argv[1].rstrip("/") + "/", sys.argv[2]
+    served = sys.argv[3].rstrip("/") + "/" if len(sys.argv) == 4 else None
     os.makedirs(shots, exist_ok=True)
     failures = []
     for tag, query in (("en_", "?seed=7&country=US&debug-keys=1"), ("ar_", "?seed=7&country=JO&debug-keys=1")):
@@ -342,6 +346,10 @@ def main():
             browser.pump(8)
             browser.shot(os.path.join(shots, tag + "07_menu_after_reload.png"))
             if tag == "en_":
+                # The phone's back gesture is the game's back key: on the main menu it asks to quit.
+                browser.evaluate("history.back()")
+                browser.pump(2)
+                browser.shot(os.path.join(shots, "en_08_back_gesture.png"))
                 # A second tab on the same origin says the game is open elsewhere.
                 text = browser.second_page_text(url + query)
                 check("hidden" not in text.split("|")[0] and "another tab" in text,
@@ -355,12 +363,27 @@ def main():
                 offline = browser.reload()
                 check(bool(offline), "plays offline once the service worker holds the game", failures)
                 browser.pump(3)
-                browser.shot(os.path.join(shots, "en_08_offline.png"))
+                browser.shot(os.path.join(shots, "en_09_offline.png"))
         except AssertionError as e:
             check(False, tag + str(e), failures)
         finally:
             with open(os.path.join(shots, tag + "console.log"), "w") as log:
                 log.write("\n".join(browser.console()) + "\n")
+            browser.close()
+    if served:
+        browser = Browser()
+        try:
+            as_phone(browser)
+            browser.call("Page.navigate", url=served + "?seed=7&country=US")
+            browser.wait_for("window.dominoesPage && window.dominoesPage.firstFrameMs", 60, "the first frame")
+            browser.pump(8)
+            browser.shot(os.path.join(shots, "served_01_first_game.png"))
+            origin = served.rstrip("/")
+            check(any(line == "Backend: playing against " + origin for line in browser.console()),
+                  "served by a game server, the page plays against it", failures)
+        except AssertionError as e:
+            check(False, "served: " + str(e), failures)
+        finally:
             browser.close()
     if failures:
         print("test-web: %d check(s) failed" % len(failures))

@@ -1,6 +1,7 @@
 // dominoes in a browser page: the same game as the desktop program, drawn by SDL on the
 // page's canvas. The page passes the program's flags (the data folder it keeps in
-// IndexedDB, the player's country) and the frame loop belongs to the browser.
+// IndexedDB, the player's country, --backend with its own address when a dominoes-server
+// serves it) and the frame loop belongs to the browser.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Startup.h"
+#include "platform/backend/HttpBackend.h"
 #include "platform/browser/BrowserPage.h"
+#include "platform/browser/FetchTransport.h"
 #include "platform/engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -35,6 +38,27 @@ struct Game {
   bool drawn = false;
 };
 
+constexpr int kTimeoutMs = 5000;
+
+// The page's own server through the browser's fetch when it names one, else the embedded
+// backend inside the page.
+app::ClientMakers BrowserClients() {
+  app::ClientMakers makers = app::EmbeddedClients();
+  makers.backend = [embedded = makers.backend](const app::Options& options, bool memoryOnly)
+      -> std::unique_ptr<engine::backend::BackendClient> {
+    if (options.backend.empty()) return embedded(options, memoryOnly);
+    engine::Debug::Log("Backend: playing against " + options.backend);
+    return std::make_unique<engine::backend::HttpBackend>(
+        engine::backend::HttpBackend::Settings{options.backend, options.country, kTimeoutMs, kTimeoutMs},
+        std::make_unique<engine::browser::FetchTransport>(options.backend, kTimeoutMs));
+  };
+  makers.web = [embedded = makers.web](const app::Options& options) -> std::unique_ptr<engine::web::WebClient> {
+    if (options.backend.empty()) return embedded(options);
+    return std::make_unique<engine::browser::FetchWeb>(options.backend, kTimeoutMs);
+  };
+  return makers;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +74,7 @@ int main(int argc, char** argv) {
   if (!game->sdl.ok()) return 1;
   engine::sdl::SdlSystem::InstallImageSizer();
 
-  game->services = std::make_unique<app::StartupServices>(game->options, app::EmbeddedClients());
+  game->services = std::make_unique<app::StartupServices>(game->options, BrowserClients());
   if (!game->services->ok()) {
     engine::Debug::LogError(game->services->error());
     return 1;
