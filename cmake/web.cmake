@@ -31,6 +31,9 @@ dominoes_web_library(PkgConfig::SDL2 LIBS SDL2_image SDL2_ttf SDL2_mixer png16 z
 dominoes_web_library(PkgConfig::FRIBIDI LIBS fribidi INCLUDES fribidi OPTIONS -DFRIBIDI_LIB_STATIC)
 dominoes_web_library(PkgConfig::HARFBUZZ LIBS harfbuzz freetype INCLUDES harfbuzz freetype2)
 
+# Coroutines reach emscripten's libc++ through the cache's <coroutine> (scripts/web-deps),
+# which clang 14 reports as deprecated at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Exceptions carry failures inside our readers (JSON, settings), so they stay on.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
