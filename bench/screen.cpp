@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/AssetsLocation.h"
+#include "app/BackendChoice.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -72,7 +73,7 @@ struct Game {
     dataDir = mkdtemp(pattern);
     options.dataDir = dataDir.string();
     options.seed = 7;
-    services.emplace(options);
+    services.emplace(options, app::DesktopClients());
     // A window on SDL's software renderer, as on a machine without a GPU.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

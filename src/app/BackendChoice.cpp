@@ -5,10 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LocalClients.h"
 #include "platform/backend/HttpBackend.h"
-#include "platform/engine/date_time.h"
 #include "platform/engine/debug.h"
-#include "rewards/DailyGift.h"
 
 namespace app {
 
@@ -29,7 +28,7 @@ std::string BackendUrl(const Options& options) {
 
 std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options& options) {
   const std::string url = BackendUrl(options);
-  if (url.empty()) return std::make_unique<engine::backend::EmbeddedBackend>(options.dataDir, options.country);
+  if (url.empty()) return MakeEmbeddedBackend(options, false);
   engine::Debug::Log("Backend: playing against " + url);
   return std::make_unique<engine::backend::HttpBackend>(
       engine::backend::HttpBackend::Settings{url, options.country, 3000, 5000});
@@ -38,9 +37,17 @@ std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options&
 std::unique_ptr<engine::web::WebClient> MakeWebClient(const Options& options) {
   const std::string url = BackendUrl(options);
   if (!url.empty()) return std::make_unique<engine::web::HttpWeb>(engine::web::HttpWeb::Settings{url, 3000, 5000});
-  auto local = std::make_unique<engine::web::LocalWeb>();
-  local->Serve(DailyGift::kTimePath, [] { return engine::DateTime::UtcNow().ToIso8601(); });
-  return local;
+  return MakeLocalWebClient();
+}
+
+ClientMakers DesktopClients() {
+  ClientMakers makers;
+  makers.backend = [](const Options& options, bool memoryOnly) -> std::unique_ptr<engine::backend::BackendClient> {
+    if (memoryOnly && BackendUrl(options).empty()) return MakeEmbeddedBackend(options, true);
+    return MakeBackendClient(options);
+  };
+  makers.web = [](const Options& options) { return MakeWebClient(options); };
+  return makers;
 }
 
 }  // namespace app

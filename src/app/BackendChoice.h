@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Startup.h"
 #include "platform/backend.h"
 #include "platform/web.h"
 
@@ -18,5 +19,8 @@ std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options&
 // The web client of the time endpoint: with a server named, real GETs sent to it; else the
 // time answered in this process, the current UTC time as "YYYY-MM-DDTHH:MM:SSZ".
 std::unique_ptr<engine::web::WebClient> MakeWebClient(const Options& options);
+// Both, for the program's start-up: a run that keeps to memory gets an embedded backend in
+// memory unless a server is named (a server keeps nothing in the data folder).
+ClientMakers DesktopClients();
 
 }  // namespace app

@@ -40,30 +40,34 @@ bool RunLoop::SaveShot(const std::string& name) {
   return true;
 }
 
+bool RunLoop::Frame(ScriptRunner* script) {
+  if (window_ && !window_->PumpEvents()) return false;
+  if (script && !script->BeforeFrame()) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const float real = last_ ? static_cast<float>(static_cast<double>(now - last_) / ticksPerSecond) : 0.f;
+  last_ = now;
+  const float dt = settings_.fixedStep ? kFixedStep : std::clamp(real, 0.f, kMaxRealDelta);
+  const float advanced = dt * settings_.clockScale;
+  core_.Step(advanced);
+  if (script) script->AfterFrame(advanced);
+  return !engine::Application::quitRequested();
+}
+
 int RunLoop::Run(ScriptRunner* script) {
   // Headless runs have no window to close: Ctrl-C ends them cleanly.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   if (!window_ && !script) engine::Debug::Log("Running headless with no script: Ctrl-C ends the run");
-  Uint64 last = SDL_GetPerformanceCounter();
+  last_ = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!interrupted) {
-    if (window_ && !window_->PumpEvents()) break;
-    if (script && !script->BeforeFrame()) break;
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float real = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
-    last = now;
-    const float dt = settings_.fixedStep ? kFixedStep : std::clamp(real, 0.f, kMaxRealDelta);
-    const float advanced = dt * settings_.clockScale;
-    core_.Step(advanced);
-    if (script) script->AfterFrame(advanced);
-    if (engine::Application::quitRequested()) break;
-
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (!Frame(script)) break;
     if (window_) {
       // Vsync paces most windows; this holds the frame rate where it does not (offscreen).
       const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
       const double wait = 1.0 / fps - spent;
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }

@@ -3,6 +3,7 @@
 // scripted. Stops on window close, Application::Quit, or the end of the script. Also what a
 // script asks of the program: screenshots and the clock's speed.
 
+#include <cstdint>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -27,6 +28,9 @@ class RunLoop : public ScriptHost {
 
   // Runs frames until the end; returns the exit status (0 when nothing failed).
   int Run(ScriptRunner* script);
+  // One frame: events, the step, the script's turn. False once the run should end. A
+  // browser page calls it from its own frame callback, which paces it.
+  bool Frame(ScriptRunner* script);
 
   bool SaveShot(const std::string& name) override;
   void SetClockScale(float scale) override { settings_.clockScale = scale; }
@@ -39,6 +43,7 @@ class RunLoop : public ScriptHost {
   engine::sdl::SdlRenderer& renderer_;
   engine::sdl::SdlWindow* window_;
   Settings settings_;
+  std::uint64_t last_ = 0;  // the performance counter at the last frame; 0 before the first
 };
 
 }  // namespace app

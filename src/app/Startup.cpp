@@ -55,7 +55,7 @@ class FirstSceneLoader : public engine::Component {
 
 }  // namespace
 
-StartupServices::StartupServices(const Options& options) : options_(options) {
+StartupServices::StartupServices(const Options& options, const ClientMakers& clients) : options_(options) {
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec || !std::filesystem::is_directory(options.dataDir)) {
@@ -72,21 +72,13 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     engine::Debug::LogWarning(lock_->error() + "; this headless run keeps everything in memory and writes nothing there");
   }
   // The store first: everything after it may read and write keys.
-  if (memoryOnly_) {
+  if (memoryOnly_)
     prefs_ = std::make_unique<engine::PrefsSession>(engine::KeyValueStore::InMemory());
-    if (BackendUrl(options).empty()) {
-      engine::backend::BackendService::Settings memory;
-      memory.countryCode = options.country;
-      backend_ = std::make_unique<engine::backend::EmbeddedBackend>(memory);
-    } else {
-      backend_ = MakeBackendClient(options);  // a server keeps nothing in this folder
-    }
-  } else {
+  else
     prefs_ = std::make_unique<engine::PrefsSession>(options.dataDir);
-    backend_ = MakeBackendClient(options);
-  }
+  backend_ = clients.backend(options, memoryOnly_);
   engine::backend::Backend::SetClient(backend_.get());
-  web_ = MakeWebClient(options);
+  web_ = clients.web(options);
   engine::web::Web::SetClient(web_.get());
   // A run that keeps to memory leaves the other copy's event log alone too.
   if (memoryOnly_)

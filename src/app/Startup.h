@@ -7,6 +7,7 @@
 // and analytics. Each reads its flags from Options; a flag that answers and exits (the
 // store's --dump-prefs) is handled in main before any of this starts.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,16 @@ class WebClient;
 
 namespace app {
 
+// How a run reaches its backend and the time endpoint: the desktop program's choice
+// (BackendChoice.h) or the browser page's. `backend` is told when the run keeps to memory.
+struct ClientMakers {
+  std::function<std::unique_ptr<engine::backend::BackendClient>(const Options&, bool memoryOnly)> backend;
+  std::function<std::unique_ptr<engine::web::WebClient>(const Options&)> web;
+};
+
 class StartupServices {
  public:
-  explicit StartupServices(const Options& options);
+  StartupServices(const Options& options, const ClientMakers& clients);
   ~StartupServices();
   StartupServices(const StartupServices&) = delete;
   StartupServices& operator=(const StartupServices&) = delete;

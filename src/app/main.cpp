@@ -9,6 +9,7 @@
 
 #include "app/AssetsLocation.h"
 #include "app/FrameLog.h"
+#include "app/BackendChoice.h"
 #include "app/Options.h"
 #include "app/RunLoop.h"
 #include "app/Script.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   engine::sdl::SdlSystem::InstallImageSizer();
 
   // Services next: they outlive the engine context below.
-  app::StartupServices services(options);
+  app::StartupServices services(options, app::DesktopClients());
   if (!services.ok()) {
     engine::Debug::LogError(services.error());
     return 1;

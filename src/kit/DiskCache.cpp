@@ -130,7 +130,13 @@ std::optional<std::chrono::system_clock::time_point> DiskCache::GetUpdateTimeUtc
   std::error_code ec;
   const fs::file_time_type t = fs::last_write_time(*file, ec);
   if (ec) return std::nullopt;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+  // The web build's libc++ has no file_clock::to_sys: the two clocks' distance now.
+  using namespace std::chrono;
+  return time_point_cast<system_clock::duration>(system_clock::now() + (t - fs::file_time_type::clock::now()));
+#else
   return std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(t));
+#endif
 }
 
 bool DiskCache::Write(const std::string& key, const std::string& payload) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <variant>
@@ -57,10 +58,13 @@ const std::array<Field, 32> kFields{{
 // 0.7f written as 0.7, not as the double nearest to the float.
 double ShortestDouble(float f) {
   if (!std::isfinite(f)) return 0.0;
+  // The fewest digits that read back as the same float (what std::to_chars writes, which
+  // the web build's standard library lacks for floats).
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, f);
-  if (ec != std::errc()) return f;
-  *end = '\0';
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+    if (std::strtof(buf, nullptr) == f) break;
+  }
   return std::strtod(buf, nullptr);
 }
 

@@ -71,7 +71,7 @@ class AnalyticsService {
 inline constexpr const char* kEventJoinGroup = "join_group";
 inline constexpr const char* kParameterGroupId = "group_id";
 
-// Appends events to a JSON-lines file on its own writer thread.
+// Appends events to a JSON-lines file on its own writer thread (where the build has threads).
 class EventLogFile : public AnalyticsService {
  public:
   explicit EventLogFile(std::string path);
@@ -88,7 +88,11 @@ class EventLogFile : public AnalyticsService {
 
  private:
   void Run();
+  void Open();  // the writer's: the file, and whether its last line was torn
+  void Write(std::string line);
   std::string path_;
+  int fd_ = -1;
+  bool needBreak_ = false;
   std::mutex mutex_;
   std::condition_variable wake_, drained_;
   std::deque<std::string> queue_;

@@ -17,7 +17,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/BackendChoice.h"
+#include "app/LocalClients.h"
 #include "app/Options.h"
 #include "platform/web.h"
 
@@ -40,6 +41,40 @@ TEST(BackendChoice, TheFlagWinsOverTheSettingsFileAndABadFileMeansTheEmbeddedBac
     // The time endpoint goes to the same server, or is answered in the game.
     const auto web = app::MakeWebClient(parsed.options);
     EXPECT_EQ(dynamic_cast<engine::web::HttpWeb*>(web.get()) != nullptr, !c.url.empty()) << c.what;
+  }
+  fs::remove_all(dir);
+}
+
+// A run that keeps to memory (another copy holds the folder) plays on an embedded backend of
+// its own unless a server is named; the browser page always plays on the embedded one.
+TEST(BackendChoice, AMemoryOnlyRunKeepsItsBackendOutOfTheDataFolderAndThePageNeverDialsOut) {
+  const fs::path dir = fs::temp_directory_path() / ("dominoes-choice-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  const auto plain = app::ParseOptions({"--data-dir=" + dir.string()}, {"", "/home/ana"});
+  const auto served = app::ParseOptions({"--data-dir=" + dir.string(), "--backend", "http://127.0.0.1:9"}, {"", "/home/ana"});
+  ASSERT_TRUE(plain.ok() && served.ok());
+  const struct {
+    const char* what;
+    app::ClientMakers makers;
+    const app::Options& options;
+    bool memoryOnly;
+    bool embedded;
+    bool fileInFolder;
+  } cases[] = {
+      {"desktop, memory only", app::DesktopClients(), plain.options, true, true, false},
+      {"desktop, memory only, a server", app::DesktopClients(), served.options, true, false, false},
+      {"desktop, own folder", app::DesktopClients(), plain.options, false, true, true},
+      {"page, a server named", app::EmbeddedClients(), served.options, false, true, true},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir / "backend.db");
+    {
+      const auto backend = c.makers.backend(c.options, c.memoryOnly);
+      EXPECT_EQ(dynamic_cast<engine::backend::EmbeddedBackend*>(backend.get()) != nullptr, c.embedded) << c.what;
+      const auto web = c.makers.web(c.options);
+      EXPECT_EQ(dynamic_cast<engine::web::HttpWeb*>(web.get()) == nullptr, c.embedded) << c.what;
+    }
+    EXPECT_EQ(fs::exists(dir / "backend.db"), c.fileInFolder) << c.what;
   }
   fs::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/BackendChoice.h"
 #include "app/DataFolderLock.h"
 #include "app/Startup.h"
 #include "platform/engine/debug.h"
@@ -80,13 +81,13 @@ TEST_F(DataFolderLockTest, ASecondWindowedCopyRefusesAndAHeadlessOneKeepsToMemor
   app::Options options;
   options.dataDir = dir_.string();
   {
-    app::StartupServices windowed(options);
+    app::StartupServices windowed(options, app::DesktopClients());
     EXPECT_FALSE(windowed.ok());
     EXPECT_NE(windowed.error().find("another copy of the game"), std::string::npos) << windowed.error();
   }
   options.headless = true;
   {
-    app::StartupServices headless(options);
+    app::StartupServices headless(options, app::DesktopClients());
     ASSERT_TRUE(headless.ok()) << headless.error();
     EXPECT_TRUE(headless.memoryOnly());
     EXPECT_TRUE(headless.engineDataDir().empty());

@@ -9,6 +9,7 @@
 
 #include "platform/analytics.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/threads.h"
 #include "platform/engine/time.h"
 
 namespace engine::analytics {
@@ -77,7 +78,11 @@ std::vector<AnalyticsEvent> EventLogFile::Read(const std::string& path) {
   return out;
 }
 
-EventLogFile::EventLogFile(std::string path) : path_(std::move(path)), writer_([this] { Run(); }) {}
+// Without threads each event is written as it is logged.
+EventLogFile::EventLogFile(std::string path) : path_(std::move(path)) {
+  if (kThreadsAvailable) writer_ = std::thread([this] { Run(); });
+  else Open();
+}
 
 EventLogFile::~EventLogFile() {
   {
@@ -86,11 +91,18 @@ EventLogFile::~EventLogFile() {
   }
   wake_.notify_all();
   if (writer_.joinable()) writer_.join();
+  else if (fd_ >= 0) ::close(fd_);
   JoinChecks();
 }
 
 void EventLogFile::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
   std::string line = ToJsonLine({name, std::move(parameters), NowMs()}) + "\n";
+  if (!kThreadsAvailable) {
+    Write(std::move(line));
+    ++queued_;
+    ++written_;
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(line));
@@ -105,13 +117,24 @@ void EventLogFile::Flush() {
   drained_.wait(lock, [&] { return written_ >= target; });
 }
 
-void EventLogFile::Run() {
-  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
+void EventLogFile::Open() {
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
     const std::string message = "Analytics: cannot open " + path_ + ": " + std::strerror(errno) + "; events are not kept";
     Application::PostToMainThread([message] { Debug::LogError(message); });
   }
-  bool needBreak = fd >= 0 && EndsMidLine(fd);
+  needBreak_ = fd_ >= 0 && EndsMidLine(fd_);
+}
+
+void EventLogFile::Write(std::string line) {
+  if (fd_ < 0) return;
+  if (needBreak_) line.insert(line.begin(), '\n');
+  needBreak_ = !WriteAll(fd_, line);  // a short write leaves a torn line behind it
+  ::fdatasync(fd_);
+}
+
+void EventLogFile::Run() {
+  Open();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -119,18 +142,13 @@ void EventLogFile::Run() {
     std::string line = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    if (fd >= 0) {
-      if (needBreak) line.insert(line.begin(), '\n');
-      needBreak = false;
-      if (!WriteAll(fd, line)) needBreak = true;  // a short write leaves a torn line behind it
-      ::fdatasync(fd);
-    }
+    Write(std::move(line));
     lock.lock();
     ++written_;
     drained_.notify_all();
   }
   lock.unlock();
-  if (fd >= 0) ::close(fd);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace engine::analytics

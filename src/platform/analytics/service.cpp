@@ -2,6 +2,7 @@
 
 #include "platform/analytics.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/threads.h"
 #include "platform/engine/time.h"
 
 namespace engine::analytics {
@@ -36,7 +37,13 @@ const char* ToString(DependencyStatus status) {
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) {
   // The local services need nothing; the answer still comes from another thread, as the
-  // real services' does.
+  // real services' does, or later on this one where there are no threads.
+  if (!kThreadsAvailable) {
+    Application::PostToMainThread([answer = std::move(answer)] {
+      if (answer) answer(DependencyStatus::Available);
+    });
+    return;
+  }
   checks_.emplace_back([answer = std::move(answer)] {
     if (answer) answer(DependencyStatus::Available);
   });

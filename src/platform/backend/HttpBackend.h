@@ -1,24 +1,20 @@
 #pragma once
 // The backend client that talks HTTP + JSON to a dominoes-server (see src/server/). Calls
-// are sent one after another, in order, from a thread of the client's own, and their
-// answers are posted to the main thread, so callers see them as they see the embedded
-// backend's: later, on the main thread, never inside the call.
+// are sent one after another, in order, through a transport (by default sockets on a thread
+// of the client's own; a browser's fetch in the page), and their answers are posted to the
+// main thread, so callers see them as they see the embedded backend's: later, on the main
+// thread, never inside the call.
 //
 // A server that cannot be reached, answers too slowly or answers something unreadable is a
 // "ConnectionError" (HttpCode 0, or the status of an unreadable error answer).
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/backend.h"
-
-namespace httplib {
-class Client;
-}
+#include "platform/backend/HttpTransport.h"
 
 namespace engine::backend {
 
@@ -33,7 +29,10 @@ class HttpBackend : public BackendClient {
   // How an answer reaches the main thread; by default Application::PostToMainThread.
   using Post = std::function<void(std::function<void()>)>;
 
+  // Over the game's own sockets.
   explicit HttpBackend(Settings settings, Post post = {});
+  // Over another transport (the browser's); the timeouts are the transport's business.
+  HttpBackend(Settings settings, std::unique_ptr<HttpTransport> transport, Post post = {});
   ~HttpBackend() override;
   HttpBackend(const HttpBackend&) = delete;
   HttpBackend& operator=(const HttpBackend&) = delete;
@@ -67,25 +66,20 @@ class HttpBackend : public BackendClient {
                                   Success<GetLeaderboardAroundPlayerResult> onSuccess, Failure onError) override;
 
  private:
-  using Job = std::function<void(httplib::Client&)>;
+  static bool UsableUrl(const std::string& url);
+  static std::string Trimmed(std::string url);  // without trailing slashes
   template <class Req, class R>
   void Call(BackendOp op, const Req& request, Success<R> onSuccess, Failure onError);
   template <class R>
   void Deliver(std::variant<R, BackendError> outcome, Success<R> onSuccess, Failure onError);
   std::optional<BackendError> Refuse(bool needsSession) const;
-  void Enqueue(Job job);
-  void Work();
 
   Settings settings_;
   Post post_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  bool stopping_ = false;
-  httplib::Client* inFlight_ = nullptr;  // the worker's client, for stopping a slow call
   std::string ticket_;
   std::string session_;
-  std::thread worker_;
+  std::unique_ptr<HttpTransport> transport_;  // last: its answers reach the members above
 };
 
 }  // namespace engine::backend

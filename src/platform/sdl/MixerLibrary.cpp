@@ -7,6 +7,16 @@
 
 #include "platform/sdl/MixerLibrary.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The page links the mixer in, and has no threads to load anything on.
+namespace engine::sdl {
+MixerPreload::MixerPreload(std::chrono::milliseconds) {}
+MixerPreload::~MixerPreload() = default;
+}  // namespace engine::sdl
+
+#else
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -102,3 +112,5 @@ MixerPreload::~MixerPreload() {
 
 DOMINOES_MIXER_CALLS(DOMINOES_FORWARD)
 DOMINOES_MIXER_VOID_CALLS(DOMINOES_FORWARD_VOID)
+
+#endif  // __EMSCRIPTEN__

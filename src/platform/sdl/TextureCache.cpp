@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/threads.h"
 
 namespace engine::sdl {
 
@@ -211,7 +212,11 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
     const auto [tex, scale] = wanted[i];
     if (!tex || !IsSized(*tex)) continue;
     const bool askedEarlier = repeated[i] != 0;
-    const auto [key, made] = KeyFor(*tex, scale, &askedEarlier);
+    // Not a structured binding: the lambda below captures the key, which clang 14 (the web
+    // build's compiler) does not allow of a binding.
+    const std::pair<Key, float> keyed = KeyFor(*tex, scale, &askedEarlier);
+    const Key& key = keyed.first;
+    const float made = keyed.second;
     if (auto it = entries_.find(key);
         it != entries_.end() && it->second.source.lock().get() == tex && it->second.version == tex->version)
       continue;
@@ -230,7 +235,7 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = Rasterise(*jobs[i].tex, jobs[i].made);
   };
-  const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned cores = std::max(kThreadsAvailable ? 2u : 1u, WorkerThreads(8));
   std::vector<std::thread> helpers;
   for (unsigned t = 1; t < cores && t < jobs.size(); ++t) helpers.emplace_back(work);
   work();
