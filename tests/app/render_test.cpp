@@ -46,6 +46,21 @@ bool SamePixels(const sdl::SurfacePtr& a, const sdl::SurfacePtr& b) {
   return true;
 }
 
+// A software renderer drawing into a surface of the textures' format.
+struct SoftwareTarget {
+  SoftwareTarget(int w, int h)
+      : frame(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kTextureFormat)),
+        renderer(frame ? SDL_CreateSoftwareRenderer(frame) : nullptr) {}
+  ~SoftwareTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  SDL_Surface* frame;
+  SDL_Renderer* renderer;
+};
+
 }  // namespace
 
 TEST(SoftwareFrames, CachedFramesAreTheFramesAFreshRendererDraws) {
@@ -157,8 +172,9 @@ TEST(SoftwareFrames, TintedBlendIsSdlsOwnBlend) {
 TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
   sdl::SdlSystem sdlSystem(false);
   ASSERT_TRUE(sdlSystem.ok());
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, sdl::kTextureFormat);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SoftwareTarget software(400, 400);
+  SDL_Surface* target = software.frame;
+  SDL_Renderer* renderer = software.renderer;
   ASSERT_TRUE(renderer);
   std::vector<std::shared_ptr<Texture>> pictures;
   for (const char* fill : {"#FFFBEA", "#3A7D2C", "#C02040", "#2040FF"})
@@ -188,8 +204,6 @@ TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
       alone.EndFrame();
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
 }
 
 // A plain rectangle (a dimmer, a bar) blended straight into the frame is, byte for byte,
@@ -240,4 +254,49 @@ TEST(SoftwareFrames, PlainRectanglesAreSdlsStretchedWhite) {
         SDL_FreeSurface(frames[k]);
       }
     }
+}
+
+// A picture that turns on every frame (the result screen's rays) never fills the cache of
+// rotated pieces: it stays within its budget while tiles that keep their angle stay kept.
+TEST(SoftwareFrames, RotatedPiecesStayWithinTheirBudgetOverATurningPicture) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  SoftwareTarget software(300, 300);
+  SDL_Renderer* renderer = software.renderer;
+  ASSERT_TRUE(renderer);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, sdl::kTextureFormat);
+  SDL_FillRect(picture, nullptr, 0xFFC08020u);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_FreeSurface(picture);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  constexpr std::size_t kBudget = 600 * 1024;
+  sdl::RotatedPieces pieces(renderer, software.frame, kBudget);
+  const SDL_Rect src{0, 0, 120, 60};
+  std::size_t most = 0;
+  for (int f = 0; f < 400; ++f) {
+    // Tiles at rest at their own angles, kept from their second frame on.
+    SDL_SetTextureAlphaMod(tex, 255);
+    for (int t = 0; t < 3; ++t)
+      EXPECT_EQ(pieces.Draw(tex, src, {20.f + t * 30, 40, 60, 30}, 15.f + 30 * t, false), f > 0) << "frame " << f;
+    // The rays, twice (plain and mirrored, faded), a little further round each frame.
+    for (const bool mirrored : {false, true}) {
+      SDL_SetTextureAlphaMod(tex, mirrored ? 128 : 255);
+      const SDL_FRect rays{100, 100, 180, 90};
+      if (!pieces.Draw(tex, src, rays, 0.37f * f, mirrored))
+        SDL_RenderCopyExF(renderer, tex, &src, &rays, 0.37f * f, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    pieces.EndFrame();
+    ASSERT_LE(pieces.bytes(), kBudget) << "frame " << f;
+    most = std::max(most, pieces.pieces());
+  }
+  EXPECT_LE(most, 3u);  // the tiles alone: no ray was ever kept
+  EXPECT_GE(pieces.pieces(), 3u);  // the tiles at rest
+  // A budget too small for a piece keeps none and leaves each draw to SDL.
+  sdl::RotatedPieces none(renderer, software.frame, 1024);
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_FALSE(none.Draw(tex, src, {20, 40, 60, 30}, 15.f, false));
+    none.EndFrame();
+  }
+  EXPECT_EQ(none.bytes(), 0u);
+  SDL_DestroyTexture(tex);
 }
