@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/RotatedPieces.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TintedBlend.h"
 
@@ -299,4 +300,72 @@ TEST(SoftwareFrames, RotatedPiecesStayWithinTheirBudgetOverATurningPicture) {
   }
   EXPECT_EQ(none.bytes(), 0u);
   SDL_DestroyTexture(tex);
+}
+
+// A window whose frame has not changed is left as it is: nothing is drawn or presented
+// again, until something moves, the window changes size or the system asks for its picture.
+TEST(WindowFrames, AnUnchangedFrameIsNeitherDrawnNorPresented) {
+  Debug::SetEcho(false);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  sdl::SdlSystem sdlSystem(true);
+  ASSERT_TRUE(sdlSystem.ok());
+  EngineCore core;
+  Image* dot = nullptr;
+  SceneRegistry::Register("Test/Still", [&dot](Scene& scene) {
+    GameObject& root = scene.CreateObject("Canvas");
+    root.transform().sizeDelta = {1242, 2208};
+    root.AddComponent<Canvas>();
+    GameObject& o = scene.CreateObject("Dot", &root.transform());
+    o.transform().sizeDelta = {200, 200};
+    o.transform().localEulerAngles = {0, 0, 30};
+    dot = &o.AddComponent<Image>();
+    GameObject& label = scene.CreateObject("Label", &root.transform());
+    label.transform().anchoredPosition = {0, 600};
+    label.transform().sizeDelta = {900, 120};
+    label.AddComponent<Text>().text = "Waiting for you";
+  });
+  auto window = sdl::SdlWindow::OpenSized(Screen::referenceSize(), 207, 368, "Still", sdl::RendererChoice::Software);
+  ASSERT_TRUE(window);
+  sdl::SdlRenderer renderer(window.get(), Screen::referenceSize());
+  core.SetRenderer(&renderer);
+  SceneManager::LoadScene("Test/Still");
+  auto frames = [&](int n) {
+    const long long before = renderer.framesPresented();
+    for (int i = 0; i < n; ++i) {
+      window->PumpEvents();
+      core.Step(1.f / 60);
+    }
+    return renderer.framesPresented() - before;
+  };
+  frames(3);
+  EXPECT_EQ(frames(30), 0) << "a still frame was drawn again";
+  dot->color = Color(0.2f, 0.4f, 0.9f, 1);
+  const long long moved = frames(30);
+  EXPECT_GE(moved, 1);
+  EXPECT_LE(moved, 2);  // the change, and at most one draw that settles its pictures
+  dot->transform().localEulerAngles.z += 1;
+  EXPECT_GE(frames(1), 1) << "a turn was not shown";
+  frames(3);
+  SDL_SetWindowSize(window->window(), 300, 500);
+  EXPECT_GE(frames(3), 1) << "a new window size was not drawn";
+  EXPECT_EQ(frames(30), 0);
+  EXPECT_GE(renderer.framesRendered(), 100);  // the engine still stepped every frame
+  // What the window still shows is the frame as drawn afresh.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->renderer(), &w, &h);
+  sdl::SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+  sdl::SurfacePtr drawn = renderer.ReadWindowFrame();
+  ASSERT_TRUE(drawn);
+  // The window's frame has no alpha of its own: compare colours.
+  int differ = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const auto at = [&](const sdl::SurfacePtr& s) {
+        return *reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4) & 0x00FFFFFFu;
+      };
+      differ += at(shown) != at(drawn);
+    }
+  EXPECT_EQ(differ, 0);
+  core.SetRenderer(nullptr);
 }
