@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   settings.fixedStep = options.headless || script.has_value();
   settings.clockScale = options.timeScale;
   settings.screenshotsDir = options.screenshotsDir;
-  app::RunLoop loop(core, renderer, window.get(), settings);
+  app::RunLoop loop(core, renderer, window.get(), &audio, settings);
   std::optional<app::ScriptRunner> runner;
   if (script) runner.emplace(std::move(script->commands), loop, reference);
   const int status = loop.Run(runner ? &*runner : nullptr);

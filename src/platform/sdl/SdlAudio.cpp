@@ -69,11 +69,39 @@ SdlAudio::~SdlAudio() {
   }
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
   for (auto& [path, music] : streams_) Mix_FreeMusic(music);
-  if (open_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+  if (open_) Mix_CloseAudio();
+  if (open_ || asleep_) Mix_Quit();
+  if (tried_ && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Update(float seconds) {
+  if (!open_) return;
+  // Paused voices count as playing: they may resume.
+  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+    silentFor_ = 0;
+    return;
   }
-  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  silentFor_ += std::max(0.f, seconds);
+  if (silentFor_ >= kSleepAfterSeconds) Sleep();
+}
+
+void SdlAudio::Sleep() {
+  // Streams are opened for the device they play on: they load again when next played.
+  for (auto& [path, music] : streams_) Mix_FreeMusic(music);
+  streams_.clear();
+  streamVoice_ = 0;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::fill(voiceOnChannel_.begin(), voiceOnChannel_.end(), 0);
+  open_ = false;
+  asleep_ = true;
+  silentFor_ = 0;
+}
+
+void SdlAudio::Wake() {
+  asleep_ = false;
+  if (!OpenDevice(dummy_ ? "dummy" : nullptr) && !dummy_ && !OpenDevice("dummy"))
+    Debug::LogError(std::string("Audio: the sound device did not open again: ") + Mix_GetError());
 }
 
 bool SdlAudio::OpenDevice(const char* driver) {
@@ -89,6 +117,16 @@ bool SdlAudio::OpenDevice(const char* driver) {
   Mix_AllocateChannels(kChannels);
   voiceOnChannel_.assign(kChannels, 0);
   open_ = true;
+  dummy_ = dummy;
+  // Clips are decoded for the device's format: a device that opens in another drops them.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  if (frequency != frequency_ || format != format_ || channels != channels_) {
+    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    frequency_ = frequency, format_ = format, channels_ = channels;
+  }
   return true;
 }
 
@@ -134,7 +172,9 @@ int SdlAudio::PlayStream(const AudioClip& clip, float volume, bool loop) {
 int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
   // Pitch is not supported by the mixer; clips play at their own speed.
   Open();
+  if (asleep_) Wake();
   if (!open_) return -1;
+  silentFor_ = 0;
   if (!clip.path.empty() && clip.length > kStreamLongerThan) return PlayStream(clip, volume, loop);
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
