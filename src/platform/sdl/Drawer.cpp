@@ -135,7 +135,8 @@ void Drawer::PreparePictures(const FrameSnapshot& frame, std::size_t begin, cons
     if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
     if (item.rect.width <= 0 || item.rect.height <= 0) continue;
     if (item.image.type == Image::Type::Filled && !(item.image.fillAmount > 0)) continue;
-    wanted.emplace_back(item.sprite->texture.get(), PictureScale(item, *item.sprite, toPixels * item.world));
+    const float scale = PictureScale(item, *item.sprite, toPixels * item.world);
+    if (scale > 0) wanted.emplace_back(item.sprite->texture.get(), scale);
   }
   textures_.Prepare(wanted);
 }
@@ -242,8 +243,11 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
   const ImageGeometry g = BuildImageGeometry(shape);
   if (g.quads.empty() && g.triangles.empty()) return;
 
-  CachedTexture tex = shape.sprite ? textures_.Get(shape.sprite->texture, PictureScale(item, *shape.sprite, m))
-                                   : textures_.White();
+  // Shrunk to nothing (a pop-in's first frame): there is nothing to see, and no picture
+  // should be made at a size of its own for it.
+  const float scale = shape.sprite ? PictureScale(item, *shape.sprite, m) : 1.f;
+  if (!(scale > 0)) return;
+  CachedTexture tex = shape.sprite ? textures_.Get(shape.sprite->texture, scale) : textures_.White();
   if (!tex.texture) return;
 
   const float k = tex.texelScale;
