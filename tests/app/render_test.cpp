@@ -369,3 +369,30 @@ TEST(WindowFrames, AnUnchangedFrameIsNeitherDrawnNorPresented) {
   EXPECT_EQ(differ, 0);
   core.SetRenderer(nullptr);
 }
+
+// A picture growing on every frame (a pop-in, a pulse) is made at many sizes; the textures
+// kept never hold more than the budget beyond what the frame itself draws.
+TEST(SoftwareFrames, TexturesStayWithinTheirBudgetOverAGrowingPicture) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  SoftwareTarget software(400, 400);
+  ASSERT_TRUE(software.renderer);
+  const auto tile = Texture::FromSvg(kTile, 100, 200);
+  const auto felt = Texture::FromPixels(64, 64, Solid(64, 64, 0xFF3A7D2Cu));
+  for (const bool exact : {false, true}) {
+    constexpr std::size_t kBudget = 400 * 1024;
+    sdl::TextureCache cache(software.renderer, exact, kBudget);
+    std::size_t most = 0;
+    for (int f = 0; f < 240; ++f) {
+      const float scale = 0.25f + 0.0125f * f;  // a quarter of its size to over three times it
+      const sdl::CachedTexture grown = cache.Get(tile, scale);
+      const sdl::CachedTexture still = cache.Get(felt, 1);
+      ASSERT_TRUE(grown.texture && still.texture);
+      cache.EndFrame();
+      const std::size_t drawn = static_cast<std::size_t>(grown.width) * grown.height * 4 + 64 * 64 * 4;
+      ASSERT_LE(cache.bytes(), std::max(kBudget, drawn)) << "frame " << f << (exact ? " exact" : "");
+      most = std::max(most, cache.bytes());
+    }
+    EXPECT_GT(most, kBudget / 2);  // the budget, not time alone, held it
+  }
+}

@@ -25,11 +25,7 @@ RotatedPieces::RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame, std::si
   SDL_RendererInfo info{};
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
               std::strcmp(info.name, "software") == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-  if (budget_ == 0) {
-    int w = 0, h = 0;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
-    budget_ = std::max(kLeastBudget, kFramesOfPieces * static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0) * 4);
-  }
+  if (budget_ == 0) budget_ = FramesOfPixels(renderer, kFramesOfPieces, kLeastBudget);
 }
 
 RotatedPieces::~RotatedPieces() { Clear(); }
