@@ -17,7 +17,7 @@ constexpr long long kKeepFrames = 180;
 // Without a budget given, the kept pieces may hold three frames' worth of pixels: a table's
 // tiles at their angles take a fraction of that.
 constexpr std::size_t kFramesOfPieces = 3;
-constexpr std::size_t kLeastBudget = std::size_t{8} << 20;
+constexpr std::size_t kLeastBudget = std::size_t{4} << 20;
 }  // namespace
 
 RotatedPieces::RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame, std::size_t budgetBytes)

@@ -23,7 +23,7 @@ constexpr std::size_t kMaxDeclined = 4096;
 // Without a budget given: six frames' worth of pixels, which a screen's pictures at the size
 // they are drawn fit in.
 constexpr std::size_t kFramesOfTextures = 6;
-constexpr std::size_t kLeastBudget = std::size_t{16} << 20;
+constexpr std::size_t kLeastBudget = std::size_t{8} << 20;
 
 bool IsSvgPath(const std::string& path) {
   return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
@@ -244,7 +244,7 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = Rasterise(*jobs[i].tex, jobs[i].made);
   };
-  const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned cores = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
   std::vector<std::thread> helpers;
   for (unsigned t = 1; t < cores && t < jobs.size(); ++t) helpers.emplace_back(work);
   work();
