@@ -77,7 +77,7 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::Update(float seconds) {
   if (!open_) return;
   // Paused voices count as playing: they may resume.
-  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic() || (streamVoice_ && streamPaused_)) {
     silentFor_ = 0;
     return;
   }
@@ -166,6 +166,7 @@ int SdlAudio::PlayStream(const AudioClip& clip, float volume, bool loop) {
   if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return -1;
   Mix_VolumeMusic(MixerVolume(volume));
   streamVoice_ = nextVoice_++;
+  streamPaused_ = false;
   return streamVoice_;
 }
 
@@ -208,6 +209,7 @@ void SdlAudio::Stop(int voice) {
 void SdlAudio::SetPaused(int voice, bool paused) {
   if (IsStream(voice)) {
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    streamPaused_ = paused;
     return;
   }
   const int c = ChannelOf(voice);

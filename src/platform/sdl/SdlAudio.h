@@ -64,6 +64,7 @@ class SdlAudio : public AudioBackend {
   std::map<std::tuple<const AudioClip*, std::string, std::string, std::size_t>, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> streams_;  // by file
   int streamVoice_ = 0;
+  bool streamPaused_ = false;  // a paused stream keeps the device awake to resume
   std::map<std::string, bool> failedLogged_;
 };
 
