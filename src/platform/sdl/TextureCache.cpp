@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "platform/engine/debug.h"
@@ -193,7 +194,11 @@ std::pair<TextureCache::Key, float> TextureCache::KeyFor(const Texture& tex, flo
     } else if (auto it = lastAsked_.find(exactKey); it != lastAsked_.end()) {
       seen = it->second;
     }
-    if (seen >= frame_ - 1 || entries_.count(exactKey)) {
+    // A picture seen for the first time is made at its exact size at once: a screen that
+    // opens still would otherwise make each of its pictures twice.
+    const auto any = entries_.lower_bound(Key{&tex, std::numeric_limits<int>::lowest()});
+    const bool firstSight = any == entries_.end() || any->first.first != &tex;
+    if (seen >= frame_ - 1 || firstSight || entries_.count(exactKey)) {
       bucket = exactKey.second;
       made = static_cast<float>(kExactKeys - exactKey.second) / static_cast<float>(std::max(1, tex.width));
     }

@@ -38,8 +38,9 @@ struct CachedTexture {
 
 class TextureCache {
  public:
-  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (once
-  // that size has held for a frame), not at the step of sizes above it.
+  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (at
+  // once the first time, else once that size has held for a frame), not at the step of sizes
+  // above it.
   // `budgetBytes`: 0 picks one from the target's size.
   explicit TextureCache(SDL_Renderer* renderer, bool exactSizes = false, std::size_t budgetBytes = 0);
   ~TextureCache();
