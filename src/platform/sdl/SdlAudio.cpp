@@ -15,7 +15,8 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kDeviceChunk = 1024;
 // SDL lets its audio thread drain two buffers' worth before closing; on the dummy driver
-// that is silent waiting at every exit, so its buffer is small.
+// that is silent waiting at every exit, so a headless run's buffer is small. A window on a
+// machine without sound keeps the device's own: the thread wakes once a buffer.
 constexpr int kDummyChunk = 128;
 // Longer clips stream from their file: a decoded minute of music would hold 10 MB.
 constexpr float kStreamLongerThan = 20;
@@ -110,7 +111,7 @@ bool SdlAudio::OpenDevice(const char* driver) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
   const bool dummy = driver && std::strcmp(driver, "dummy") == 0;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? kDummyChunk : kDeviceChunk) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy && silent_ ? kDummyChunk : kDeviceChunk) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
