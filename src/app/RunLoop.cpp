@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -23,8 +25,13 @@ constexpr float kMaxRealDelta = 0.1f;  // after a stall the game skips ahead, no
 }  // namespace
 
 RunLoop::RunLoop(engine::EngineCore& core, engine::sdl::SdlRenderer& renderer, engine::sdl::SdlWindow* window,
-                 Settings settings)
-    : core_(core), renderer_(renderer), window_(window), settings_(std::move(settings)) {}
+                 engine::sdl::SdlAudio* audio, Settings settings)
+    : core_(core), renderer_(renderer), window_(window), audio_(audio), settings_(std::move(settings)) {}
+
+int RunLoop::PacedRate(int target, int displayRate) {
+  const int display = displayRate > 0 ? displayRate : kUnknownDisplayRate;
+  return target > 0 ? std::min(target, display) : display;
+}
 
 bool RunLoop::HasFrame() const { return renderer_.framesRendered() > 0; }
 
@@ -51,6 +58,7 @@ bool RunLoop::Frame(ScriptRunner* script) {
   const float advanced = dt * settings_.clockScale;
   core_.Step(advanced);
   if (script) script->AfterFrame(advanced);
+  if (audio_) audio_->Update(real);
   return !engine::Application::quitRequested();
 }
 
@@ -61,15 +69,17 @@ int RunLoop::Run(ScriptRunner* script) {
   if (!window_ && !script) engine::Debug::Log("Running headless with no script: Ctrl-C ends the run");
   last_ = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  double nextFrame = 0;  // seconds on the performance counter
   while (!interrupted) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     if (!Frame(script)) break;
     if (window_) {
-      // Vsync paces most windows; this holds the frame rate where it does not (offscreen).
-      const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-      const double wait = 1.0 / fps - spent;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      // Frames start on a steady beat; vsync alone would not hold it, since an unchanged
+      // frame is not presented. After a stall the beat starts again from now.
+      const double period = 1.0 / PacedRate(engine::Application::targetFrameRate, window_->RefreshRate());
+      const double at = static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond;
+      nextFrame = std::max(nextFrame + period, at - period);
+      const double wait = nextFrame - at;
+      if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
     }
   }
   // The game closed (a quit button, the window) before the script's end: what it was to

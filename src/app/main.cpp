@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   settings.fixedStep = options.headless || script.has_value();
   settings.clockScale = options.timeScale;
   settings.screenshotsDir = options.screenshotsDir;
-  app::RunLoop loop(core, renderer, window.get(), settings);
+  app::RunLoop loop(core, renderer, window.get(), &audio, settings);
   std::optional<app::ScriptRunner> runner;
   std::optional<app::FrameLog> frameLog;
   if (script) {

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/RotatedPieces.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TintedBlend.h"
 
@@ -45,6 +46,21 @@ bool SamePixels(const sdl::SurfacePtr& a, const sdl::SurfacePtr& b) {
       return false;
   return true;
 }
+
+// A software renderer drawing into a surface of the textures' format.
+struct SoftwareTarget {
+  SoftwareTarget(int w, int h)
+      : frame(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kTextureFormat)),
+        renderer(frame ? SDL_CreateSoftwareRenderer(frame) : nullptr) {}
+  ~SoftwareTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  SDL_Surface* frame;
+  SDL_Renderer* renderer;
+};
 
 }  // namespace
 
@@ -157,8 +173,9 @@ TEST(SoftwareFrames, TintedBlendIsSdlsOwnBlend) {
 TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
   sdl::SdlSystem sdlSystem(false);
   ASSERT_TRUE(sdlSystem.ok());
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, sdl::kTextureFormat);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SoftwareTarget software(400, 400);
+  SDL_Surface* target = software.frame;
+  SDL_Renderer* renderer = software.renderer;
   ASSERT_TRUE(renderer);
   std::vector<std::shared_ptr<Texture>> pictures;
   for (const char* fill : {"#FFFBEA", "#3A7D2C", "#C02040", "#2040FF"})
@@ -188,8 +205,6 @@ TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
       alone.EndFrame();
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
 }
 
 // A plain rectangle (a dimmer, a bar) blended straight into the frame is, byte for byte,
@@ -240,4 +255,144 @@ TEST(SoftwareFrames, PlainRectanglesAreSdlsStretchedWhite) {
         SDL_FreeSurface(frames[k]);
       }
     }
+}
+
+// A picture that turns on every frame (the result screen's rays) never fills the cache of
+// rotated pieces: it stays within its budget while tiles that keep their angle stay kept.
+TEST(SoftwareFrames, RotatedPiecesStayWithinTheirBudgetOverATurningPicture) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  SoftwareTarget software(300, 300);
+  SDL_Renderer* renderer = software.renderer;
+  ASSERT_TRUE(renderer);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, sdl::kTextureFormat);
+  SDL_FillRect(picture, nullptr, 0xFFC08020u);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_FreeSurface(picture);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  constexpr std::size_t kBudget = 600 * 1024;
+  sdl::RotatedPieces pieces(renderer, software.frame, kBudget);
+  const SDL_Rect src{0, 0, 120, 60};
+  std::size_t most = 0;
+  for (int f = 0; f < 400; ++f) {
+    // Tiles at rest at their own angles, kept from their second frame on.
+    SDL_SetTextureAlphaMod(tex, 255);
+    for (int t = 0; t < 3; ++t)
+      EXPECT_EQ(pieces.Draw(tex, src, {20.f + t * 30, 40, 60, 30}, 15.f + 30 * t, false), f > 0) << "frame " << f;
+    // The rays, twice (plain and mirrored, faded), a little further round each frame.
+    for (const bool mirrored : {false, true}) {
+      SDL_SetTextureAlphaMod(tex, mirrored ? 128 : 255);
+      const SDL_FRect rays{100, 100, 180, 90};
+      if (!pieces.Draw(tex, src, rays, 0.37f * f, mirrored))
+        SDL_RenderCopyExF(renderer, tex, &src, &rays, 0.37f * f, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    pieces.EndFrame();
+    ASSERT_LE(pieces.bytes(), kBudget) << "frame " << f;
+    most = std::max(most, pieces.pieces());
+  }
+  EXPECT_LE(most, 3u);  // the tiles alone: no ray was ever kept
+  EXPECT_GE(pieces.pieces(), 3u);  // the tiles at rest
+  // A budget too small for a piece keeps none and leaves each draw to SDL.
+  sdl::RotatedPieces none(renderer, software.frame, 1024);
+  for (int f = 0; f < 3; ++f) {
+    EXPECT_FALSE(none.Draw(tex, src, {20, 40, 60, 30}, 15.f, false));
+    none.EndFrame();
+  }
+  EXPECT_EQ(none.bytes(), 0u);
+  SDL_DestroyTexture(tex);
+}
+
+// A window whose frame has not changed is left as it is: nothing is drawn or presented
+// again, until something moves, the window changes size or the system asks for its picture.
+TEST(WindowFrames, AnUnchangedFrameIsNeitherDrawnNorPresented) {
+  Debug::SetEcho(false);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  sdl::SdlSystem sdlSystem(true);
+  ASSERT_TRUE(sdlSystem.ok());
+  EngineCore core;
+  Image* dot = nullptr;
+  SceneRegistry::Register("Test/Still", [&dot](Scene& scene) {
+    GameObject& root = scene.CreateObject("Canvas");
+    root.transform().sizeDelta = {1242, 2208};
+    root.AddComponent<Canvas>();
+    GameObject& o = scene.CreateObject("Dot", &root.transform());
+    o.transform().sizeDelta = {200, 200};
+    o.transform().localEulerAngles = {0, 0, 30};
+    dot = &o.AddComponent<Image>();
+    GameObject& label = scene.CreateObject("Label", &root.transform());
+    label.transform().anchoredPosition = {0, 600};
+    label.transform().sizeDelta = {900, 120};
+    label.AddComponent<Text>().text = "Waiting for you";
+  });
+  auto window = sdl::SdlWindow::OpenSized(Screen::referenceSize(), 207, 368, "Still", sdl::RendererChoice::Software);
+  ASSERT_TRUE(window);
+  sdl::SdlRenderer renderer(window.get(), Screen::referenceSize());
+  core.SetRenderer(&renderer);
+  SceneManager::LoadScene("Test/Still");
+  auto frames = [&](int n) {
+    const long long before = renderer.framesPresented();
+    for (int i = 0; i < n; ++i) {
+      window->PumpEvents();
+      core.Step(1.f / 60);
+    }
+    return renderer.framesPresented() - before;
+  };
+  frames(3);
+  EXPECT_EQ(frames(30), 0) << "a still frame was drawn again";
+  dot->color = Color(0.2f, 0.4f, 0.9f, 1);
+  const long long moved = frames(30);
+  EXPECT_GE(moved, 1);
+  EXPECT_LE(moved, 2);  // the change, and at most one draw that settles its pictures
+  dot->transform().localEulerAngles.z += 1;
+  EXPECT_GE(frames(1), 1) << "a turn was not shown";
+  frames(3);
+  SDL_SetWindowSize(window->window(), 300, 500);
+  EXPECT_GE(frames(3), 1) << "a new window size was not drawn";
+  EXPECT_EQ(frames(30), 0);
+  EXPECT_GE(renderer.framesRendered(), 100);  // the engine still stepped every frame
+  // What the window still shows is the frame as drawn afresh.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->renderer(), &w, &h);
+  sdl::SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+  sdl::SurfacePtr drawn = renderer.ReadWindowFrame();
+  ASSERT_TRUE(drawn);
+  // The window's frame has no alpha of its own: compare colours.
+  int differ = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const auto at = [&](const sdl::SurfacePtr& s) {
+        return *reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4) & 0x00FFFFFFu;
+      };
+      differ += at(shown) != at(drawn);
+    }
+  EXPECT_EQ(differ, 0);
+  core.SetRenderer(nullptr);
+}
+
+// A picture growing on every frame (a pop-in, a pulse) is made at many sizes; the textures
+// kept never hold more than the budget beyond what the frame itself draws.
+TEST(SoftwareFrames, TexturesStayWithinTheirBudgetOverAGrowingPicture) {
+  sdl::SdlSystem sdlSystem(false);
+  ASSERT_TRUE(sdlSystem.ok());
+  SoftwareTarget software(400, 400);
+  ASSERT_TRUE(software.renderer);
+  const auto tile = Texture::FromSvg(kTile, 100, 200);
+  const auto felt = Texture::FromPixels(64, 64, Solid(64, 64, 0xFF3A7D2Cu));
+  for (const bool exact : {false, true}) {
+    constexpr std::size_t kBudget = 400 * 1024;
+    sdl::TextureCache cache(software.renderer, exact, kBudget);
+    std::size_t most = 0;
+    for (int f = 0; f < 240; ++f) {
+      const float scale = 0.25f + 0.0125f * f;  // a quarter of its size to over three times it
+      const sdl::CachedTexture grown = cache.Get(tile, scale);
+      const sdl::CachedTexture still = cache.Get(felt, 1);
+      ASSERT_TRUE(grown.texture && still.texture);
+      cache.EndFrame();
+      const std::size_t drawn = static_cast<std::size_t>(grown.width) * grown.height * 4 + 64 * 64 * 4;
+      ASSERT_LE(cache.bytes(), std::max(kBudget, drawn)) << "frame " << f << (exact ? " exact" : "");
+      most = std::max(most, cache.bytes());
+    }
+    EXPECT_GT(most, kBudget / 2);  // the budget, not time alone, held it
+  }
 }

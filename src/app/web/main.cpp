@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
 
   scenes::RegisterGameScenes();
   game->services->LoadFirstScene(scenes::FirstScene());
-  game->loop = std::make_unique<app::RunLoop>(*game->core, *game->renderer, game->window.get(), app::RunLoop::Settings{});
+  game->loop = std::make_unique<app::RunLoop>(*game->core, *game->renderer, game->window.get(), game->audio.get(),
+                                               app::RunLoop::Settings{});
   game->folder = std::make_unique<engine::browser::PersistentFolder>(game->options.dataDir);
   engine::browser::RunEveryFrame([game] {
     const bool going = game->loop->Frame(nullptr);

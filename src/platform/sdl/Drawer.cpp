@@ -10,6 +10,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr long long kKeepLabelFrames = 120;
+// Labels may hold two frames' worth of pixels: a text tween makes one a frame.
+constexpr std::size_t kFramesOfLabels = 2;
+constexpr std::size_t kLeastLabelBudget = std::size_t{4} << 20;
 constexpr float kRadToDeg = 57.2957795f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
@@ -53,7 +56,12 @@ Vector2 CanvasMapping::ToCanvas(float px, float py) const {
 }
 
 Drawer::Drawer(SDL_Renderer* renderer, TextRenderer& text, bool exactSizes, SDL_Surface* frame)
-    : renderer_(renderer), text_(text), textures_(renderer, exactSizes), layer_(renderer), rotated_(renderer, frame) {
+    : renderer_(renderer),
+      text_(text),
+      textures_(renderer, exactSizes),
+      layer_(renderer),
+      rotated_(renderer, frame),
+      labelBudget_(FramesOfPixels(renderer, kFramesOfLabels, kLeastLabelBudget)) {
   // A texture address may be reused by the next one made: its rotated pieces go with it.
   textures_.SetOnRelease([this](SDL_Texture* t) { rotated_.Forget(t); });
 }
@@ -66,6 +74,7 @@ void Drawer::ClearCaches() {
     if (l.outline) SDL_DestroyTexture(l.outline);
   }
   labels_.clear();
+  labelBytes_ = 0;
   layer_.Drop();
   rotated_.Clear();
   textures_.Clear();
@@ -135,7 +144,8 @@ void Drawer::PreparePictures(const FrameSnapshot& frame, std::size_t begin, cons
     if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
     if (item.rect.width <= 0 || item.rect.height <= 0) continue;
     if (item.image.type == Image::Type::Filled && !(item.image.fillAmount > 0)) continue;
-    wanted.emplace_back(item.sprite->texture.get(), PictureScale(item, *item.sprite, toPixels * item.world));
+    const float scale = PictureScale(item, *item.sprite, toPixels * item.world);
+    if (scale > 0) wanted.emplace_back(item.sprite->texture.get(), scale);
   }
   textures_.Prepare(wanted);
 }
@@ -242,8 +252,11 @@ void Drawer::DrawImage(const FrameItem& item, const Matrix2D& toPixels) {
   const ImageGeometry g = BuildImageGeometry(shape);
   if (g.quads.empty() && g.triangles.empty()) return;
 
-  CachedTexture tex = shape.sprite ? textures_.Get(shape.sprite->texture, PictureScale(item, *shape.sprite, m))
-                                   : textures_.White();
+  // Shrunk to nothing (a pop-in's first frame): there is nothing to see, and no picture
+  // should be made at a size of its own for it.
+  const float scale = shape.sprite ? PictureScale(item, *shape.sprite, m) : 1.f;
+  if (!(scale > 0)) return;
+  CachedTexture tex = shape.sprite ? textures_.Get(shape.sprite->texture, scale) : textures_.White();
   if (!tex.texture) return;
 
   const float k = tex.texelScale;
@@ -313,21 +326,41 @@ const Drawer::Label* Drawer::LabelFor(const LabelStyle& s, float pxPerUnit, floa
   }
   label.margin = layers.margin;
   auto& stored = labels_[key] = label;
+  labelBytes_ += BytesOf(stored);
   return stored.fill ? &stored : nullptr;
 }
 
+std::size_t Drawer::BytesOf(const Label& l) {
+  const std::size_t layer = static_cast<std::size_t>(l.width) * l.height * 4;
+  return (l.fill ? layer : 0) + (l.outline ? layer : 0);
+}
+
+void Drawer::DropLabel(std::map<std::string, Label>::iterator it) {
+  labelBytes_ -= std::min(labelBytes_, BytesOf(it->second));
+  for (SDL_Texture* t : {it->second.fill, it->second.outline}) {
+    if (!t) continue;
+    rotated_.Forget(t);
+    SDL_DestroyTexture(t);
+  }
+  labels_.erase(it);
+}
+
 void Drawer::EvictLabels() {
+  std::vector<std::map<std::string, Label>::iterator>& older = olderLabels_;
+  older.clear();
   for (auto it = labels_.begin(); it != labels_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepLabelFrames) {
-      for (SDL_Texture* t : {it->second.fill, it->second.outline}) {
-        if (!t) continue;
-        rotated_.Forget(t);
-        SDL_DestroyTexture(t);
-      }
-      it = labels_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepLabelFrames)
+      DropLabel(it);
+    else if (it->second.lastUsed < frame_)
+      older.push_back(it);
+    it = next;
+  }
+  if (labelBytes_ <= labelBudget_) return;
+  std::sort(older.begin(), older.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : older) {
+    if (labelBytes_ <= labelBudget_) break;
+    DropLabel(it);
   }
 }
 

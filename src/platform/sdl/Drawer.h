@@ -82,7 +82,10 @@ class Drawer {
   void DrawPiece(SDL_Texture* tex, const SDL_Rect& src, const Rect& local, const Matrix2D& m, Color c,
                  bool opaque = false);
   const Label* LabelFor(const LabelStyle& style, float pxPerUnit, float rectW, float rectH);
+  static std::size_t BytesOf(const Label& l);
+  // Drops labels not drawn for a while, then, past the budget, the least recently drawn.
   void EvictLabels();
+  void DropLabel(std::map<std::string, Label>::iterator it);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
@@ -91,6 +94,9 @@ class Drawer {
   StaticLayer layer_;
   RotatedPieces rotated_;
   std::map<std::string, Label> labels_;
+  std::size_t labelBytes_ = 0;
+  std::size_t labelBudget_ = 0;
+  std::vector<std::map<std::string, Label>::iterator> olderLabels_;  // reused by EvictLabels
   long long frame_ = 0;
 };
 

@@ -43,7 +43,56 @@ FrameSnapshot Snapshot(const DrawList& list) {
     }
     out.items.push_back(std::move(f));
   }
+  out.versions.reserve(out.items.size());
+  for (const FrameItem& f : out.items) out.versions.push_back(VersionOf(f));
   return out;
+}
+
+namespace {
+
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool SameLabel(const LabelStyle& a, const LabelStyle& b) {
+  return a.text == b.text && a.family == b.family && a.bold == b.bold && a.fontSize == b.fontSize &&
+         a.alignment == b.alignment && a.rightToLeft == b.rightToLeft && a.wrap == b.wrap && a.bestFit == b.bestFit &&
+         a.minFontSize == b.minFontSize && a.lineSpacing == b.lineSpacing && SameColor(a.outlineColor, b.outlineColor) &&
+         a.outlineWidth == b.outlineWidth && SameColor(a.shadowColor, b.shadowColor) &&
+         a.shadowOffset.x == b.shadowOffset.x && a.shadowOffset.y == b.shadowOffset.y && a.groupAlpha == b.groupAlpha;
+}
+
+}  // namespace
+
+std::uint64_t VersionOf(const FrameItem& item) {
+  return item.sprite && item.sprite->texture ? item.sprite->texture->version : 0;
+}
+
+bool SameItem(const FrameItem& a, const FrameItem& b) {
+  if (a.kind != b.kind || !SameRect(a.rect, b.rect) || !SameColor(a.color, b.color) || a.margins != b.margins)
+    return false;
+  const Matrix2D &m = a.world, &n = b.world;
+  if (m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx || m.ty != n.ty) return false;
+  if (a.kind == DrawItem::Kind::Text) return SameLabel(a.label, b.label);
+  if (a.sprite.has_value() != b.sprite.has_value()) return false;
+  if (a.sprite) {
+    const Sprite &s = *a.sprite, &t = *b.sprite;
+    if (s.texture != t.texture || !SameRect(s.rect, t.rect) || s.borderLeft != t.borderLeft ||
+        s.borderBottom != t.borderBottom || s.borderRight != t.borderRight || s.borderTop != t.borderTop)
+      return false;
+  }
+  const ImageShape &p = a.image, &q = b.image;
+  return p.type == q.type && p.fillMethod == q.fillMethod && p.fillOrigin == q.fillOrigin &&
+         p.fillAmount == q.fillAmount && p.fillClockwise == q.fillClockwise && p.preserveAspect == q.preserveAspect;
+}
+
+bool SameFrame(const FrameSnapshot& a, const FrameSnapshot& b) {
+  if (!SameColor(a.clearColor, b.clearColor) || a.items.size() != b.items.size() || a.versions != b.versions)
+    return false;
+  for (std::size_t i = 0; i < a.items.size(); ++i)
+    if (!SameItem(a.items[i], b.items[i])) return false;
+  return true;
 }
 
 }  // namespace engine::sdl

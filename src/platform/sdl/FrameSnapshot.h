@@ -3,6 +3,7 @@
 // screenshots and captures may be drawn after those have changed or gone, so the backend
 // keeps what it needs by value (sprites share their texture, labels copy their settings).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,9 +44,19 @@ struct FrameItem {
 struct FrameSnapshot {
   Color clearColor{0.06f, 0.09f, 0.12f, 1};
   std::vector<FrameItem> items;
+  // The version of each item's texture when the frame was taken (0 without one): a texture
+  // may change its pixels in place.
+  std::vector<std::uint64_t> versions;
   bool empty() const { return items.empty(); }
 };
 
 FrameSnapshot Snapshot(const DrawList& list);
+
+// The texture version an item draws now (0 without one).
+std::uint64_t VersionOf(const FrameItem& item);
+// Whether two items draw the same, their textures' pixels aside.
+bool SameItem(const FrameItem& a, const FrameItem& b);
+// Whether two frames draw the same pixels: the same items from textures of the same versions.
+bool SameFrame(const FrameSnapshot& a, const FrameSnapshot& b);
 
 }  // namespace engine::sdl

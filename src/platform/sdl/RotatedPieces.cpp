@@ -14,12 +14,18 @@ namespace engine::sdl {
 namespace {
 constexpr int kLargestPiece = 512;  // larger ones are drawn straight, not kept
 constexpr long long kKeepFrames = 180;
+// Without a budget given, the kept pieces may hold three frames' worth of pixels: a table's
+// tiles at their angles take a fraction of that.
+constexpr std::size_t kFramesOfPieces = 3;
+constexpr std::size_t kLeastBudget = std::size_t{4} << 20;
 }  // namespace
 
-RotatedPieces::RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame) : renderer_(renderer), frameSurface_(frame) {
+RotatedPieces::RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame, std::size_t budgetBytes)
+    : renderer_(renderer), frameSurface_(frame), budget_(budgetBytes) {
   SDL_RendererInfo info{};
   software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
               std::strcmp(info.name, "software") == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  if (budget_ == 0) budget_ = FramesOfPixels(renderer, kFramesOfPieces, kLeastBudget);
 }
 
 RotatedPieces::~RotatedPieces() { Clear(); }
@@ -28,28 +34,54 @@ void RotatedPieces::Clear() {
   for (auto& [key, p] : pieces_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   pieces_.clear();
+  asked_.clear();
+  bytes_ = 0;
+}
+
+std::size_t RotatedPieces::BytesOf(const Piece& p) {
+  const std::size_t texture = p.texture ? static_cast<std::size_t>(p.width) * p.height * 4 : 0;
+  return texture + (p.pixels.capacity() + p.tinted.capacity()) * sizeof(Uint32);
+}
+
+std::map<RotatedPieces::Key, RotatedPieces::Piece>::iterator RotatedPieces::Drop(std::map<Key, Piece>::iterator it) {
+  bytes_ -= std::min(bytes_, BytesOf(it->second));
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  return pieces_.erase(it);
+}
+
+bool RotatedPieces::MakeRoom(std::size_t more) {
+  if (more > budget_) return false;
+  while (bytes_ + more > budget_) {
+    auto oldest = pieces_.end();
+    for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
+      if (it->second.lastUsed < frame_ && (oldest == pieces_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == pieces_.end()) return false;
+    Drop(oldest);
+  }
+  return true;
 }
 
 void RotatedPieces::Forget(SDL_Texture* tex) {
   // Keys start with the texture, so its pieces lie together.
   constexpr int kLeast = std::numeric_limits<int>::lowest();
   constexpr float kLeastF = std::numeric_limits<float>::lowest();
-  auto it = pieces_.lower_bound(Key{tex, kLeast, kLeast, kLeast, kLeast, kLeastF, kLeastF, kLeastF, false});
-  while (it != pieces_.end() && std::get<0>(it->first) == tex) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = pieces_.erase(it);
-  }
+  const Key least{tex, kLeast, kLeast, kLeast, kLeast, kLeastF, kLeastF, kLeastF, false};
+  auto it = pieces_.lower_bound(least);
+  while (it != pieces_.end() && std::get<0>(it->first) == tex) it = Drop(it);
+  auto asked = asked_.lower_bound(least);
+  while (asked != asked_.end() && std::get<0>(asked->first) == tex) asked = asked_.erase(asked);
 }
 
 void RotatedPieces::EndFrame() {
+  // Keys drawn this frame stay candidates for the next one; older ones turned on.
+  std::erase_if(asked_, [this](const auto& a) { return a.second < frame_; });
   ++frame_;
   for (auto it = pieces_.begin(); it != pieces_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = pieces_.erase(it);
-    } else {
+    if (frame_ - it->second.lastUsed > kKeepFrames)
+      it = Drop(it);
+    else
       ++it;
-    }
   }
 }
 
@@ -76,6 +108,7 @@ void RotatedPieces::Crop(Piece& p) {
       std::memmove(pixels.data() + static_cast<std::size_t>(y - y0) * w,
                    pixels.data() + static_cast<std::size_t>(y) * p.size + x0, static_cast<std::size_t>(w) * 4);
     pixels.resize(static_cast<std::size_t>(w) * (y1 - y0 + 1));
+    pixels.shrink_to_fit();
     p.pixels = std::move(pixels);
   }
   SDL_DestroyTexture(p.texture);
@@ -135,7 +168,22 @@ bool RotatedPieces::Draw(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect&
   if (!software_) return false;
   const Key key{tex, src.x, src.y, src.w, src.h, dst.w, dst.h, angle, mirrored};
   auto it = pieces_.find(key);
-  if (it == pieces_.end()) it = pieces_.emplace(key, Make(tex, src, dst.w, dst.h, angle, mirrored)).first;
+  if (it == pieces_.end()) {
+    // A piece is worth making when it is drawn again as it was on the frame before.
+    auto asked = asked_.find(key);
+    if (asked == asked_.end() || asked->second != frame_ - 1) {
+      asked_[key] = frame_;
+      return false;
+    }
+    asked_.erase(asked);
+    const int side = static_cast<int>(std::ceil(std::hypot(dst.w, dst.h))) + 4;
+    // Kept, it holds at most three copies of a layer `side` square: texture, pixels, tinted.
+    if (side > kLargestPiece || !MakeRoom(static_cast<std::size_t>(side) * side * 4 * 3)) return false;
+    Piece made = Make(tex, src, dst.w, dst.h, angle, mirrored);
+    if (!made.texture) return false;
+    bytes_ += BytesOf(made);
+    it = pieces_.emplace(key, std::move(made)).first;
+  }
   Piece& p = it->second;
   if (!p.texture) return false;
   p.lastUsed = frame_;
@@ -205,7 +253,9 @@ bool RotatedPieces::BlendIntoFrame(Piece& p, const SDL_Rect& place, SDL_Color ti
   SDL_Rect at{};
   if (!Reachable(renderer_, frame, place, at)) return true;
   if (p.tinted.empty() || p.tint.r != tint.r || p.tint.g != tint.g || p.tint.b != tint.b || p.tint.a != tint.a) {
+    const std::size_t before = p.tinted.capacity();
     p.tinted.resize(p.pixels.size());
+    bytes_ += (p.tinted.capacity() - before) * sizeof(Uint32);
     PremultiplyTinted(p.pixels.data(), p.pixels.size(), tint, p.tinted.data());
     p.tint = tint;
   }

@@ -4,7 +4,11 @@
 // piece is rotated once (by SDL itself, into a transparent layer) and then only blended,
 // tinted as drawn. Keyed by texture, source part, drawn size, angle and mirroring. Tinted
 // or faded pieces drawn straight into the frame are blended by TintedBlend, as SDL would.
+// A piece is kept only once the same key comes back on the next frame: a picture that turns
+// all the time (the result screen's rays) is drawn by SDL straight, at its exact angle, and
+// never fills the cache. The pieces kept never hold more than their byte budget.
 
+#include <cstddef>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -17,7 +21,8 @@ class RotatedPieces {
  public:
   // `frame`: the surface a software renderer made with SDL_CreateSoftwareRenderer draws
   // into; a window's renderer finds its window's surface itself.
-  explicit RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
+  // `budgetBytes`: what the kept pieces may hold in all; 0 picks one from the target's size.
+  explicit RotatedPieces(SDL_Renderer* renderer, SDL_Surface* frame = nullptr, std::size_t budgetBytes = 0);
   ~RotatedPieces();
   RotatedPieces(const RotatedPieces&) = delete;
   RotatedPieces& operator=(const RotatedPieces&) = delete;
@@ -34,6 +39,10 @@ class RotatedPieces {
   void Clear();
   // `tex` is about to be destroyed.
   void Forget(SDL_Texture* tex);
+  // What the kept pieces hold (their textures and pixels), and how many there are.
+  std::size_t bytes() const { return bytes_; }
+  std::size_t pieces() const { return pieces_.size(); }
+  std::size_t budget() const { return budget_; }
 
  private:
   struct Piece {
@@ -47,7 +56,12 @@ class RotatedPieces {
     SDL_Color tint{255, 255, 255, 255};
   };
   using Key = std::tuple<SDL_Texture*, int, int, int, int, float, float, float, bool>;
+  static std::size_t BytesOf(const Piece& p);
   Piece Make(SDL_Texture* tex, const SDL_Rect& src, float w, float h, float angle, bool mirrored);
+  // Frees the pieces least recently drawn, never this frame's, until `more` bytes fit;
+  // false when they cannot.
+  bool MakeRoom(std::size_t more);
+  std::map<Key, Piece>::iterator Drop(std::map<Key, Piece>::iterator it);
   void Crop(Piece& p);
   // Blends a tinted piece straight into the frame; false when the renderer is not drawing
   // into a frame this can reach.
@@ -58,6 +72,9 @@ class RotatedPieces {
   SDL_Surface* frameSurface_ = nullptr;
   bool software_ = false;
   std::map<Key, Piece> pieces_;
+  std::map<Key, long long> asked_;  // not kept yet: the frame each was last drawn
+  std::size_t budget_ = 0;
+  std::size_t bytes_ = 0;
   long long frame_ = 0;
 };
 

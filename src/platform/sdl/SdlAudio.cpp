@@ -18,7 +18,8 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kDeviceChunk = 1024;
 // SDL lets its audio thread drain two buffers' worth before closing; on the dummy driver
-// that is silent waiting at every exit, so its buffer is small.
+// that is silent waiting at every exit, so a headless run's buffer is small. A window on a
+// machine without sound keeps the device's own: the thread wakes once a buffer.
 constexpr int kDummyChunk = 128;
 // Longer clips stream from their file: a decoded minute of music would hold 10 MB.
 constexpr float kStreamLongerThan = 20;
@@ -97,11 +98,39 @@ SdlAudio::~SdlAudio() {
   }
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
   for (auto& [path, music] : streams_) Mix_FreeMusic(music);
-  if (open_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+  if (open_) Mix_CloseAudio();
+  if (open_ || asleep_) Mix_Quit();
+  if (tried_ && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Update(float seconds) {
+  if (!open_) return;
+  // Paused voices count as playing: they may resume.
+  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic() || (streamVoice_ && streamPaused_)) {
+    silentFor_ = 0;
+    return;
   }
-  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  silentFor_ += std::max(0.f, seconds);
+  if (silentFor_ >= kSleepAfterSeconds) Sleep();
+}
+
+void SdlAudio::Sleep() {
+  // Streams are opened for the device they play on: they load again when next played.
+  for (auto& [path, music] : streams_) Mix_FreeMusic(music);
+  streams_.clear();
+  streamVoice_ = 0;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::fill(voiceOnChannel_.begin(), voiceOnChannel_.end(), 0);
+  open_ = false;
+  asleep_ = true;
+  silentFor_ = 0;
+}
+
+void SdlAudio::Wake() {
+  asleep_ = false;
+  if (!OpenDevice(dummy_ ? "dummy" : nullptr) && !dummy_ && !OpenDevice("dummy"))
+    Debug::LogError(std::string("Audio: the sound device did not open again: ") + Mix_GetError());
 }
 
 bool SdlAudio::OpenDevice(const char* driver) {
@@ -110,13 +139,23 @@ bool SdlAudio::OpenDevice(const char* driver) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
   const bool dummy = driver && std::strcmp(driver, "dummy") == 0;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? kDummyChunk : kDeviceChunk) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy && silent_ ? kDummyChunk : kDeviceChunk) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kChannels);
   voiceOnChannel_.assign(kChannels, 0);
   open_ = true;
+  dummy_ = dummy;
+  // Clips are decoded for the device's format: a device that opens in another drops them.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  if (frequency != frequency_ || format != format_ || channels != channels_) {
+    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    frequency_ = frequency, format_ = format, channels_ = channels;
+  }
   return true;
 }
 
@@ -156,13 +195,16 @@ int SdlAudio::PlayStream(const AudioClip& clip, float volume, bool loop) {
   if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) return -1;
   Mix_VolumeMusic(MixerVolume(volume));
   streamVoice_ = nextVoice_++;
+  streamPaused_ = false;
   return streamVoice_;
 }
 
 int SdlAudio::Play(const AudioClip& clip, float volume, float, bool loop) {
   // Pitch is not supported by the mixer; clips play at their own speed.
   Open();
+  if (asleep_) Wake();
   if (!open_) return -1;
+  silentFor_ = 0;
   if (!clip.path.empty() && clip.length > kStreamLongerThan) return PlayStream(clip, volume, loop);
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
@@ -196,6 +238,7 @@ void SdlAudio::Stop(int voice) {
 void SdlAudio::SetPaused(int voice, bool paused) {
   if (IsStream(voice)) {
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    streamPaused_ = paused;
     return;
   }
   const int c = ChannelOf(voice);

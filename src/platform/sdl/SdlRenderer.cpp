@@ -44,20 +44,34 @@ bool SdlRenderer::EnsureSoftware() {
   return true;
 }
 
+namespace {
+// Draws of one unchanged frame before the window is left as it is.
+constexpr int kSettlingDraws = 2;
+}  // namespace
+
 void SdlRenderer::Render(const DrawList& list) {
-  last_ = Snapshot(list);
+  FrameSnapshot next = Snapshot(list);
+  const bool same = frames_ > 0 && SameFrame(next, last_);
+  last_ = std::move(next);
   softCurrent_ = false;
   ++frames_;
   if (!windowDrawer_) return;
   SDL_Renderer* r = window_->renderer();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  const bool exposed = window_->TakeExposed();
+  if (!same || exposed || w != drawnW_ || h != drawnH_) sameDraws_ = 0;
+  if (sameDraws_ >= kSettlingDraws) return;
+  ++sameDraws_;
+  drawnW_ = w;
+  drawnH_ = h;
   const CanvasMapping mapping = window_->Mapping();
   // The margins around the reference area first (the screen's backdrop and veils carry on
   // there); the drawer fills the area itself.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r, &w, &h);
   windowDrawer_->DrawMargins(last_, mapping, w, h);
   windowDrawer_->Draw(last_, mapping);
   SDL_RenderPresent(r);
+  ++presented_;
 }
 
 void SdlRenderer::DrawSoftware(const DrawList& list) {

@@ -3,6 +3,8 @@
 // window it is drawn there letterboxed, its margins filled by the items that draw there, and
 // presented. Screenshots and captures draw the same snapshot with the software renderer into
 // memory: at the reference size headless, at the window's size (margins and all) with a window.
+// A window is drawn only when its frame changes: a frame the window already shows, settled,
+// is neither drawn nor presented again.
 
 #include <memory>
 #include <string>
@@ -36,6 +38,8 @@ class SdlRenderer : public RenderBackend {
   // letterboxed, its margins filled as on screen. The reference-size frame without a window.
   SurfacePtr ReadWindowFrame();
   long long framesRendered() const { return frames_; }
+  // How many frames the window was drawn and presented.
+  long long framesPresented() const { return presented_; }
   // Draws a list straight into the software target (benchmarks).
   void DrawSoftware(const DrawList& list);
   void DropCaches();
@@ -59,6 +63,11 @@ class SdlRenderer : public RenderBackend {
   FrameSnapshot last_;
   bool softCurrent_ = false;  // the software target shows last_
   long long frames_ = 0;
+  long long presented_ = 0;
+  // How many times in a row the window was drawn with last_, at its size: the first draws of
+  // a frame may still be settling (pictures made at their exact size from the second).
+  int sameDraws_ = 0;
+  int drawnW_ = 0, drawnH_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/debug.h"
 
@@ -127,6 +128,14 @@ KeyCode SdlWindow::MapKey(SDL_Keycode key) {
   }
 }
 
+bool SdlWindow::TakeExposed() { return std::exchange(exposed_, false); }
+
+int SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 bool SdlWindow::PumpEvents() {
   bool open = true;
   SDL_Event e;
@@ -137,6 +146,9 @@ bool SdlWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN)
+          exposed_ = true;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         break;
       case SDL_MOUSEBUTTONDOWN:

@@ -32,10 +32,16 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
   // The reference area's place in the renderer's output, in output pixels.
   CanvasMapping Mapping() const;
   // Handles pending events; false once the window has been closed.
   bool PumpEvents();
+  // Whether the system asked for the window's picture again since the last call (it was
+  // uncovered or restored).
+  bool TakeExposed();
+  // The display's refresh rate in frames a second; 0 when it is not known.
+  int RefreshRate() const;
 
   static KeyCode MapKey(SDL_Keycode key);
 
@@ -50,6 +56,7 @@ class SdlWindow {
   bool mouseDown_ = false;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
+  bool exposed_ = false;
 };
 
 }  // namespace engine::sdl

@@ -37,8 +37,6 @@ class StaticLayer {
   void Drop();
 
  private:
-  static bool Same(const FrameItem& a, const FrameItem& b);
-
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   SDL_Rect area_{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "platform/engine/debug.h"
@@ -21,6 +22,10 @@ constexpr long long kKeepFrames = 180;
 constexpr int kMaxSide = 4096;
 constexpr int kExactKeys = -1000;  // exact sizes are kept under kExactKeys - width
 constexpr std::size_t kMaxDeclined = 4096;
+// Without a budget given: six frames' worth of pixels, which a screen's pictures at the size
+// they are drawn fit in.
+constexpr std::size_t kFramesOfTextures = 6;
+constexpr std::size_t kLeastBudget = std::size_t{8} << 20;
 
 bool IsSvgPath(const std::string& path) {
   return path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 || path.compare(path.size() - 4, 4, ".SVG") == 0);
@@ -61,7 +66,16 @@ SDL_Surface* Rasterise(const Texture& tex, float scale) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exact_(exactSizes) {}
+std::size_t FramesOfPixels(SDL_Renderer* renderer, std::size_t frames, std::size_t least) {
+  int w = 0, h = 0;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+  return std::max(least, frames * static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)) * 4);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool exactSizes, std::size_t budgetBytes)
+    : renderer_(renderer),
+      exact_(exactSizes),
+      budget_(budgetBytes ? budgetBytes : FramesOfPixels(renderer, kFramesOfTextures, kLeastBudget)) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -71,6 +85,7 @@ void TextureCache::Clear() {
   for (auto& [key, e] : entries_)
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   entries_.clear();
+  bytes_ = 0;
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
 }
@@ -180,7 +195,11 @@ std::pair<TextureCache::Key, float> TextureCache::KeyFor(const Texture& tex, flo
     } else if (auto it = lastAsked_.find(exactKey); it != lastAsked_.end()) {
       seen = it->second;
     }
-    if (seen >= frame_ - 1 || entries_.count(exactKey)) {
+    // A picture seen for the first time is made at its exact size at once: a screen that
+    // opens still would otherwise make each of its pictures twice.
+    const auto any = entries_.lower_bound(Key{&tex, std::numeric_limits<int>::lowest()});
+    const bool firstSight = any == entries_.end() || any->first.first != &tex;
+    if (seen >= frame_ - 1 || firstSight || entries_.count(exactKey)) {
       bucket = exactKey.second;
       made = static_cast<float>(kExactKeys - exactKey.second) / static_cast<float>(std::max(1, tex.width));
     }
@@ -235,7 +254,8 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = Rasterise(*jobs[i].tex, jobs[i].made);
   };
-  const unsigned cores = std::max(kThreadsAvailable ? 2u : 1u, WorkerThreads(8));
+  // At most four: more threads open a screen a little sooner but raise the peak of memory.
+  const unsigned cores = std::max(kThreadsAvailable ? 2u : 1u, WorkerThreads(4));
   std::vector<std::thread> helpers;
   for (unsigned t = 1; t < cores && t < jobs.size(); ++t) helpers.emplace_back(work);
   work();
@@ -254,6 +274,7 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
       e.lastUsed = frame_;
       return e.tex;
     }
+    bytes_ -= std::min(bytes_, BytesOf(e.tex));
     Release(e.tex.texture);
     entries_.erase(it);
   }
@@ -269,6 +290,7 @@ CachedTexture TextureCache::Get(const std::shared_ptr<Texture>& tex, float scale
   e.tex = Make(*tex, made, prepared);
   e.lastUsed = frame_;
   entries_[key] = e;
+  bytes_ += BytesOf(e.tex);
   return e.tex;
 }
 
@@ -289,13 +311,25 @@ void TextureCache::EndFrame() {
   prepared_.clear();
   ++frame_;
   std::erase_if(lastAsked_, [this](const auto& asked) { return asked.second < frame_ - 2; });
+  std::vector<std::map<Key, Entry>::iterator>& older = evictable_;
+  older.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
+      bytes_ -= std::min(bytes_, BytesOf(it->second.tex));
       Release(it->second.tex.texture);
       it = entries_.erase(it);
     } else {
+      if (it->second.lastUsed < frame_ - 1) older.push_back(it);  // not drawn by the frame just ended
       ++it;
     }
+  }
+  if (bytes_ <= budget_) return;
+  std::sort(older.begin(), older.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : older) {
+    if (bytes_ <= budget_) break;
+    bytes_ -= std::min(bytes_, BytesOf(it->second.tex));
+    Release(it->second.tex.texture);
+    entries_.erase(it);
   }
 }
 

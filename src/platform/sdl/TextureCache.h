@@ -1,7 +1,9 @@
 #pragma once
 // GPU textures for engine textures, made lazily and kept per renderer. Keyed by the engine
 // texture and its version; SVG pictures are rasterised at the size they are drawn (in
-// steps), so they stay crisp at any window size.
+// steps), so they stay crisp at any window size. Textures not drawn for a while go, and the
+// kept ones hold no more than a byte budget: past it, the least recently drawn go first
+// (never one the frame drew).
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,10 @@ namespace engine::sdl {
 // so SDL blends them with its fast same-format blitters.
 inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// `frames` frames' worth of pixels of what `renderer` draws into, and at least `least` bytes:
+// the caches' budgets follow the size they draw at.
+std::size_t FramesOfPixels(SDL_Renderer* renderer, std::size_t frames, std::size_t least);
+
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels of the GPU texture
@@ -32,9 +38,11 @@ struct CachedTexture {
 
 class TextureCache {
  public:
-  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (once
-  // that size has held for a frame), not at the step of sizes above it.
-  explicit TextureCache(SDL_Renderer* renderer, bool exactSizes = false);
+  // `exactSizes`: SVG pictures are rasterised at exactly the size they are drawn at (at
+  // once the first time, else once that size has held for a frame), not at the step of sizes
+  // above it.
+  // `budgetBytes`: 0 picks one from the target's size.
+  explicit TextureCache(SDL_Renderer* renderer, bool exactSizes = false, std::size_t budgetBytes = 0);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -53,6 +61,9 @@ class TextureCache {
   void Clear();
   // Told of each texture before it goes, while the cache runs (not on Clear).
   void SetOnRelease(std::function<void(SDL_Texture*)> fn) { onRelease_ = std::move(fn); }
+  // The pixels the kept textures hold, and what they may hold.
+  std::size_t bytes() const { return bytes_; }
+  std::size_t budget() const { return budget_; }
 
  private:
   struct Entry {
@@ -72,12 +83,15 @@ class TextureCache {
   // Made from `prepared` when Prepare rasterised it (the surface is taken), else loaded now.
   CachedTexture Make(const Texture& tex, float scale, SDL_Surface* prepared);
   void Release(SDL_Texture* texture);
+  static std::size_t BytesOf(const CachedTexture& t) { return static_cast<std::size_t>(t.width) * t.height * 4; }
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, int>, Entry> entries_;
   std::map<std::string, bool> failedLogged_;
   SDL_Texture* white_ = nullptr;
   bool exact_ = false;
+  std::size_t budget_ = 0;
+  std::size_t bytes_ = 0;
   std::function<void(SDL_Texture*)> onRelease_;
   std::map<std::pair<const Texture*, int>, long long> lastAsked_;  // exact sizes: last frame asked
   long long frame_ = 0;
@@ -89,6 +103,7 @@ class TextureCache {
   std::set<Key> declined_;            // prepared once and then not asked for
   std::vector<std::pair<Key, std::size_t>> exactAsks_;  // reused by Prepare
   std::vector<char> repeatedAsk_;
+  std::vector<std::map<Key, Entry>::iterator> evictable_;  // reused by EndFrame
 };
 
 }  // namespace engine::sdl
