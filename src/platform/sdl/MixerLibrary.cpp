@@ -72,6 +72,7 @@ MixerPreload::~MixerPreload() {
   X(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),           \
     (frequency, format, channels, chunksize), -1)                                               \
   X(int, Mix_AllocateChannels, (int numchans), (numchans), 0)                                   \
+  X(int, Mix_QuerySpec, (int* frequency, Uint16* format, int* channels), (frequency, format, channels), 0) \
   X(Mix_Chunk*, Mix_LoadWAV, (const char* file), (file), nullptr)                               \
   X(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), (src, freesrc), nullptr)       \
   X(Mix_Music*, Mix_LoadMUS, (const char* file), (file), nullptr)                               \
