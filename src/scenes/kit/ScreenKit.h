@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "kit/EdgeAnchor.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "scenes/kit/LabelStyles.h"
@@ -41,6 +42,17 @@ engine::GameObject& Place(engine::Scene& scene, const std::string& name, engine:
 // A new object filling its parent, grown by `bleed` on every side.
 engine::GameObject& Stretch(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
                             float bleed = 0);
+
+// Edges of the real screen. The reference layout stays the default; a piece anchored to an
+// edge goes with it (inside the safe area) on a window of another shape, and Height grows a
+// piece with the screen's height (the felt, a scrolled list).
+using Edge = ZelboHelpers::EdgeAnchor::Edge;
+// Anchors a placed object, as it now stands, to `edge`.
+engine::GameObject& Anchor(engine::GameObject& obj, Edge edge);
+// A layer covering the parent, moved with `edge`: pieces placed in it keep the screen's own
+// coordinates and go with that edge together.
+engine::RectTransform* EdgeLayer(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
+                                 Edge edge);
 
 // How a picture fills its rectangle.
 enum class Fit { Fill, KeepAspect };
