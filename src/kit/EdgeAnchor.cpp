@@ -48,8 +48,8 @@ float EdgeAnchor::Spare(Edge edge) {
     case Edge::Bottom: return -ref.y / 2 - safe.y;
     case Edge::Left: return -ref.x / 2 - safe.x;
     case Edge::Right: return safe.x + safe.width - ref.x / 2;
-    case Edge::Height:
-    case Edge::Cover: return Spare(Edge::Top) + Spare(Edge::Bottom);
+    case Edge::Height: return Spare(Edge::Top) + Spare(Edge::Bottom);
+    case Edge::Cover: return std::max(0.f, VisibleArea().height - Screen::referenceSize().y);
   }
   return 0;
 }
@@ -69,17 +69,18 @@ void EdgeAnchor::Relayout() {
     case Edge::Bottom: move.y = -Spare(Edge::Bottom) * sy; break;
     case Edge::Left: move.x = -Spare(Edge::Left) * sx; break;
     case Edge::Right: move.x = Spare(Edge::Right) * sx; break;
-    case Edge::Height:
-    case Edge::Cover: {
+    case Edge::Height: {
       const float top = Spare(Edge::Top), bottom = Spare(Edge::Bottom);
       grow.y = (top + bottom) * sy;
       move.y = (top - bottom) * 0.5f * sy;
-      if (edge == Edge::Cover) {
-        // Evenly, from the size the reference layout gives (also to a stretched piece).
-        grow.y = std::max(0.f, grow.y);
-        const Vector2 shown = t.rect().size() - grown_;
-        grow.x = shown.y > 0 ? shown.x * grow.y / shown.y : 0;
-      }
+      break;
+    }
+    case Edge::Cover: {
+      // A background reaches the window's own edges, under any inset; evenly, from the size
+      // the reference layout gives (also to a stretched piece).
+      grow.y = std::max(0.f, VisibleArea().height - Screen::referenceSize().y) * sy;
+      const Vector2 shown = t.rect().size() - grown_;
+      grow.x = shown.y > 0 ? shown.x * grow.y / shown.y : 0;
       break;
     }
   }

@@ -15,7 +15,8 @@ class EdgeAnchor : public engine::Component {
   enum class Edge { Top, Bottom, Left, Right, Height, Cover };
   // Top, Bottom, Left, Right: moved with that edge. Height: grown with the top and bottom
   // edges both, the room on each side going to its own side. Cover: grown evenly (its shape
-  // kept, a picture unstretched) to reach both, running past the sides.
+  // kept, a picture unstretched) to the window's top and bottom, insets or not, running past
+  // the sides (a background).
   Edge edge = Edge::Bottom;
 
   // The canvas the window shows and its safe part, in reference units about the canvas
@@ -23,7 +24,8 @@ class EdgeAnchor : public engine::Component {
   static engine::Rect VisibleArea();
   static engine::Rect SafeArea();
   // How far the safe area's edge lies past the reference area's on that side (negative when
-  // an inset reaches into the reference area). Height and Cover: the top's and the bottom's together.
+  // an inset reaches into the reference area). Height: the top's and the bottom's together;
+  // Cover: the window's height past the reference's.
   static float Spare(Edge edge);
 
   // Moves (and grows) the piece for the window as it is now, by the difference from what
