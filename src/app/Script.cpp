@@ -101,8 +101,21 @@ ParsedScript ParseScript(const std::string& source) {
     line = Trim(line);
     if (line.empty()) continue;
 
-    const std::vector<std::string> w = Words(line);
+    std::vector<std::string> w = Words(line);
     if (w.empty()) continue;
+    // y words that follow the bottom edge, B<n>, read as their number.
+    std::vector<bool> bottom(w.size() + 1, false);
+    const auto bottomWord = [&](std::size_t i) {
+      if (i < w.size() && w[i].size() > 1 && w[i][0] == 'B') {
+        w[i].erase(0, 1);
+        bottom[i] = true;
+      }
+    };
+    if (w[0] == "tap" || w[0] == "press" || w[0] == "move") bottomWord(2);
+    if (w[0] == "drag") {
+      bottomWord(2);
+      bottomWord(4);
+    }
     auto fail = [&](const std::string& reason) {
       out.error = ScriptError{lineNo, Trim(raw), reason};
       out.commands.clear();
@@ -140,21 +153,26 @@ ParsedScript ParseScript(const std::string& source) {
       if (!numbers(2) || !point(0)) return fail("tap needs X Y");
       c.kind = ScriptCommand::Kind::Tap;
       c.from = {n[0], n[1]};
+      c.fromBottom = bottom[2];
     } else if (verb == "drag") {
       if (!numbers(5) || !point(0) || !point(2) || n[4] < 0 || n[4] > kMaxSeconds)
         return fail("drag needs X1 Y1 X2 Y2 SECONDS");
       c.kind = ScriptCommand::Kind::Drag;
       c.from = {n[0], n[1]};
       c.to = {n[2], n[3]};
+      c.fromBottom = bottom[2];
+      c.toBottom = bottom[4];
       c.seconds = n[4];
     } else if (verb == "press") {
       if (!numbers(2)) return fail("press needs X Y");
       c.kind = ScriptCommand::Kind::Press;
       c.from = {n[0], n[1]};
+      c.fromBottom = bottom[2];
     } else if (verb == "move") {
       if (!numbers(3) || n[2] < 0) return fail("move needs X Y SECONDS");
       c.kind = ScriptCommand::Kind::Move;
       c.to = {n[0], n[1]};
+      c.toBottom = bottom[2];
       c.seconds = n[2];
     } else if (verb == "release") {
       if (args != 0) return fail("release takes nothing");

@@ -20,6 +20,9 @@ struct ScriptCommand {
   float seconds = 0;          // wait, drag, move
   int frames = 0;             // frames
   engine::Vector2 from, to;   // tap and press (from), drag, move (to); reference units, origin top-left
+  // A y written B<n>: a piece held to the bottom edge, which a window taller than the
+  // reference shows further down.
+  bool fromBottom = false, toBottom = false;
   engine::KeyCode key = engine::KeyCode::None;
   std::string name;           // key name, shot name, scene path (open)
   float scale = 1;            // timescale

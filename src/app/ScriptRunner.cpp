@@ -22,8 +22,16 @@ void ScriptRunner::Next() {
   frames_ = 0;
 }
 
-engine::Vector2 ScriptRunner::Canvas(engine::Vector2 topLeft) const {
+engine::Vector2 ScriptRunner::Canvas(engine::Vector2 topLeft, bool bottom) const {
   if (mirror_ && engine::Localization::SelectedLocale().rightToLeft) topLeft.x = reference_.x - topLeft.x;
+  if (bottom) {
+    // The reference fits whole in the window; a taller window shows more below it.
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (w > 0 && h > 0) {
+      const float unitsPerPixel = 1.f / std::min(w / reference_.x, h / reference_.y);
+      topLeft.y += std::max(0.f, (h * unitsPerPixel - reference_.y) / 2);
+    }
+  }
   return ScriptToCanvas(topLeft, reference_);
 }
 
@@ -97,9 +105,9 @@ bool ScriptRunner::Carry() {
         }
         if (c.kind == Kind::Tap) {
           if (phase_ == 0)
-            Input::InjectPointerDown(Canvas(c.from));
+            Input::InjectPointerDown(Canvas(c.from, c.fromBottom));
           else
-            Input::InjectPointerUp(Canvas(c.from));
+            Input::InjectPointerUp(Canvas(c.from, c.fromBottom));
         } else {
           Input::InjectKey(c.key, phase_ == 0);
         }
@@ -107,19 +115,19 @@ bool ScriptRunner::Carry() {
         return true;
       case Kind::Drag:
         if (phase_ == 0) {
-          Input::InjectPointerDown(Canvas(c.from));
+          Input::InjectPointerDown(Canvas(c.from, c.fromBottom));
           phase_ = 1;
           elapsed_ = 0;
           return true;
         }
         if (phase_ == 1) {
           const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
-          Input::InjectPointerMove(Canvas(engine::Vector2::Lerp(c.from, c.to, t)));
+          Input::InjectPointerMove(engine::Vector2::Lerp(Canvas(c.from, c.fromBottom), Canvas(c.to, c.toBottom), t));
           if (t >= 1.f - 1e-4f) phase_ = 2;
           return true;
         }
         if (phase_ == 2) {
-          Input::InjectPointerUp(Canvas(c.to));
+          Input::InjectPointerUp(Canvas(c.to, c.toBottom));
           phase_ = 3;
           return true;
         }
@@ -130,7 +138,7 @@ bool ScriptRunner::Carry() {
           Next();
           continue;
         }
-        Input::InjectPointerDown(Canvas(c.from));
+        Input::InjectPointerDown(Canvas(c.from, c.fromBottom));
         phase_ = 1;
         return true;
       case Kind::Move: {
@@ -145,7 +153,7 @@ bool ScriptRunner::Carry() {
           continue;
         }
         const float t = c.seconds > 0 ? std::min(1.f, elapsed_ / c.seconds) : 1.f;
-        Input::InjectPointerMove(engine::Vector2::Lerp(moveFrom_, Canvas(c.to), t));
+        Input::InjectPointerMove(engine::Vector2::Lerp(moveFrom_, Canvas(c.to, c.toBottom), t));
         if (t >= 1.f - 1e-4f) phase_ = 2;
         return true;
       }

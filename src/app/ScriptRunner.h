@@ -40,7 +40,8 @@ class ScriptRunner {
  private:
   void Next();
   bool Carry();  // BeforeFrame's work
-  engine::Vector2 Canvas(engine::Vector2 topLeft) const;
+  // `bottom`: the place belongs to a piece held to the screen's bottom edge.
+  engine::Vector2 Canvas(engine::Vector2 topLeft, bool bottom = false) const;
 
   std::vector<ScriptCommand> commands_;
   ScriptHost& host_;

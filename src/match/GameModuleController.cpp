@@ -395,6 +395,7 @@ bool GameModuleController::IsAboveBoundary(const RockView& rock) const {
 }
 
 void GameModuleController::Update() {
+  if (const RectTransform* line = mainPlayerBondaryLine.get()) mainPlayerBondary = line->position();
   if (Input::GetKeyDown(KeyCode::A)) Time::SetTimeScale(1);
   if (Input::touchCount() == 0 && !Input::GetMouseButton(0) && pickedTransform) {
     RectTransform* picked = pickedTransform.get();

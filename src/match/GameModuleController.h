@@ -36,6 +36,9 @@ class GameModuleController : public engine::Component {
   // World position of the boundary line: a hand tile released above its y is a play, below
   // it a put-back.
   engine::Vector3 mainPlayerBondary;
+  // When set, the boundary is read from this line each frame (it moves with the screen's
+  // bottom edge when the window changes shape).
+  engine::Ref<engine::RectTransform> mainPlayerBondaryLine;
   engine::Ref<TableController> tableController;
   engine::Ref<BoardRocksController> boardRocksController;  // none with four seats
   engine::Ref<GameController> gameController;

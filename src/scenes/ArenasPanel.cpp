@@ -134,6 +134,7 @@ GameObject& BuildArenaRow(Scene& scene, RectTransform* parent) {
 void BuildRoadButton(Scene& scene, RectTransform* r) {
   const float x = r->rect().width - PanelLayout::kRoadButtonX;
   engine::Button& road = kit::IconButton(scene, "Road", r, {x, PanelLayout::kBannerY - 14}, {150, 150}, "Road/road_button");
+  kit::Anchor(road.gameObject(), kit::Edge::Top);
   kit::Label(scene, "Caption", &road.transform(), {75, 158}, {200, 50}, {kTable, "Road"},
              kit::Counter().Size(38).Fill(Color::FromHex(0xFFE27A)));
   road.onClick.Subscribe(road.gameObject().AddComponent<ArenaRoadButton>(), &ArenaRoadButton::OpenRoad);
@@ -150,6 +151,7 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
 
   const float listHeight = size.y - kListTop - PanelLayout::kBottomMargin;
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {size.x, listHeight});
+  kit::Anchor(list, kit::Edge::Height);
   PanelScrollList scrolling = BuildPanelScrollList(scene, list, kRowPitch, kRowPitch / 2);
   scrolling.layout.paddingTop = 24;
   scrolling.layout.paddingBottom = 40;
@@ -164,10 +166,10 @@ void BuildArenasPanel(Scene& scene, RectTransform* panel) {
 void BuildArenaBackground(Scene& scene, RectTransform* parent) {
   // Dark under a picture not yet loaded; the picture itself at the screen's own ratio, and
   // carried on, darkened, into a window's margins.
-  Image& backdrop = kit::Stretch(scene, "Backdrop", parent).AddComponent<Image>();
+  Image& backdrop = kit::Anchor(kit::Stretch(scene, "Backdrop", parent), kit::Edge::Height).AddComponent<Image>();
   backdrop.color = Color::FromHex(0x0B1830);
   backdrop.raycastTarget = false;
-  GameObject& picture = kit::Stretch(scene, "Arena Background", parent);
+  GameObject& picture = kit::Anchor(kit::Stretch(scene, "Arena Background", parent), kit::Edge::Cover);
   Image& image = kit::Picture(picture, ArenaBackground::kDefaultPicture);
   kit::ExtendToWindowEdges(scene, picture);
   ArenaBackground& background = picture.AddComponent<ArenaBackground>();

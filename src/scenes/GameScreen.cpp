@@ -28,9 +28,12 @@ void BuildGameScreen(Scene& scene) {
   // The felt (carried on into a window's margins), then the washes that keep the seats'
   // rows readable.
   Image& background = kit::Picture(scene, "Background", root, centre, {1242, 2208}, "Table/b1");
+  kit::Anchor(background.gameObject(), kit::Edge::Cover);
   kit::ExtendToWindowEdges(scene, background.gameObject());
-  kit::Picture(scene, "TopBand", root, {621, 190}, {1242, 380}, "Game/band_top");
-  kit::Picture(scene, "BottomBand", root, {621, 2018}, {1242, 380}, "Game/band_bottom");
+  kit::Anchor(kit::Picture(scene, "TopBand", root, {621, 190}, {1242, 380}, "Game/band_top").gameObject(),
+              kit::Edge::Top);
+  kit::Anchor(kit::Picture(scene, "BottomBand", root, {621, 2018}, {1242, 380}, "Game/band_bottom").gameObject(),
+              kit::Edge::Bottom);
 
   const GameTable table = BuildGameTable(scene, root);
   GameModuleController& driver = *table.driver;
@@ -43,7 +46,9 @@ void BuildGameScreen(Scene& scene) {
   auto marks = [&](const std::string& name, RectTransform* of, float lift) {
     std::vector<Ref<RectTransform>> out;
     for (int k = 0; k < 2; ++k) {
-      GameObject& mark = kit::Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), root, centre, {10, 10});
+      // Beside what it marks, so it follows the same edge.
+      GameObject& mark =
+          kit::Place(scene, name + (k == 0 ? "WithBanner" : "WithoutBanner"), of->parent(), centre, {10, 10});
       const Vector3 at = of->position();
       mark.transform().SetPosition({at.x, at.y + (k == 0 ? lift : 0), 0});
       out.emplace_back(&mark.transform());
@@ -57,7 +62,7 @@ void BuildGameScreen(Scene& scene) {
   driver.RockPosition = human.handAnchor;
   driver.RockPosition_Targets = marks("HandRow", human.handAnchor.get(), 110);
 
-  kit::IconButton(scene, "PauseButton", root, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
+  kit::IconButton(scene, "PauseButton", table.top, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
       .onClick.Subscribe(driver, &GameModuleController::OnPauseButtonClick);
 
   // The table, its seats and hands and the pause button keep their places in every

@@ -62,6 +62,7 @@ void BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameOb
 
 void BuildBoneyardStack(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
   GameObject& stack = kit::Place(scene, "BoneyardStack", root, {kBoneyardStackX, kBoneyardStackY}, {200, 130});
+  kit::Anchor(stack, kit::Edge::Top);  // under the pause button
   CanvasGroup& group = stack.AddComponent<CanvasGroup>();
   group.blocksRaycasts = false;
   if (aids.art) kit::Picture(scene, "Tiles", &stack.transform(), {62, 65}, {120, 120}, "Game/boneyard_stack");
@@ -112,6 +113,7 @@ void BuildReveal(Scene& scene, RectTransform* root, const TableAids& aids, GameO
   const kit::At places[2] = {{kHumanPipsX, kBadgeRowY}, {kComputerPipsX, kComputerPipsY}};
   for (int k = 0; k < 2; ++k) {
     GameObject& plate = kit::Place(scene, k == 0 ? "HumanPips" : "ComputerPips", top, places[k], {300, 76});
+    kit::Anchor(plate, k == 0 ? kit::Edge::Bottom : kit::Edge::Top);  // beside its hand
     CanvasGroup& group = plate.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     kit::Picture(scene, "Plate", &plate.transform(), {150, 38}, {300, 76}, "Game/name_plate");

@@ -34,17 +34,31 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
 
   // The marked field; inside it the area whose bounds turn the line, and the line root at
   // the area's centre, which holds the played tiles.
+  // A taller screen gives the field the room its top and bottom rows leave, and the bounds
+  // keep their margin inside it.
   constexpr Vector2 fieldSize{kTableWidth, kTableHeight};
   GameObject& frame = kit::Place(scene, "Field", root, {621, kTableCentreY}, fieldSize);
-  if (art) kit::Picture(scene, "Frame", &frame.transform(), kit::Middle(fieldSize), fieldSize, "Game/table_frame");
+  if (art) kit::Picture(kit::Stretch(scene, "Frame", &frame.transform()), "Game/table_frame");
   t.frame = &frame.transform();
   constexpr Vector2 boundsSize{kTableBoundsWidth, kTableBoundsHeight};
-  GameObject& tableArea = kit::Place(scene, "Table", &frame.transform(), kit::Middle(fieldSize), boundsSize);
-  GameObject& line = kit::Place(scene, "Line", &tableArea.transform(), kit::Middle(boundsSize), {10, 10});
-  GameObject& shuffle = kit::Place(scene, "ShuffleArea", &tableArea.transform(), kit::Middle(boundsSize), {640, 560});
+  GameObject& tableArea = kit::Stretch(scene, "Table", &frame.transform());
+  tableArea.transform().SetOffsetMin({(fieldSize.x - boundsSize.x) / 2, (fieldSize.y - boundsSize.y) / 2});
+  tableArea.transform().SetOffsetMax({-(fieldSize.x - boundsSize.x) / 2, -(fieldSize.y - boundsSize.y) / 2});
+  kit::Anchor(frame, kit::Edge::Height);
+  GameObject& line = kit::Place(scene, "Line", &tableArea.transform(), kit::Middle(&tableArea.transform()), {10, 10});
+  GameObject& shuffle =
+      kit::Place(scene, "ShuffleArea", &tableArea.transform(), kit::Middle(&tableArea.transform()), {640, 560});
+
+  // The opponent's row keeps to the screen's top, the human's side (hand, badge, drop line,
+  // boneyard) to its bottom.
+  RectTransform* top = kit::EdgeLayer(scene, "TopEdge", root, kit::Edge::Top);
+  RectTransform* bottomEdge = kit::EdgeLayer(scene, "BottomEdge", root, kit::Edge::Bottom);
+  t.top = top;
+  t.bottom = bottomEdge;
 
   // The line a hand tile must cross to be played.
-  Image& dropLine = kit::Picture(scene, "DropLine", root, {621, kBoundaryY}, {1120, 24}, art ? "Game/drop_line" : "");
+  Image& dropLine =
+      kit::Picture(scene, "DropLine", bottomEdge, {621, kBoundaryY}, {1120, 24}, art ? "Game/drop_line" : "");
   dropLine.color = Color(1, 1, 1, art ? 0.75f : 0);
 
   GameObject& controllers = kit::Place(scene, "Controllers", root, kScreenCentre, {100, 100});
@@ -69,12 +83,13 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
   driver.isTwoPlayersGame = seats == 2;
   themes.rocksRoot = root;
   driver.mainPlayerBondary = dropLine.transform().position();
+  driver.mainPlayerBondaryLine = &dropLine.transform();
 
   // Seat 0 at the bottom, then round the table.
-  SeatPieces bottom = BuildHumanSeat(scene, root, options.humanSeat, art);
+  SeatPieces bottom = BuildHumanSeat(scene, bottomEdge, options.humanSeat, art);
   t.seats.push_back(bottom.seat);
   if (seats == 4) t.seats.push_back(BuildSideSeat(scene, root, true, art).seat);
-  t.seats.push_back(BuildComputerSeat(scene, root, art).seat);
+  t.seats.push_back(BuildComputerSeat(scene, top, art).seat);
   if (seats == 4) t.seats.push_back(BuildSideSeat(scene, root, false, art).seat);
   for (PlayerView* seat : t.seats) driver.players.emplace_back(seat);
   if (options.humanSeat) {
@@ -85,7 +100,7 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
   }
 
   if (seats == 2) {
-    BoardRocksController* board = BuildBoneyard(scene, root, art);
+    BoardRocksController* board = BuildBoneyard(scene, bottomEdge, art);
     board->gameController = &rules;
     rules.boardRocksController = board;
     machine.boardRocksController = board;
@@ -94,7 +109,7 @@ GameTable BuildGameTable(Scene& scene, RectTransform* root, const GameTableOptio
   }
 
   // The your-turn badge pops up in the human's badge row when the human's turn starts.
-  GameObject& yourTurn = kit::Place(scene, "YourTurn", root, {952, kBadgeRowY}, {420, 104});
+  GameObject& yourTurn = kit::Place(scene, "YourTurn", bottomEdge, {952, kBadgeRowY}, {420, 104});
   if (art) {
     kit::Picture(scene, "Ribbon", &yourTurn.transform(), {210, 52}, {420, 104}, "Game/your_turn");
     kit::Label(scene, "Text", &yourTurn.transform(), {210, 50}, {320, 64}, {kTable, "YourTurn"},

@@ -38,6 +38,9 @@ struct GameTable {
   ThemesViewController* themes = nullptr;
   std::vector<PlayerView*> seats;  // seat 0 is at the bottom
   engine::RectTransform* frame = nullptr;  // the marked field; every tile of the line lies inside it
+  // Layers of the reference size that follow the screen's top and bottom edges.
+  engine::RectTransform* top = nullptr;
+  engine::RectTransform* bottom = nullptr;
 };
 
 // Builds the table under `root`, a canvas of the reference size, and makes the application

@@ -60,9 +60,11 @@ GameObject& BuildListRow(Scene& scene, RectTransform* parent) {
 void BuildHeader(Scene& scene, RectTransform* r, float width) {
   const kit::LabelStyle style = kit::Body().Size(36).Fill(Color::FromHex(0xAEB8E0)).Bold();
   const float left = (width - kRowWidth) / 2;
-  kit::Label(scene, "Rank", r, {left + 100, kHeaderY}, {200, 50}, {kTable, "HeaderRank"}, style);
-  kit::Label(scene, "Player", r, {left + 540, kHeaderY}, {500, 50}, {kTable, "HeaderPlayer"}, style);
-  kit::Label(scene, "Streaks", r, {left + 980, kHeaderY}, {220, 50}, {kTable, "HeaderStreaks"}, style);
+  for (engine::Text* label :
+       {&kit::Label(scene, "Rank", r, {left + 100, kHeaderY}, {200, 50}, {kTable, "HeaderRank"}, style),
+        &kit::Label(scene, "Player", r, {left + 540, kHeaderY}, {500, 50}, {kTable, "HeaderPlayer"}, style),
+        &kit::Label(scene, "Streaks", r, {left + 980, kHeaderY}, {220, 50}, {kTable, "HeaderStreaks"}, style)})
+    kit::Anchor(label->gameObject(), kit::Edge::Top);
 }
 
 // A plate in the list's place: offline, or nobody on the board yet.
@@ -89,7 +91,9 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
 
   const float ownY = size.y - PanelLayout::kBottomMargin - kOwnRowHeight / 2 - 10;
   const float listHeight = ownY - kOwnRowHeight / 2 - 20 - kListTop;
+  // A taller screen shows a longer page of the board.
   GameObject& list = kit::Place(scene, "List", r, {size.x / 2, kListTop + listHeight / 2}, {kRowWidth, listHeight});
+  kit::Anchor(list, kit::Edge::Height);
   list.transform().pivot = {0.5f, 0.5f};
   // A row counts as in sight (and is built and switched on) only once the edge fade lets it
   // show: rows faded out whole at the edges would cost the frame without being seen.
@@ -104,6 +108,7 @@ void BuildLeaderboardPanel(Scene& scene, RectTransform* panel) {
       BuildNotice(scene, r, noticeAt, "Empty Board", "Panels/streak", "EmptyBoardTitle", "EmptyBoardLine");
 
   GameObject& own = kit::Place(scene, "My Row", r, {size.x / 2, ownY}, {kRowWidth, kOwnRowHeight});
+  kit::Anchor(own, kit::Edge::Bottom);
   LeaderboardListing& ownListing = BuildRow(scene, own, true);
 
   LeaderboardManager& manager = root.AddComponent<LeaderboardManager>();

@@ -88,7 +88,9 @@ void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu
   // First on the panel: the bar takes its place before the entrance records where the
   // coins come to rest.
   ScreenOrientationManager& orientation = panel->gameObject().AddComponent<ScreenOrientationManager>();
-  GameObject& topBar = kit::Place(scene, "Top bar", panel, kTopBarAt, kTopBarSize);
+  // The bar keeps to the screen's top edge; the orientation manager lowers it inside its layer.
+  RectTransform* topEdge = kit::EdgeLayer(scene, "Top edge", panel, kit::Edge::Top);
+  GameObject& topBar = kit::Place(scene, "Top bar", topEdge, kTopBarAt, kTopBarSize);
   RectTransform* bar = &topBar.transform();
   bar->anchorMin = bar->anchorMax = {0.5f, 1};
   bar->pivot = {0.5f, 1};
@@ -128,8 +130,11 @@ void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu
   entrance.coinsTransform = coins;
   entrance.dominoesTransform = fan;
   entrance.playSoloTransform = play.button.transform();
-  entrance.playSoloStartTransform = kit::Place(scene, "Play start", panel, {kPlayX, 2500}, {10, 10}).transform();
-  entrance.coinsStartPosition = kit::Place(scene, "Coins start", panel, {kCoinsX, -160}, {10, 10}).transform();
+  // Off the screen's real edges, whatever its shape.
+  entrance.playSoloStartTransform =
+      kit::Anchor(kit::Place(scene, "Play start", panel, {kPlayX, 2500}, {10, 10}), kit::Edge::Bottom).transform();
+  entrance.coinsStartPosition =
+      kit::Anchor(kit::Place(scene, "Coins start", panel, {kCoinsX, -160}, {10, 10}), kit::Edge::Top).transform();
   entrance.EnteryTransform = g;
   GameObject& block = kit::Stretch(scene, "Touch block", panel, 600);
   Image& veil = block.AddComponent<Image>();

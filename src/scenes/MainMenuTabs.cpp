@@ -26,6 +26,7 @@ constexpr Tab kTabs[MenuTabsController::kPanelCount] = {
 void BuildTabBar(Scene& scene, RectTransform* parent, MenuTabsController& strip) {
   using namespace MainMenuLayout;
   GameObject& bar = kit::Place(scene, "Tab bar", parent, {621, kTabBarY}, {1242, kTabBarHeight});
+  kit::Anchor(bar, kit::Edge::Bottom);  // under the thumbs
   Canvas& canvas = bar.AddComponent<Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingOrder = 10;

@@ -12,11 +12,14 @@ void BuildPanelTitle(engine::Scene& scene, engine::RectTransform* panel, engine:
   const float x = panel->rect().width / 2;
   engine::GameObject& banner =
       kit::Place(scene, "Banner", panel, {x, PanelLayout::kBannerY}, {820, 150});
+  kit::Anchor(banner, kit::Edge::Top);
   kit::Picture(banner, "Panels/banner");
   kit::Label(scene, "Title", &banner.transform(), {410, 64}, {640, 100}, std::move(title),
              kit::Title().Size(76).Colors(Color::white(), Color::FromHex(0x6B3A08)));
-  kit::Label(scene, "Line", panel, {x, PanelLayout::kSubtitleY}, {1080, 70}, std::move(line),
-             kit::Body().Size(44).Fill(Color::white()));
+  kit::Anchor(kit::Label(scene, "Line", panel, {x, PanelLayout::kSubtitleY}, {1080, 70}, std::move(line),
+                         kit::Body().Size(44).Fill(Color::white()))
+                  .gameObject(),
+              kit::Edge::Top);
 }
 
 PanelScrollList BuildPanelScrollList(engine::Scene& scene, engine::GameObject& list, float pitch, float ahead) {

@@ -107,6 +107,9 @@ void BuildTopBar(Scene& scene, RectTransform* r, roads& screen, Button*& gearOut
                              kit::Body().Size(40).Fill(Color::white()));
   view.pointsText = kit::Label(scene, "Points", c, {260, 82}, {520, 54},
                                LocalizedString(kTable, "PointsLine").Arg("0", 0), kit::Body().Size(40).Fill(Gold()));
+  // The whole bar keeps to the screen's top edge.
+  for (const char* name : {"Back", "Title", "Gear", "Coins", "More coins", "Counters"})
+    if (GameObject* piece = r->gameObject().Find(name)) kit::Anchor(*piece, kit::Edge::Top);
 }
 
 // The older settings: the player's picture, sound and music ticks and more coins.
@@ -174,7 +177,7 @@ void BuildRoadScreen(Scene& scene) {
   Image& backdrop = kit::Stretch(scene, "Backdrop", r, 600).AddComponent<Image>();
   backdrop.color = Color::FromHex(0x0D1440);
   backdrop.raycastTarget = false;
-  kit::Picture(kit::Stretch(scene, "Valley", r), "Road/background");
+  kit::Picture(kit::Anchor(kit::Stretch(scene, "Valley", r), kit::Edge::Cover), "Road/background");
 
   roads& screen = root.AddComponent<roads>();
   screen.navigationController = nav;

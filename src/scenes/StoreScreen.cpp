@@ -88,8 +88,10 @@ void BuildStore(Scene& scene) {
   store.onSprite = Resources::LoadSprite("Store/tab_on");
   store.offSprite = Resources::LoadSprite("Store/tab_off");
 
-  BuildCoins(scene, r);
+  // The counter and the way out keep to the screen's top edge.
+  kit::Anchor(BuildCoins(scene, r).gameObject(), kit::Edge::Top);
   Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
+  kit::Anchor(close.gameObject(), kit::Edge::Top);
   close.onClick.Subscribe(store, &MenuStoreController::GoBack);
   kit::BackKey(root, close);
   kit::Label(scene, "Title", r, {621, 250}, {700, 130}, {kTable, "StoreTitle"},

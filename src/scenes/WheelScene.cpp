@@ -207,6 +207,7 @@ void BuildSpinTheWheel(Scene& scene) {
   manager.WheelArrow = arrow.gameObject();
 
   Button& close = kit::IconButton(scene, "Close", r, {kCloseX, kCloseY}, {120, 120}, "Results/close");
+  kit::Anchor(close.gameObject(), kit::Edge::Top);
   close.onClick.Subscribe(manager, &SpinTheWheelManager::OnClose);
   kit::BackKey(root, close);
   kit::BuiltButton spin = kit::Button(scene, "Spin", r, {kSpinX, kSpinY}, {560, 180}, "Results/button_green",

@@ -131,3 +131,25 @@ TEST(Letterbox, WindowPointsMapToCanvasThroughTheBars) {
   EXPECT_FLOAT_EQ(tall.offsetX, 0);
   EXPECT_NEAR(tall.ToCanvas(207, 500).y, 0, 1e-3);
 }
+
+TEST(Letterbox, ATallWindowIsDrawnToItsTopAndBottomAndAWideOneKeepsItsSideMargins) {
+  using engine::sdl::CanvasMapping;
+  const engine::Vector2 ref{1242, 2208};
+  SDL_Rect bars[4];
+  // 540 x 1170 fits the reference by its width: the canvas goes on above and below it.
+  const CanvasMapping tall = CanvasMapping::Letterbox(ref, 540, 1170);
+  const SDL_Rect drawn = tall.Area();
+  EXPECT_EQ(drawn.y, 0);
+  EXPECT_EQ(drawn.h, 1170);
+  EXPECT_EQ(drawn.w, 540);
+  EXPECT_EQ(tall.Margins(540, 1170, bars), 0) << "no bands";
+  EXPECT_GT(tall.ReferenceArea().y, 100);
+  // A point at the window's top edge is past the reference area, in the same units.
+  EXPECT_NEAR(tall.ToCanvas(270, 0).y, 1104 + (1170 / (540 / 1242.f) - 2208) / 2, 0.05f);
+  // 768 x 1024 fits it by its height: the sides stay margins for the screen's surround.
+  const CanvasMapping wide = CanvasMapping::Letterbox(ref, 768, 1024);
+  EXPECT_EQ(wide.Area().h, 1024);
+  EXPECT_EQ(wide.Margins(768, 1024, bars), 2);
+  EXPECT_EQ(bars[0].x, 0);
+  EXPECT_EQ(bars[0].w, wide.Area().x);
+}

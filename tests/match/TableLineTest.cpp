@@ -28,7 +28,11 @@ class TableLine : public MatchTest {
   // The real table with its turning area resized, for the geometry of small tables.
   void BuildWithArea(Vector2 size) {
     Build();
-    m.table->tableArea->sizeDelta = size;
+    // The area follows the field's frame; here it is given a size of its own.
+    RectTransform& area = *m.table->tableArea;
+    area.anchorMin = area.anchorMax = {0.5f, 0.5f};
+    area.anchoredPosition = {0, 0};
+    area.sizeDelta = size;
     Frames(1);
     computer = m.seats[1];
   }

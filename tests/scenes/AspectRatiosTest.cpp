@@ -113,4 +113,35 @@ TEST_F(AspectRatiosTest, AResizeReLaysTheSurroundInTheSameFrame) {
   }
 }
 
+// The canvas box of a named object of the open screens.
+Rect BoxOf(const std::string& name) {
+  GameObject* o = GameObject::FindWithName(name);
+  if (!o) {
+    ADD_FAILURE() << name << " is missing";
+    return {};
+  }
+  const RectTransform& t = o->transform();
+  const Vector2 a = t.TransformPoint(t.rect().min()), b = t.TransformPoint(t.rect().max());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST_F(AspectRatiosTest, OnATallPhoneWhatBelongsToAnEdgeReachesIt) {
+  // 1080 x 2400 shows 1242 x 2760 units: 276 past the reference area above and below.
+  Screen::SetResolution(1080, 2400, 0);
+  const float top = 1104 + 276, bottom = -1104 - 276;
+  Open("menu");
+  EXPECT_NEAR(BoxOf("Tab bar").y, bottom, 0.5f) << "the tab bar sits on the bottom edge";
+  EXPECT_NEAR(BoxOf("Top bar").max().y, top - 24, 30) << "the counters hang from the top edge";
+  EXPECT_GE(BoxOf("Arena Background").height, 2760 - 0.5f);
+
+  Open("game");
+  const Rect field = BoxOf("Field");
+  EXPECT_NEAR(field.height, 1140 + 552, 0.5f) << "the table takes the extra height";
+  EXPECT_NEAR(BoxOf("HumanSeat").y, bottom + 2208 - 1990 - 110, 0.5f) << "the hand keeps its room to the bottom edge";
+  EXPECT_NEAR(BoxOf("PauseButton").max().y, top - 105 + 62, 0.5f);
+  EXPECT_GT(BoxOf("DropLine").y, BoxOf("HumanSeat").max().y - 1) << "the drop line stays above the hand";
+  EXPECT_LT(BoxOf("DropLine").max().y, field.y) << "and below the field";
+  EXPECT_GE(BoxOf("Background").height, 2760 - 0.5f) << "the felt covers the screen";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <algorithm>
+#include <cmath>
 
 #include "match/GameController.h"
 #include "match/GameModuleController.h"
@@ -11,6 +13,8 @@
 #include "match/RoundController.h"
 #include "match/RoundOneFlag.h"
 #include "progression/OpponentGenericData.h"
+#include "match/TableController.h"
+#include "match/RockView.h"
 #include "sim/HeadlessMatch.h"
 #include "sim/HumanSeatBot.h"
 #include "support/EngineFixture.h"
@@ -76,4 +80,33 @@ TEST_F(ComponentGame, WholeGamesRunThroughTheHumansTouchHandlers) {
   EXPECT_GT(draws, 0);
   EXPECT_GT(humanWins, 0);
   EXPECT_EQ(RoundController::Instance()->roundOpponents.size(), 2u) << "one match: the same two records throughout";
+}
+
+// The field is the real table's at every window shape: taller on a tall phone, where the
+// line runs on into the extra room, and as authored on a tablet; no tile leaves it.
+TEST_F(ComponentGame, TheLineStaysInsideTheFieldAtTheTallestAndTheShortestShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+    float fieldHeight;  // 1140 as authored, and the 552 units a 9:20 window adds
+  };
+  for (const Shape& shape : {Shape{"9:20", 1080, 2400, 1140 + 552}, Shape{"3:4", 768, 1024, 1140}}) {
+    SCOPED_TRACE(shape.name);
+    Screen::SetResolution(shape.width, shape.height, 0);
+    HeadlessGameRunner runner(HeadlessMatchOptions{});
+    Random::InitState(11);
+    float reach = 0;  // the farthest a line tile's centre got from the field's middle row
+    for (int g = 0; g < 40; ++g) {
+      const HeadlessGameRunner::Result r = runner.PlayOne();
+      ASSERT_EQ(r.fault, "") << "game " << g;
+      const RectTransform& field = *runner.match().frame;
+      ASSERT_NEAR(field.rect().height, shape.fieldHeight, 0.5f);
+      for (const auto& rock : runner.match().table->rocksOnTable)
+        if (rock) reach = std::max(reach, std::abs(field.InverseTransformPoint(rock->transform().position().xy()).y));
+    }
+    // The authored bounds stop an end turning at 1000 / 2.1 from the middle.
+    if (shape.fieldHeight > 1140) {
+      EXPECT_GT(reach, 1000 / 2.1f) << "the line never used the extra height";
+    }
+  }
 }

@@ -47,6 +47,8 @@ CanvasMapping CanvasMapping::Letterbox(Vector2 reference, int w, int h) {
   m.scale = std::min(static_cast<float>(w) / reference.x, static_cast<float>(h) / reference.y);
   m.offsetX = (static_cast<float>(w) - reference.x * m.scale) * 0.5f;
   m.offsetY = (static_cast<float>(h) - reference.y * m.scale) * 0.5f;
+  // Fitted by its width, the reference leaves room above and below: the canvas goes on there.
+  if (m.offsetY > 0) m.openY = m.offsetY;
   return m;
 }
 
@@ -113,9 +115,20 @@ void Drawer::DrawMargins(const FrameSnapshot& frame, const CanvasMapping& mappin
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-SDL_Rect CanvasMapping::Area() const {
+SDL_Rect CanvasMapping::ReferenceArea() const {
   return {static_cast<int>(std::lround(offsetX)), static_cast<int>(std::lround(offsetY)),
           static_cast<int>(std::lround(reference.x * scale)), static_cast<int>(std::lround(reference.y * scale))};
+}
+
+SDL_Rect CanvasMapping::Area() const {
+  SDL_Rect r = ReferenceArea();
+  if (openY > 0) {
+    const int top = static_cast<int>(std::lround(offsetY - openY));
+    const int bottom = static_cast<int>(std::lround(offsetY + reference.y * scale + openY));
+    r.y = top;
+    r.h = bottom - top;
+  }
+  return r;
 }
 
 // SVG pictures are rasterised for the size they cover on the target: the drawn size of a
@@ -165,7 +178,10 @@ void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
     local.offsetX -= static_cast<float>(area.x);
     local.offsetY -= static_cast<float>(area.y);
     const SDL_Rect whole{0, 0, area.w, area.h};
-    DrawItems(frame, 0, stable, whole, local.ToPixels(), true);
+    SDL_Rect inner = mapping.ReferenceArea();
+    inner.x -= area.x;
+    inner.y -= area.y;
+    DrawItems(frame, 0, stable, whole, inner, local.ToPixels(), true);
     layer_.End(stable);
     first = stable;
   }
@@ -173,7 +189,7 @@ void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
     SDL_RenderSetClipRect(renderer_, &area);
     layer_.CopyTo(area);
   }
-  DrawItems(frame, first, frame.items.size(), area, mapping.ToPixels(), first == 0);
+  DrawItems(frame, first, frame.items.size(), area, mapping.ReferenceArea(), mapping.ToPixels(), first == 0);
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
   rotated_.EndFrame();
@@ -182,7 +198,14 @@ void Drawer::Draw(const FrameSnapshot& frame, const CanvasMapping& mapping) {
 }
 
 void Drawer::DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_t end, const SDL_Rect& area,
-                       const Matrix2D& toPixels, bool clear) {
+                       const SDL_Rect& inner, const Matrix2D& toPixels, bool clear) {
+  // The parts of an opened area past the reference area, where a screen's surround shows
+  // until its own pieces cover it.
+  SDL_Rect bands[2];
+  int nBands = 0;
+  if (inner.y > area.y) bands[nBands++] = {area.x, area.y, area.w, inner.y - area.y};
+  if (area.y + area.h > inner.y + inner.h)
+    bands[nBands++] = {area.x, inner.y + inner.h, area.w, area.y + area.h - inner.y - inner.h};
   SDL_RenderSetClipRect(renderer_, &area);
   if (clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -192,7 +215,16 @@ void Drawer::DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_
   }
   for (std::size_t i = begin; i < end; ++i) {
     const FrameItem& item = frame.items[i];
-    if (item.color.a <= 0.5f / 255.f || item.margins == Graphic::Margins::OnlyMargins) continue;
+    if (item.color.a <= 0.5f / 255.f) continue;
+    if (item.margins == Graphic::Margins::OnlyMargins) {
+      // Drawn in its turn, so whatever comes later covers it.
+      for (int b = 0; b < nBands; ++b) {
+        SDL_RenderSetClipRect(renderer_, &bands[b]);
+        if (item.kind == DrawItem::Kind::Image) DrawImage(item, toPixels);
+      }
+      if (nBands > 0) SDL_RenderSetClipRect(renderer_, &area);
+      continue;
+    }
     if (item.kind == DrawItem::Kind::Image)
       DrawImage(item, toPixels);
     else

@@ -19,11 +19,14 @@
 namespace engine::sdl {
 
 // Where the reference area lands on the target: `scale` pixels per canvas unit, its top-left
-// corner at (offsetX, offsetY).
+// corner at (offsetX, offsetY). A window taller than the reference shows the canvas past the
+// area's top and bottom, `openY` pixels each way: screens anchor their edges there, so a
+// tall phone has no bands; a wider one keeps margins at its sides.
 struct CanvasMapping {
   Vector2 reference{1242, 2208};
   float scale = 1;
   float offsetX = 0, offsetY = 0;
+  float openY = 0;
   // Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
   Matrix2D ToPixels() const {
     return {scale, 0, 0, -scale, offsetX + reference.x * 0.5f * scale, offsetY + reference.y * 0.5f * scale};
@@ -32,8 +35,10 @@ struct CanvasMapping {
   static CanvasMapping Letterbox(Vector2 reference, int w, int h);
   // Target pixels back to canvas units.
   Vector2 ToCanvas(float px, float py) const;
-  // The reference area in whole target pixels.
+  // What is drawn, in whole target pixels: the reference area, opened by `openY` above and below.
   SDL_Rect Area() const;
+  // The reference area alone.
+  SDL_Rect ReferenceArea() const;
   // The parts of a w x h target around the area (none when the shapes match); returns how
   // many of `out` it filled.
   int Margins(int w, int h, SDL_Rect out[4]) const;
@@ -66,9 +71,9 @@ class Drawer {
     long long lastUsed = 0;
   };
   // Items [begin, end) clipped to `area`, which is first filled with the clear colour when
-  // asked.
+  // asked; those drawn in the margins only go where `area` runs past `inner`.
   void DrawItems(const FrameSnapshot& frame, std::size_t begin, std::size_t end, const SDL_Rect& area,
-                 const Matrix2D& toPixels, bool clear);
+                 const SDL_Rect& inner, const Matrix2D& toPixels, bool clear);
   void DrawImage(const FrameItem& item, const Matrix2D& toPixels);
   // The scale an image's picture is wanted at, drawn with `m` (item to target pixels).
   static float PictureScale(const FrameItem& item, const Sprite& sprite, const Matrix2D& m);

@@ -76,6 +76,19 @@ void KeepLeftToRight(GameObject& part) {
   if (!part.GetComponent<::KeepLeftToRight>()) part.AddComponent<::KeepLeftToRight>();
 }
 
+GameObject& Anchor(GameObject& obj, Edge edge) {
+  auto& anchor = obj.AddComponent<ZelboHelpers::EdgeAnchor>();
+  anchor.edge = edge;
+  // Laid at once, so what reads positions while the screen is built sees them in place.
+  anchor.Relayout();
+  return obj;
+}
+
+RectTransform* EdgeLayer(Scene& scene, const std::string& name, RectTransform* parent, Edge edge) {
+  GameObject& layer = Place(scene, name, parent, Middle(parent), ParentSize(parent));
+  return &Anchor(layer, edge).transform();
+}
+
 Image& Picture(GameObject& obj, const std::string& picture, Fit fit, bool touch) {
   Image& img = obj.AddComponent<Image>();
   // No picture name makes a bare image: a table built without art.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "kit/EdgeAnchor.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "scenes/kit/LabelStyles.h"
@@ -46,6 +47,17 @@ engine::GameObject& Stretch(engine::Scene& scene, const std::string& name, engin
 // (RightToLeftLayout). A part that keeps its place in every language (the game table, a road
 // drawn in one picture) is marked so.
 void KeepLeftToRight(engine::GameObject& part);
+
+// Edges of the real screen. The reference layout stays the default; a piece anchored to an
+// edge goes with it (inside the safe area) on a window of another shape, and Height grows a
+// piece with the screen's height (the felt, a scrolled list).
+using Edge = ZelboHelpers::EdgeAnchor::Edge;
+// Anchors a placed object, as it now stands, to `edge`.
+engine::GameObject& Anchor(engine::GameObject& obj, Edge edge);
+// A layer covering the parent, moved with `edge`: pieces placed in it keep the screen's own
+// coordinates and go with that edge together.
+engine::RectTransform* EdgeLayer(engine::Scene& scene, const std::string& name, engine::RectTransform* parent,
+                                 Edge edge);
 
 // How a picture fills its rectangle.
 enum class Fit { Fill, KeepAspect };
