@@ -235,3 +235,24 @@ TEST_F(ScriptRunTest, PressMoveAndReleaseHoldThePointerDownAcrossOtherCommands) 
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_EQ(Input::mousePosition(), Vector2(621, -1104));
 }
+
+// A place written B<n> follows the bottom edge: on a window taller than 9:16 the canvas shows
+// more below the reference area, and the piece held to that edge sits that much lower.
+TEST_F(ScriptRunTest, APlaceOnTheBottomEdgeMovesDownWithATallWindow) {
+  struct Case {
+    int width, height;
+    float y;  // canvas y of "B2108"
+  };
+  // 540x1170 shows 2691 reference units of height: 241.5 more below the reference's bottom.
+  const Case cases[] = {{540, 960, -1004}, {540, 1170, -1245.5f}, {768, 1024, -1004}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetResolution(c.width, c.height, 0);
+    Run("press 621 B2108\n");
+    EXPECT_NEAR(Input::mousePosition().y, c.y, 0.5f);
+    Run("move 100 2108 0\nrelease\n");
+    EXPECT_NEAR(Input::mousePosition().y, -1004, 0.5f);  // a plain y stays where it was
+  }
+  EXPECT_FALSE(ParseScript("tap 621 B\n").ok());
+  EXPECT_FALSE(ParseScript("tap B621 100\n").ok());
+}
