@@ -53,6 +53,9 @@ std::vector<Uint8> MonoWav(const std::vector<std::int16_t>& samples) {
   return out;
 }
 
+#ifdef __EMSCRIPTEN__
+void QuietAlsa() {}  // the page's sound goes through the browser, not ALSA
+#else
 // ALSA writes its complaints (no card, unknown PCM) straight to stderr. SDL loads it at
 // run time, so its error handler is set the same way; the lines become debug notes.
 void AlsaNote(const char* file, int line, const char* function, int err, const char* fmt, ...) {
@@ -76,6 +79,7 @@ void QuietAlsa() {
   using SetHandler = int (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaNote);
 }
+#endif
 
 }  // namespace
 
