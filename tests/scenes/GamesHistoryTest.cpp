@@ -4,6 +4,10 @@
 #include <filesystem>
 
 #include "scenes/GameScreenFixture.h"
+#include "kit/Scenes.h"
+#include "match/RockView.h"
+#include "menus/ExitOnBackButton.h"
+#include "menus/GameHandsController.h"
 #include "state/GamesHistory.h"
 
 namespace game_screen_test {
@@ -83,6 +87,41 @@ TEST_F(GamesHistoryOnTheTable, AGameLostByQuittingIsKeptAsLost) {
   driver->WinAIPlayer();
   ASSERT_TRUE(RunUntil([&] { return !NextStartsHistory().empty(); }, 10));
   EXPECT_FALSE(NextStartsHistory()[0].won);
+}
+
+// At the end of the game the result screen offers the hands of the game just played: the
+// tiles as dealt and every move, and its close goes back to the result screen.
+TEST_F(GamesHistoryOnTheTable, TheResultScreensSeeTheHandsShowsTheGameJustPlayed) {
+  using ZelboHelpers::Scenes;
+  ExitOnBackButton::Ensure();
+  PlayToTheEnd();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Result); }, 20));
+  Seconds(3);  // the face's buttons come in
+  GameObject* button = SceneManager::GetSceneByPath(Scenes::AdditiveMenus_05Game_Result)->FindByPath("Result screen/See the hands");
+  ASSERT_NE(button, nullptr);
+  Vector2 corners[4];
+  button->transform().GetWorldCorners(corners);
+  const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  Tap(middle);
+  Frames(3);
+  ASSERT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Hands));
+
+  const PlayedGame game = NextStartsHistory().at(0);
+  const GameHandsController& hands = *FindObjectOfType<GameHandsController>();
+  std::vector<PlayedGame::Tile> shown[2];
+  for (int s = 0; s < 2; ++s)
+    for (RockView* r : (s == 0 ? hands.playerHand : hands.computerHand)->gameObject().GetComponentsInChildren<RockView>())
+      shown[s].push_back({r->Tile().top, r->Tile().bottom});
+  EXPECT_EQ(shown[0], game.hands[0]);
+  EXPECT_EQ(shown[1], game.hands[1]);
+  EXPECT_EQ(hands.movesContainer->gameObject().GetComponentsInChildren<GameMoveListing>().size(), game.moves.size());
+  EXPECT_FALSE(hands.emptyNote->activeSelf());
+
+  Key(KeyCode::Escape);
+  Frames(3);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Hands));
+  EXPECT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Result));
 }
 
 }  // namespace game_screen_test
