@@ -99,8 +99,8 @@ GameObject& BuildMoveRow(Scene& scene, RectTransform* parent) {
   GameMoveListing& listing = row.AddComponent<GameMoveListing>();
   const kit::LabelStyle body = kit::Body().Size(38).Fill(Color::white()).Outline(Color::clear(), 0);
   listing.numberText = kit::ValueLabel(scene, "Number", t, {70, size.y / 2}, {100, 60}, kit::Counter().Size(40).Fill(Soft()));
-  listing.whoText = kit::ValueLabel(scene, "Who", t, {300, size.y / 2}, {340, 60}, Aligned(body, TextAnchor::MiddleLeft));
-  listing.actionText = kit::ValueLabel(scene, "Action", t, {620, size.y / 2}, {320, 60}, Aligned(body, TextAnchor::MiddleLeft));
+  listing.whoText = kit::ValueLabel(scene, "Who", t, {270, size.y / 2}, {280, 60}, Aligned(body, TextAnchor::MiddleLeft));
+  listing.actionText = kit::ValueLabel(scene, "Action", t, {615, size.y / 2}, {390, 60}, Aligned(body, TextAnchor::MiddleLeft));
   // The tile lies along the row, as on the line.
   GameObject& slot = kit::Place(scene, "Tile", t, {880, size.y / 2}, {scenes::GameScreenLayout::kRockWidth, scenes::GameScreenLayout::kRockHeight});
   slot.transform().localEulerAngles = {0, 0, 90};
