@@ -299,7 +299,11 @@ Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* current
 }
 
 PlayerView* GameController::ResolveMove(PlayerView* curentPlayer) {
+  const std::size_t before = moveLog.size();
   FollowLine(curentPlayer);
+  // A turn that put nothing in the line and ended in a pass.
+  if (curentPlayer && curentPlayer->pass && moveLog.size() == before)
+    moveLog.push_back({std::max(SeatIndex(curentPlayer), 0), PlayedGame::MoveKind::Pass, {}, false});
   ++gameMoveCount;
   return curentPlayer && curentPlayer->RocksCount() == 0 ? curentPlayer : nullptr;
 }

@@ -19,6 +19,7 @@ NavigationController* OwnNavigation(const Component& screen) {
 
 const char* ActionEntry(const PlayedGame::Move& move) {
   if (move.kind == PlayedGame::MoveKind::Draw) return "Drew";
+  if (move.kind == PlayedGame::MoveKind::Pass) return "Passed";
   return move.atTop ? "PlayedTop" : "PlayedBottom";
 }
 
@@ -48,7 +49,7 @@ void GameMoveListing::SetMove(int number, const PlayedGame::Move& move, const Pl
     else ShowOpponent(*t, game);
   }
   if (Text* t = actionText.get()) BindText(*t, {kTable, ActionEntry(move)});
-  GameHandsController::PlaceTile(tile, tileSlot.get(), move.tile);
+  if (move.kind != PlayedGame::MoveKind::Pass) GameHandsController::PlaceTile(tile, tileSlot.get(), move.tile);
 }
 
 void GameHandsController::Start() {

@@ -32,6 +32,14 @@ int Int(const nlohmann::json& j, const char* member) {
   return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
+const char* KindName(PlayedGame::MoveKind kind) {
+  switch (kind) {
+    case PlayedGame::MoveKind::Draw: return "draw";
+    case PlayedGame::MoveKind::Pass: return "pass";
+    default: return "play";
+  }
+}
+
 nlohmann::ordered_json ToJson(const PlayedGame& g) {
   nlohmann::ordered_json hands = nlohmann::ordered_json::array();
   for (const auto& hand : g.hands) {
@@ -41,9 +49,8 @@ nlohmann::ordered_json ToJson(const PlayedGame& g) {
   }
   nlohmann::ordered_json moves = nlohmann::ordered_json::array();
   for (const auto& m : g.moves) {
-    nlohmann::ordered_json move{{"seat", m.seat},
-                                {"kind", m.kind == PlayedGame::MoveKind::Draw ? "draw" : "play"},
-                                {"tile", TileJson(m.tile)}};
+    nlohmann::ordered_json move{{"seat", m.seat}, {"kind", KindName(m.kind)}};
+    if (m.kind != PlayedGame::MoveKind::Pass) move["tile"] = TileJson(m.tile);
     if (m.kind == PlayedGame::MoveKind::Play) move["end"] = m.atTop ? "top" : "bottom";
     moves.push_back(move);
   }
@@ -79,10 +86,14 @@ bool FromJson(const nlohmann::json& j, PlayedGame& g) {
   if (moves == j.end() || !moves->is_array()) return false;
   for (const auto& m : *moves) {
     PlayedGame::Move move;
-    if (!m.is_object() || !m.contains("tile") || !ReadTile(m["tile"], move.tile)) return false;
+    if (!m.is_object()) return false;
+    const std::string kind = Text(m, "kind");
+    move.kind = kind == "draw" ? PlayedGame::MoveKind::Draw
+                : kind == "pass" ? PlayedGame::MoveKind::Pass
+                                 : PlayedGame::MoveKind::Play;
+    if (move.kind != PlayedGame::MoveKind::Pass && (!m.contains("tile") || !ReadTile(m["tile"], move.tile))) return false;
     move.seat = Int(m, "seat");
     if (move.seat < 0 || move.seat > 1) return false;
-    move.kind = Text(m, "kind") == "draw" ? PlayedGame::MoveKind::Draw : PlayedGame::MoveKind::Play;
     move.atTop = Text(m, "end") == "top";
     g.moves.push_back(move);
   }

@@ -15,7 +15,7 @@ struct PlayedGame {
     int top = 0, bottom = 0;
     bool operator==(const Tile&) const = default;
   };
-  enum class MoveKind { Play = 0, Draw = 1 };
+  enum class MoveKind { Play = 0, Draw = 1, Pass = 2 };  // a pass has no tile
   struct Move {
     int seat = 0;  // 0: the player
     MoveKind kind = MoveKind::Play;

@@ -69,7 +69,7 @@ TEST_F(GamesHistoryOnTheTable, AGamePlayedToItsEndIsKeptAtItsEndAndReplaysFromIt
   for (const PlayedGame::Move& m : g.moves) {
     if (m.kind == PlayedGame::MoveKind::Draw) {
       hands[m.seat].push_back(m.tile);
-    } else {
+    } else if (m.kind == PlayedGame::MoveKind::Play) {
       EXPECT_TRUE(Contains(hands[m.seat], m.tile)) << "seat " << m.seat << " played a tile it did not hold";
       ++plays;
     }

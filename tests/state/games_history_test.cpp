@@ -37,7 +37,9 @@ class GamesHistoryTest : public testing_support::EngineTest {
     g.seconds = 95;
     g.hands[0] = {{6, 6}, {1, 2}};
     g.hands[1] = {{0, 0}, {3, 5}};
-    g.moves = {{0, PlayedGame::MoveKind::Play, {6, 6}, true}, {1, PlayedGame::MoveKind::Draw, {4, 4}, false}};
+    g.moves = {{0, PlayedGame::MoveKind::Play, {6, 6}, true},
+               {1, PlayedGame::MoveKind::Draw, {4, 4}, false},
+               {1, PlayedGame::MoveKind::Pass, {}, false}};
     return g;
   }
   void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
