@@ -66,6 +66,10 @@ void GameHistoryRecorder::Finished(const GameController& game, const PlayerView*
     }
   game_.won = winner && winner->isMainPlayer;
   game_.points = points;
+  // In All Fives the winner's plays scored too.
+  const int w = game.SeatIndex(winner);
+  if (DominoRules::ScoresPlays(game.playMode) && w >= 0 && w < static_cast<int>(game.playPoints.size()))
+    game_.points += game.playPoints[w];
   game_.moves = game.moveLog;
   GamesHistory history(GamesHistory::PathIn(Application::persistentDataPath()));
   if (!history.Add(std::move(game_)))

@@ -16,7 +16,8 @@ class GameHistoryRecorder {
  public:
   // The deal is over: the hands as they are now are the hands as dealt.
   void Dealt(const std::vector<engine::Ref<PlayerView>>& seats);
-  // `winner` won this game; its win scored `points`. Written to the history of the data folder.
+  // `winner` won this game; its win scored `points` (in All Fives its plays' points are added).
+  // Written to the history of the data folder.
   void Finished(const GameController& game, const PlayerView* winner, int points);
 
  private:

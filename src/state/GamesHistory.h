@@ -29,7 +29,7 @@ struct PlayedGame {
   std::string opponentEn, opponentAr;
   std::string strength;  // the computer's: "easy", "normal" or "hard"
   bool won = false;
-  int points = 0;        // what the winner scored: the pips in Draw and Block, points in All Fives
+  int points = 0;        // what the winner scored: the pips won in Draw and Block, plays and win in All Fives
   int seconds = 0;       // from the deal's end to the winner
   std::vector<Tile> hands[2];  // seat 0 (the player) and the computer, as dealt
   std::vector<Move> moves;
