@@ -3,7 +3,7 @@
 #include "kit/Scenes.h"
 #include "kit/VerticalListLayout.h"
 #include "match/RockView.h"
-#include "menus/GamesPageController.h"
+#include "menus/GamesHistoryText.h"
 #include "platform/localization.h"
 
 using namespace engine;
