@@ -25,6 +25,9 @@ class GamesHistoryTest : public testing_support::EngineTest {
     ::chmod(path_.c_str(), 0600);
     fs::remove_all(dir_);
   }
+
+
+ public:
   static PlayedGame Game(int points) {
     PlayedGame g;
     g.date = "2027-01-04T21:58:07Z";
@@ -44,10 +47,14 @@ class GamesHistoryTest : public testing_support::EngineTest {
   }
   void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   std::string Read(const std::string& path) {
+    ::chmod(path.c_str(), 0600);
     std::ostringstream s;
     s << std::ifstream(path, std::ios::binary).rdbuf();
     return s.str();
   }
+
+
+ protected:
   std::string dir_, path_;
 };
 
@@ -99,27 +106,29 @@ TEST_F(GamesHistoryTest, AGameThatDoesNotReadIsSkippedAndTheOthersStay) {
   EXPECT_FALSE(fs::exists(path_ + ".bad"));
 }
 
-TEST_F(GamesHistoryTest, AFileThatCannotBeReadIsLeftAloneAndNotWrittenOver) {
-  for (const bool link : {true, false}) {
-    SCOPED_TRACE(link ? "a link in its place" : "no permission");
-    fs::remove(path_);
-    const std::string elsewhere = dir_ + "/elsewhere.json";
-    std::ofstream(elsewhere) << "{\"games\": []}";
-    if (link) {
-      fs::create_symlink(elsewhere, path_);
-    } else {
-      fs::copy_file(elsewhere, path_);
-      ::chmod(path_.c_str(), 0);
-      if (std::ifstream(path_).good()) GTEST_SKIP() << "running as root: permissions do not hold";
-    }
-    GamesHistory history(path_);
-    history.Load();
-    EXPECT_FALSE(history.usable());
-    EXPECT_FALSE(history.Add(Game(2)));
-    EXPECT_FALSE(fs::exists(path_ + ".bad"));
-    EXPECT_EQ(Read(elsewhere), "{\"games\": []}");
-    ::chmod(path_.c_str(), 0600);
-  }
+// `path_` is there and cannot be read: this run neither sets it aside nor writes over it.
+void ExpectLeftAlone(GamesHistoryTest& t, const std::string& path, const std::string& elsewhere) {
+  GamesHistory history(path);
+  history.Load();
+  EXPECT_FALSE(history.usable());
+  EXPECT_FALSE(history.Add(GamesHistoryTest::Game(2)));
+  EXPECT_FALSE(fs::exists(path + ".bad"));
+  EXPECT_EQ(t.Read(elsewhere), "{\"games\": []}");
+}
+
+TEST_F(GamesHistoryTest, ALinkInThePlaceOfTheFileIsNotFollowedAndLeftAlone) {
+  const std::string elsewhere = dir_ + "/elsewhere.json";
+  std::ofstream(elsewhere) << "{\"games\": []}";
+  fs::create_symlink(elsewhere, path_);
+  ExpectLeftAlone(*this, path_, elsewhere);
+  EXPECT_TRUE(fs::is_symlink(path_));
+}
+
+TEST_F(GamesHistoryTest, AFileWithoutPermissionToReadIsLeftAlone) {
+  std::ofstream(path_) << "{\"games\": []}";
+  ::chmod(path_.c_str(), 0);
+  if (std::ifstream(path_).good()) GTEST_SKIP() << "running as root: permissions do not hold";
+  ExpectLeftAlone(*this, path_, path_);
 }
 
 }  // namespace
