@@ -25,6 +25,9 @@ struct Scenes {
       "04 Additive Menus/01 Main Menu/Player Profile/Scene/Player Profile";
   static constexpr const char* AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit =
       "04 Additive Menus/01 Main Menu/Player Profile/Scene/Profile Edit";
+  static constexpr const char* AdditiveMenus_01MainMenu_GamesHistory =
+      "04 Additive Menus/01 Main Menu/Player Profile/Scene/Games";
+  static constexpr const char* AdditiveMenus_05Game_Hands = "04 Additive Menus/05 Game/Result screen/Hands";
   static constexpr const char* AdditiveMenus_05RewardingCoin =
       "04 Additive Menus/01 Main Menu/Rewarding bonus/Rewarding bonus";
   static constexpr const char* AdditiveMenus_05Game_MPGamePause = "04 Additive Menus/05 Game/MPGamePause/Pause";

@@ -1,5 +1,7 @@
 #include "match/GameController.h"
 
+#include <algorithm>
+
 #include "match/AppConfig.h"
 
 #include "audio/SoundResolver.h"
@@ -38,6 +40,7 @@ void GameController::InitialiseGameController(PlayerView* _mainPlayer, const std
   for (std::size_t i = 0; i < players.size() && i < settings->seatStrength.size(); ++i)
     if (players[i]) players[i]->strength = settings->seatStrength[i];
   playPoints.assign(players.size(), 0);
+  moveLog.clear();
   cannotAnswer_.assign(players.size(), 0);
   line_ = {};
   lineTiles_ = 0;
@@ -84,6 +87,7 @@ void GameController::FollowLine(PlayerView* seat) {
                                                     : tableController->TopNumber() != line_.ends.top);
     line_.Place(t, top);
     lineTiles_ |= DominoRules::TileBit(t);
+    moveLog.push_back({std::max(SeatIndex(seat), 0), PlayedGame::MoveKind::Play, {t.top, t.bottom}, top});
     played = true;
   }
   if (!played || !DominoRules::ScoresPlays(playMode)) return;
@@ -93,6 +97,12 @@ void GameController::FollowLine(PlayerView* seat) {
   playPoints[i] += points;
   if (seat->opponentView) RoundController::Instance()->AddPlayPoints(*seat->opponentView, points);
   if (!PlayScored.Empty()) PlayScored.Invoke(seat, points);
+}
+
+void GameController::NoteDrawn(const PlayerView* seat, const RockView* tile) {
+  if (!tile) return;
+  const DominoTile t = tile->Tile();
+  moveLog.push_back({std::max(SeatIndex(seat), 0), PlayedGame::MoveKind::Draw, {t.top, t.bottom}, false});
 }
 
 int GameController::SeatIndex(const PlayerView* seat) const {
@@ -203,6 +213,7 @@ Sequence GameController::GetRock(PlayerView* currentPlayer) {
   RockView* drawn = board->GetRockFromBoard();
   if (!drawn) return s;
   NoteCannotAnswer(currentPlayer, true);
+  NoteDrawn(currentPlayer, drawn);
   drawn->SetLayer(RockLayer::Held);
   currentPlayer->AddNewPosition(drawn);
 
@@ -288,7 +299,11 @@ Sequence GameController::PlayerMove(PlayerView* currentPlayer, RockView* current
 }
 
 PlayerView* GameController::ResolveMove(PlayerView* curentPlayer) {
+  const std::size_t before = moveLog.size();
   FollowLine(curentPlayer);
+  // A turn that put nothing in the line and ended in a pass.
+  if (curentPlayer && curentPlayer->pass && moveLog.size() == before)
+    moveLog.push_back({std::max(SeatIndex(curentPlayer), 0), PlayedGame::MoveKind::Pass, {}, false});
   ++gameMoveCount;
   return curentPlayer && curentPlayer->RocksCount() == 0 ? curentPlayer : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "match/PlayModes.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
+#include "state/GamesHistory.h"
 
 class PlayerView;
 class RockView;
@@ -32,6 +33,8 @@ class GameController : public engine::Component {
   // All Fives: raised when a play scores, with the seat and its points (already credited).
   engine::Event<PlayerView*, int> PlayScored;
   std::vector<int> playPoints;  // All Fives points scored by plays in this game, per seat
+  // Every play and draw of this game, in order, for the games history.
+  std::vector<PlayedGame::Move> moveLog;
 
   void InitialiseGameController(PlayerView* _mainPlayer, const std::vector<engine::Ref<PlayerView>>& _players,
                                 TableController* _tableController);
@@ -46,6 +49,8 @@ class GameController : public engine::Component {
   int GetScore(PlayerView* playerView);
 
   int SeatIndex(const PlayerView* seat) const;
+  // A tile went from the boneyard into `seat`'s hand.
+  void NoteDrawn(const PlayerView* seat, const RockView* tile);
   // What a seat has seen when it chooses: the line, and the numbers the next seat could not
   // answer. Its hand is the seat's own to fill in.
   DominoRules::HardView SeenBy(const PlayerView* seat) const;

@@ -275,6 +275,7 @@ void GameModuleController::MoveRockToTheirPosition() {
 
   d.OnComplete(Bind(this, [](GameModuleController& self) {
     if (self.boardRocksController) self.boardRocksController->HideBoard();
+    self.history_.Dealt(self.players);
     // The gameplay tutorial releases the first turn; a screen without one starts at once.
     if (self.OnRocksFinishedDistributing.Empty()) {
       // The first game then counts as begun, as the tutorial's welcome marks it, so the next
@@ -434,6 +435,7 @@ void GameModuleController::OnPickableTransformRelease(RectTransform& pickableTra
     SetTouch(false);
     if (stateMachine) stateMachine->HumanMoveStarted();
     human->AddNewPosition(drawn);
+    if (gameController) gameController->NoteDrawn(human, drawn);
     drawn->ShowRockDots();
     human->SetParentToRocks();
     RectTransform& t = drawn->transform();
@@ -580,9 +582,12 @@ void GameModuleController::GameIsWon(PlayerView* playerView) {
     }
   }
   Ref<PlayerView> winner(playerView);
+  const int points = playerView && gameController ? gameController->GetScore(playerView) : 0;
   Sequence s = DOTween::Sequence();
   if (gameEndReveal) s.Append(gameEndReveal->Reveal(playerView));
-  s.AppendCallback(Bind(this, [winner](GameModuleController& self) {
+  s.AppendCallback(Bind(this, [winner, points](GameModuleController& self) {
+    // Kept before the result is saved: a game in the results is in the history too.
+    if (self.gameController) self.history_.Finished(*self.gameController, winner.get(), points);
     if (winner && winner->isMainPlayer) {
       KeyValueStore& store = KeyValueStore::Current();
       store.SetInt(PrefsKeys::RateCount, store.GetInt(PrefsKeys::RateCount, 0) + 1);

@@ -9,6 +9,7 @@
 
 #include "kit/SceneInfo.h"
 #include "match/DominoRules.h"
+#include "match/GameHistoryRecorder.h"
 #include "match/Player.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
@@ -142,5 +143,6 @@ class GameModuleController : public engine::Component {
   void PutBack(RockView& rock);
 
   bool gameWon_ = false;
+  GameHistoryRecorder history_;
   engine::Vector2 pressPosition_;
 };

@@ -96,6 +96,12 @@ void profile::OnEditProfileButtonClick() {
   MenuRequests::MarkTabsInMainMenu.Invoke(false);
 }
 
+void profile::OnGamesButtonClick() {
+  if (closing_) return;
+  if (NavigationController* nav = OwnNavigation(*this))
+    nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_GamesHistory, true);
+}
+
 void profile::OnExitButtonClicked() {
   // A second tap while the screen is on its way out would close the screen below it.
   if (closing_) return;

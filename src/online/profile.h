@@ -25,6 +25,8 @@ class profile : public engine::Component {
   void UpdateAvatar(int index);
   void CopyTo();
   void OnEditProfileButtonClick();
+  // Opens the games page one level up.
+  void OnGamesButtonClick();
   void OnExitButtonClicked();
 
  private:

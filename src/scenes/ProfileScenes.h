@@ -16,6 +16,7 @@ inline constexpr float kAvatarX = 621, kAvatarY = 445, kAvatarSize = 230;
 inline constexpr float kIdY = 715;
 inline constexpr float kRankY = 1260;  // the rank ladder's box
 inline constexpr float kEditX = 621, kEditY = 1905;
+inline constexpr float kEditGap = 240;  // the editor's button and the games page's, either side of kEditX
 // The editor: avatar i (1 to 11) of the grid, the name field and Done.
 inline constexpr int kGridColumns = 4;
 inline constexpr float kGridX = 621, kGridTop = 1130, kGridPitch = 225;

@@ -140,8 +140,10 @@ void BuildPlayerProfile(Scene& scene) {
   Text& matches = StatTile(scene, r, "Matches", {621 - 0.5f * pitch, kStatsY}, "Matches");
   Text& streaks = StatTile(scene, r, "Streaks", {621 + 0.5f * pitch, kStatsY}, "Streaks");
   Text& skins = StatTile(scene, r, "Themes", {621 + 1.5f * pitch, kStatsY}, "Themes");
-  kit::Button(scene, "Edit", r, {kEditX, kEditY}, {600, 150}, "Results/button_blue", {kTable, "EditProfile"})
+  kit::Button(scene, "Edit", r, {kEditX - kEditGap, kEditY}, {440, 150}, "Results/button_blue", {kTable, "EditProfile"})
       .button.onClick.Subscribe(screen, &profile::OnEditProfileButtonClick);
+  kit::Button(scene, "Games", r, {kEditX + kEditGap, kEditY}, {440, 150}, "Results/button_green", {"Games", "GamesButton"})
+      .button.onClick.Subscribe(screen, &profile::OnGamesButtonClick);
 
   screen.PlayerAvatar = avatarButton.GetComponent<Image>();
   screen.playerName = name;

@@ -3,6 +3,7 @@
 
 #include "kit/NavigationController.h"
 #include "localization/RaysRotator.h"
+#include "menus/GameHandsController.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/tween.h"
 #include "progression/HeartsView.h"
@@ -37,6 +38,7 @@ constexpr kit::At kReplay{520, 1190};
 constexpr kit::At kRefill{305, 1360};
 constexpr kit::At kGiveUp{735, 1360};
 constexpr kit::At kHeartsCounter{838, 280};
+constexpr kit::At kSeeTheHands{621, 1930};  // on the screen, under the card
 // The refill panel's 920 x 820 card, centred on the screen.
 constexpr Vector2 kPanelSize{920, 820};
 }  // namespace ResultScreenLayout
@@ -322,6 +324,10 @@ void BuildResultScreen(Scene& scene) {
   // The controller shows one face; showing it plays the face's intro.
   controller.winScreen->gameObject().SetActive(false);
   controller.looseScreen->gameObject().SetActive(false);
+  // Under the card on both faces: the game just played, hands and moves.
+  kit::BuiltButton hands = kit::Button(scene, "See the hands", &root.transform(), kSeeTheHands, {520, 120},
+                                       "Results/button_blue", {"Games", "SeeTheHands"}, kit::ButtonText().Size(48));
+  hands.button.onClick.Subscribe(hands.button.gameObject().AddComponent<SeeTheHandsButton>(), &SeeTheHandsButton::OnClick);
   BuildRefillPanel(scene, &root.transform(), controller);
   BuildResultTutorial(scene, &root.transform(), controller);
 }

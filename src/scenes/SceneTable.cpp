@@ -4,6 +4,7 @@
 #include "match/GameSetting.h"
 #include "online/HouseAdController.h"
 #include "scenes/GameScreen.h"
+#include "scenes/HistoryScenes.h"
 #include "scenes/HouseAdScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuStandIns.h"
@@ -40,6 +41,8 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_01MainMenu_AboutUs, BuildAboutScreen},
       {Scenes::AdditiveMenus_01MainMenu_PlayerProfile, BuildPlayerProfile},
       {Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, BuildProfileEdit},
+      {Scenes::AdditiveMenus_01MainMenu_GamesHistory, BuildGamesPage},
+      {Scenes::AdditiveMenus_05Game_Hands, BuildGameHands},
       {Scenes::AdditiveMenus_05RewardingCoin, BuildRewardingBonus},
       {Scenes::AdditiveMenus_05Game_MPGamePause, BuildPauseScreen},
       {Scenes::AdditiveMenus_05Game_Result, BuildResultScreen},

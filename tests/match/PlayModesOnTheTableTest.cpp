@@ -165,3 +165,36 @@ TEST_F(PlayModesOnTheTable, TheFastPaceHalvesTheComputersTileFlightAndItsWaitBef
   GamePace::Set(GamePace::Pace::Normal);
   EXPECT_EQ(engine::KeyValueStore::Current().GetInt(PrefsKeys::Pace, -1), 0) << "kept in the store";
 }
+
+// The games history's moves come from the turns themselves: each turn's play with its end,
+// each tile drawn, and a turn that ends in a pass.
+TEST_F(PlayModesOnTheTable, TheMoveLogHoldsEachPlayWithItsEndAndEachPass) {
+  using Move = PlayedGame::Move;
+  using Kind = PlayedGame::MoveKind;
+  Start(PlayMode::Block);
+  Hand(human, {{1, 1}});
+  Hand(computer, {{0, 0}});
+  Begin();
+  m.table->AddRock(Rock(5, 6), computer, false, false);
+  m.rules->ResolveMove(computer);
+  Ref<RockView> none;
+  m.rules->FindRock(human, none);
+  m.rules->GetRockForMainPlayer();
+  Seconds(1);
+  ASSERT_TRUE(human->pass);
+  m.rules->ResolveMove(human);
+  EXPECT_EQ(m.rules->moveLog, (std::vector<Move>{{1, Kind::Play, {5, 6}, true}, {0, Kind::Pass, {}, false}}));
+}
+
+TEST_F(PlayModesOnTheTable, TheMoveLogHoldsEachTileDrawn) {
+  using Move = PlayedGame::Move;
+  using Kind = PlayedGame::MoveKind;
+  Start(PlayMode::Draw);
+  Hand(human, {{1, 1}});
+  Hand(computer, {{0, 0}});
+  m.board->AddRock(Rock(2, 3));
+  Begin();
+  m.rules->GetRock(computer);
+  Seconds(1);
+  EXPECT_EQ(m.rules->moveLog, (std::vector<Move>{{1, Kind::Draw, {2, 3}, false}}));
+}

@@ -11,6 +11,12 @@
 #include "online/EditManager.h"
 #include "online/LeaderboardManager.h"
 #include "online/profile.h"
+#include "menus/GameHandsController.h"
+#include "menus/GamesPageController.h"
+#include "menus/ExitOnBackButton.h"
+#include "match/RockView.h"
+#include "state/GamesHistory.h"
+#include <filesystem>
 #include "platform/localization.h"
 #include "progression/RankProgressView.h"
 #include "scenes/MainMenuPanels.h"
@@ -386,6 +392,81 @@ TEST_F(ProfileScreensTest, TheNameFieldTakesBackspaceAndRefusesATooLongNameWithA
   EXPECT_EQ(PrefsManager::PlayerName(), "Omar");
   Seconds(3.5f);
   EXPECT_FALSE(notice.activeInHierarchy());
+}
+
+
+// The games page over the profile: the kept games newest first, a game's hands and moves a
+// tap away, and the back key closing one screen at a time.
+TEST_F(ProfileScreensTest, TheGamesPageListsTheKeptGamesAndOpensAGamesHandsAndMoves) {
+  const std::string dir = ::testing::TempDir() + "/games_page";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Application::SetPersistentDataPath(dir);
+  GamesHistory history(GamesHistory::PathIn(dir));
+  for (int i = 1; i <= 3; ++i) {
+    PlayedGame g;
+    g.date = "2027-01-0" + std::to_string(i) + "T10:00:00Z";
+    g.mode = i == 2 ? "allfives" : "draw";
+    g.opponentEn = "Opponent " + std::to_string(i);
+    g.won = i != 2;
+    g.points = 10 * i;
+    g.seconds = 60 + i;
+    g.hands[0] = {{i, i}, {0, 1}};
+    g.hands[1] = {{6, 5}, {4, 3}, {2, 1}};
+    g.moves = {{0, PlayedGame::MoveKind::Play, {i, i}, true}, {1, PlayedGame::MoveKind::Draw, {5, 5}, false}};
+    ASSERT_TRUE(history.Add(g));
+  }
+  ExitOnBackButton::Ensure();  // the back key's handler, as the start-up makes it
+  StartServices(false);
+  OpenMenu();
+  OpenProfile();
+  TapOn(InProfile("Games"));
+  Frames(3);
+  ASSERT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_GamesHistory));
+  GamesPageController& page = *FindObjectOfType<GamesPageController>();
+  ASSERT_EQ(page.listings.size(), 3u);
+  EXPECT_EQ(page.listings[0]->opponentText->text, "Opponent 3");
+  EXPECT_EQ(page.listings[1]->resultText->text, "Lost");
+  EXPECT_EQ(page.listings[1]->pointsText->text, "20 points");
+  EXPECT_EQ(page.listings[2]->pointsText->text, "10 pips");
+  EXPECT_EQ(page.listings[2]->lengthText->text, "1 min 1 s");
+  EXPECT_FALSE(page.emptyNote->activeSelf());
+
+  TapOn(page.listings[1]->gameObject());
+  Frames(3);
+  ASSERT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Hands));
+  const GameHandsController& hands = *FindObjectOfType<GameHandsController>();
+  std::vector<DominoTile> dealt;
+  for (RockView* r : hands.playerHand->gameObject().GetComponentsInChildren<RockView>()) dealt.push_back(r->Tile());
+  EXPECT_EQ(dealt, (std::vector<DominoTile>{{2, 2}, {0, 1}}));
+  EXPECT_EQ(hands.computerHand->gameObject().GetComponentsInChildren<RockView>().size(), 3u);
+  EXPECT_EQ(hands.movesContainer->gameObject().GetComponentsInChildren<GameMoveListing>().size(), 2u);
+  EXPECT_EQ(hands.computerName->text, "Opponent 2");
+
+  Key(KeyCode::Escape);
+  Frames(3);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_05Game_Hands));
+  EXPECT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_GamesHistory));
+  Key(KeyCode::Escape);
+  Frames(3);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_GamesHistory));
+  EXPECT_TRUE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_PlayerProfile));
+  Application::SetPersistentDataPath("");
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProfileScreensTest, TheGamesPageSaysSoWhenNoGameIsKept) {
+  StartServices(false);
+  OpenMenu();
+  OpenProfile();
+  TapOn(InProfile("Games"));
+  Frames(3);
+  GamesPageController& page = *FindObjectOfType<GamesPageController>();
+  EXPECT_TRUE(page.listings.empty());
+  EXPECT_TRUE(page.emptyNote->activeSelf());
+  TapOn(*SceneManager::GetSceneByPath(Scenes::AdditiveMenus_01MainMenu_GamesHistory)->FindByPath("Games/Close"));
+  Frames(3);
+  EXPECT_FALSE(SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_GamesHistory));
 }
 
 }  // namespace
