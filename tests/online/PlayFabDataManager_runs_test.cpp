@@ -179,5 +179,41 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceIdCase{"Damaged", [](const std::string& id) { return id.substr(0, 20) + "??\n"; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A device-id that is there but cannot be read is no damage: it is left alone, the run stays
+// offline (no new account, nothing sent), and the next run that can read it is the same player.
+TEST(PlayFabDataManagerRuns, AnUnreadableDeviceIdKeepsTheRunOfflineAndTheAccountForLater) {
+  DataDir dir;
+  std::string account;
+  {
+    GameRun run(dir, true);
+    ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+    account = run.m().playFabData.PlayfabID;
+  }
+  const fs::path file = fs::path(dir.str()) / "device-id";
+  const fs::path kept = fs::path(dir.str()) / "kept-id";
+  fs::rename(file, kept);
+  const auto blockers = {+[](const fs::path& f, const fs::path&) { fs::create_directory(f); },
+                         +[](const fs::path& f, const fs::path& k) { fs::create_symlink(k, f); }};
+  for (auto block : blockers) {
+    block(file, kept);
+    {
+      GameRun run(dir, true);
+      run.harness().Seconds(2);
+      EXPECT_FALSE(run.m().isLoggedInToPlayFab);
+      EXPECT_TRUE(run.backend().sessionPlayer().empty());
+      EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+      EXPECT_TRUE(run.harness().Logged("device-id in " + dir.str() + " cannot be read"));
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+    for (const auto& e : fs::directory_iterator(dir.str()))
+      EXPECT_NE(e.path().filename().string().rfind("device-id.bad", 0), 0u) << e.path();
+    fs::remove(file);
+  }
+  fs::rename(kept, file);
+  GameRun run(dir, true);
+  ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+  EXPECT_EQ(run.m().playFabData.PlayfabID, account);
+}
+
 }  // namespace
 
