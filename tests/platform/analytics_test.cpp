@@ -74,4 +74,22 @@ TEST_F(EventLogTest, ATornLastLineIsSkippedAndTheNextEventStartsItsOwnLine) {
   EXPECT_EQ(raw.back(), '\n');
 }
 
+TEST_F(EventLogTest, ALinkInTheLogsPlaceIsNotFollowed) {
+  const auto outside = dir_.parent_path() / (dir_.filename().string() + "-outside");
+  std::ofstream(outside) << "someone else's\n";
+  std::filesystem::create_symlink(outside, path_);
+  {
+    EventLogFile log(path_);
+    log.LogEvent("Start", {{"Start", "ProgressStart"}});
+    log.Flush();
+  }
+  EXPECT_TRUE(EventLogFile::Read(path_).empty());
+  std::ifstream in(outside);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "someone else's\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  std::filesystem::remove(outside);
+}
+
 }  // namespace
