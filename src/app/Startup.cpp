@@ -81,10 +81,11 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
     memoryOnly_ = true;
     engine::Debug::LogWarning(lock_->error() + "; this headless run keeps everything in memory and writes nothing there");
   }
+  const bool embedded = BackendUrl(options).empty();  // says once what it ignored
   // The store first: everything after it may read and write keys.
   if (memoryOnly_) {
     prefs_ = std::make_unique<engine::PrefsSession>(engine::KeyValueStore::InMemory());
-    if (BackendUrl(options).empty()) {
+    if (embedded) {
       engine::backend::BackendService::Settings memory;
       memory.countryCode = options.country;
       backend_ = std::make_unique<engine::backend::EmbeddedBackend>(memory);

@@ -156,7 +156,9 @@ void ReadMembers(const nlohmann::ordered_json& json, PlayFabData& d) {
             else
               Mistyped(f.name, v);
           } else if (v.is_null()) {
-            // unset: the default stands
+            // Only text may be unset; a null count or switch is damage, and says so.
+            engine::Debug::LogWarning(std::string("PlayFabData: member ") + f.name +
+                                      " is null; it reads as its default");
           } else if constexpr (std::is_same_v<T, bool>) {
             if (v.is_boolean())
               d.*member = v.template get<bool>();

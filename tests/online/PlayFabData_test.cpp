@@ -92,7 +92,7 @@ TEST_F(PlayFabDataTest, EveryMemberSurvivesARoundTrip) {
   EXPECT_TRUE(warnings_.empty());
 }
 
-TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmpty) {
+TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmptyAndOnlyNullTextIsQuiet) {
   const auto d = PlayFabData::FromJsonText(
       R"({"PlayerCoins":120,"PlayfabID":null,"DataDate":null,"GiftBarData":null,"PlayerHearts":null,)"
       R"("FirstGame":null,"MusicVolume":null})");
@@ -106,7 +106,11 @@ TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmpty) {
   EXPECT_FLOAT_EQ(d->MusicVolume, 1.0f);
   EXPECT_EQ(d->SelectedLocale, 1);  // missing
   EXPECT_EQ(PlayFabData::FromJsonText("{}")->DataDate, "0");
-  EXPECT_TRUE(warnings_.empty());
+  // Unset text is allowed; a null count, switch or volume is not, and is named.
+  ASSERT_EQ(warnings_.size(), 3u);
+  EXPECT_NE(warnings_[0].find("FirstGame is null"), std::string::npos) << warnings_[0];
+  EXPECT_NE(warnings_[1].find("PlayerHearts is null"), std::string::npos) << warnings_[1];
+  EXPECT_NE(warnings_[2].find("MusicVolume is null"), std::string::npos) << warnings_[2];
 }
 
 TEST_F(PlayFabDataTest, MistypedMembersKeepTheirDefaultsWithAWarning) {
