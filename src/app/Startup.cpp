@@ -75,7 +75,7 @@ StartupServices::StartupServices(const Options& options) : options_(options) {
   lock_ = std::make_unique<DataFolderLock>(options.dataDir);
   if (!lock_->held()) {
     if (!options.headless) {
-      error_ = lock_->error() + "; close it first";
+      error_ = lock_->readOnly() ? lock_->error() : lock_->error() + "; close it first";
       return;
     }
     memoryOnly_ = true;
