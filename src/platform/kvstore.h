@@ -95,6 +95,7 @@ class KeyValueStore {
 
   bool OpenFile(bool create);
   bool OpenToLook();
+  void KeepDamagedLog();
   bool Fail(int code);  // closes the file, keeps the SQLite code, returns false
   bool LoadAll();
   int Commit();  // the SQLite code of the first failure, or SQLITE_OK

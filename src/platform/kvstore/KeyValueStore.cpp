@@ -1,4 +1,5 @@
 #include "platform/kvstore.h"
+#include "platform/kvstore/WalCheck.h"
 
 #include <sqlite3.h>
 
@@ -113,6 +114,7 @@ bool KeyValueStore::OpenFile(bool create) {
     if (!parent.empty()) fs::create_directories(parent, ec);
   }
   if (options_.readOnly) return OpenToLook();
+  KeepDamagedLog();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -245,6 +247,21 @@ bool KeyValueStore::LoadAll() {
   }
   values_ = std::move(loaded);
   return true;
+}
+
+void KeyValueStore::KeepDamagedLog() {
+  const std::string log = path_ + "-wal";
+  const WalCheck wal = WalCheck::Of(log);
+  if (!wal.damaged) return;
+  // SQLite replays the sound part and drops the rest when it opens: a copy keeps the rest.
+  std::error_code ec;
+  std::string kept = log + ".damaged-" + Stamp();
+  for (int n = 2; fs::exists(kept, ec); ++n) kept = log + ".damaged-" + Stamp() + "-" + std::to_string(n);
+  fs::copy_file(log, kept, ec);
+  Debug::LogError("Key-value store: its log " + log + " holds " + std::to_string(wal.size) + " bytes, of which " +
+                  std::to_string(wal.applied) + " can be applied; the rest fails its checks, so the newest changes " +
+                  "are lost. " + (ec ? "It could not be copied (" + ec.message() + ")" : "A copy is kept as " + kept) +
+                  " for a report");
 }
 
 void KeyValueStore::SetAside(const std::string& why) {
