@@ -19,7 +19,7 @@ struct Field {
 };
 
 // The JSON form's members, in their fixed order.
-const std::array<Field, 32> kFields{{
+const std::array<Field, 33> kFields{{
     {"PlayfabID", &PlayFabData::PlayfabID},
     {"AvatarIndex", &PlayFabData::AvatarIndex},
     {"DataDate", &PlayFabData::DataDate},
@@ -52,6 +52,7 @@ const std::array<Field, 32> kFields{{
     {"DarkLightTheme", &PlayFabData::DarkLightTheme},
     {"Notifications", &PlayFabData::Notifications},
     {"Vibrations", &PlayFabData::Vibrations},
+    {"OwnedThemes", &PlayFabData::OwnedThemes},
 }};
 
 // 0.7f written as 0.7, not as the double nearest to the float.

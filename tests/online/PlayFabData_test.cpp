@@ -31,9 +31,9 @@ TEST_F(PlayFabDataTest, NewRecordWritesEveryMemberInOrderWithItsDefault) {
       R"("ResultsOnboarding":"","MenuOnboarding":"","HeartsGiftData":"","TokensGiftData":"",)"
       R"("SpinTheWheelData":"","GameThemeIndex":0,"SelectedLocale":1,"Language":"","MusicVolume":1.0,)"
       R"("SoundVolume":1.0,"SoundEnabled":true,"MusicEnabled":true,"DarkLightTheme":false,)"
-      R"("Notifications":false,"Vibrations":false})";
+      R"("Notifications":false,"Vibrations":false,"OwnedThemes":""})";
   EXPECT_EQ(PlayFabData{}.ToJsonText(), expected);
-  EXPECT_EQ(PlayFabData{}.ToJson().size(), 32u);
+  EXPECT_EQ(PlayFabData{}.ToJson().size(), 33u);
 }
 
 TEST_F(PlayFabDataTest, NestedRecordsTravelAsEscapedStringsAndComeBackIntact) {
@@ -84,6 +84,7 @@ TEST_F(PlayFabDataTest, EveryMemberSurvivesARoundTrip) {
   d.DarkLightTheme = true;
   d.Notifications = true;
   d.Vibrations = true;
+  d.OwnedThemes = R"(["open30","open60"])";
   const auto back = PlayFabData::FromJsonText(d.ToJsonText());
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, d);
