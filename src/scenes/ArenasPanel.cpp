@@ -18,7 +18,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 namespace {
 

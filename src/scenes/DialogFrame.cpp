@@ -8,7 +8,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 namespace {
 

@@ -16,7 +16,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 void BuildMainMenu(Scene& scene) {
   using namespace MainMenuLayout;

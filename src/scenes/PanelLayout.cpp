@@ -5,7 +5,6 @@
 
 namespace scenes {
 
-namespace kit = scenes::kit;
 using engine::Color;
 
 void BuildPanelTitle(engine::Scene& scene, engine::RectTransform* panel, engine::LocalizedString title,

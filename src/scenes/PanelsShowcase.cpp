@@ -16,7 +16,6 @@ namespace scenes {
 
 using namespace engine;
 using namespace PanelsShowcaseLayout;
-namespace kit = scenes::kit;
 
 namespace {
 

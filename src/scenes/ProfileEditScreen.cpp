@@ -12,7 +12,6 @@ namespace scenes {
 
 using namespace engine;
 using namespace ProfileLayout;
-namespace kit = scenes::kit;
 
 namespace {
 

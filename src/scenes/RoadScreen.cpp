@@ -19,7 +19,6 @@ namespace scenes {
 
 using namespace engine;
 using namespace RoadLayout;
-namespace kit = scenes::kit;
 
 namespace {
 

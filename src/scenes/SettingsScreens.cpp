@@ -12,7 +12,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 namespace {
 

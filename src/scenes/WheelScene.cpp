@@ -20,7 +20,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 using namespace WheelLayout;
 
 namespace {
