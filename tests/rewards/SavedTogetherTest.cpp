@@ -2,6 +2,8 @@
 // a reward is saved in the same commit as the reward itself. A second reader looks at the
 // file after every frame, as the next run after a kill would.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -40,8 +42,10 @@ class SavedTogetherTest : public DailyGiftTest {
  protected:
   void SetUp() override {
     DailyGiftTest::SetUp();
+    // One folder per process: other copies of the suite may be running on this machine.
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("saved-together-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("saved-together-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     KeyValueStore::SetCurrent(KeyValueStore::Open((dir_ / "prefs.db").string()));
     ArenasManager::Current->LoadAssets();
