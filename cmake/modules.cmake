@@ -1,4 +1,24 @@
-# One static library per source folder, named after it, built from every .cpp inside.
+# Precompiled headers: the standard library and JSON (and, in the tests, the test framework)
+# parsed once per target rather than once per file. Only headers from outside the project go
+# in, so a file still has to include what it uses of ours. ccache cannot cache a file built on
+# a precompiled header, so a build through ccache goes without by default (its cache serves an
+# engineer better); -DDOMINOES_PCH=ON or OFF decides either way.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache")
+  set(dominoes_pch_default OFF)
+else()
+  set(dominoes_pch_default ON)
+endif()
+option(DOMINOES_PCH "Precompile the standard library, JSON and test framework headers" ${dominoes_pch_default})
+set(DOMINOES_PCH_HEADERS
+  <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <deque> <functional> <map> <memory>
+  <optional> <set> <sstream> <string> <string_view> <unordered_map> <unordered_set> <utility>
+  <variant> <vector> <nlohmann/json.hpp>)
+function(dominoes_pch target)
+  if(DOMINOES_PCH)
+    target_precompile_headers(${target} PRIVATE ${DOMINOES_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 set(DOMINOES_WARNINGS -Wall -Wextra)
 # The suite's build turns warnings into errors; a player's build only shows them.
 option(DOMINOES_WERROR "Treat warnings in our code as errors" OFF)
@@ -10,7 +30,13 @@ endif()
 if(DOMINOES_SANITIZE)
   list(APPEND DOMINOES_WARNINGS -Wno-maybe-uninitialized)
 endif()
+# Inlined through a precompiled <string>, g++ 12 sees string concatenations writing out of
+# bounds that do not; the warning stays, only not as an error (the build without shows it).
+if(DOMINOES_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND DOMINOES_WARNINGS -Wno-error=array-bounds)
+endif()
 
+# One static library per source folder, named after it, built from every .cpp inside.
 function(dominoes_module name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -24,6 +50,7 @@ function(dominoes_module name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  dominoes_pch(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${DOMINOES_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -38,9 +65,13 @@ function(dominoes_tests folder)
   endif()
   set(target test_${folder})
   add_executable(${target} ${sources})
+  dominoes_pch(${target} <gtest/gtest.h> <gmock/gmock.h>)
   target_compile_options(${target} PRIVATE ${DOMINOES_WARNINGS})
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE DOMINOES_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(TARGET test_binaries)
+    add_dependencies(test_binaries ${target})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "DOMINOES_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

@@ -13,8 +13,9 @@
 namespace app {
 
 // The server address to use; empty for the embedded backend. A settings file that cannot be
-// read is logged and ignored.
-std::string BackendUrl(const Options& options);
+// read, is not JSON or holds something else than an address is ignored and, unless `quiet`,
+// logged with the reason (the makers below are quiet: the start-up asks first).
+std::string BackendUrl(const Options& options, bool quiet = false);
 std::unique_ptr<engine::backend::BackendClient> MakeBackendClient(const Options& options);
 // The web client of the time endpoint: with a server named, real GETs sent to it; else the
 // time answered in this process, the current UTC time as "YYYY-MM-DDTHH:MM:SSZ".

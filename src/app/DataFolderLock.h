@@ -18,11 +18,14 @@ class DataFolderLock {
   // could not be made, said in error()).
   bool held() const { return fd_ >= 0; }
   const std::string& error() const { return error_; }
+  // The lock could not be made because the folder cannot be written.
+  bool readOnly() const { return readOnly_; }
 
   static constexpr const char* kFileName = "dominoes.lock";
 
  private:
   int fd_ = -1;
+  bool readOnly_ = false;
   std::string error_;
 };
 

@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/BackendChoice.h"
-
 #include <filesystem>
 #include <system_error>
 
@@ -65,7 +63,7 @@ StartupServices::StartupServices(const Options& options, const ClientMakers& cli
   lock_ = std::make_unique<DataFolderLock>(options.dataDir);
   if (!lock_->held()) {
     if (!options.headless) {
-      error_ = lock_->error() + "; close it first";
+      error_ = lock_->readOnly() ? lock_->error() : lock_->error() + "; close it first";
       return;
     }
     memoryOnly_ = true;

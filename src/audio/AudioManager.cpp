@@ -40,7 +40,10 @@ std::vector<AudioClipRef> AudioManager::LoadPlaylist(const std::string& path) {
     return tracks;
   }
   for (const auto& entry : *list) {
-    if (!entry.is_string()) continue;
+    if (!entry.is_string()) {
+      Debug::LogWarning("AudioManager: an entry of 'UlvaroTracks' that is not a file name is left out");
+      continue;
+    }
     if (AudioClipRef clip = Resources::LoadAudioClip(entry.get<std::string>())) tracks.push_back(std::move(clip));
   }
   return tracks;

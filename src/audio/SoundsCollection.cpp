@@ -2,15 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_member.h"
+
 using namespace engine;
 using nlohmann::json;
 
 namespace {
 
-std::string TextMember(const json& entry, const char* member) {
-  auto it = entry.find(member);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string TextMember(const json& entry, const char* member) { return JsonMember(entry, member, "", "SoundsCollection"); }
 
 AudioClipRef Clip(const json& entry, const char* member, const std::string& key) {
   const std::string path = TextMember(entry, member);
@@ -29,12 +28,9 @@ std::string Key(const json& entry, const char* list) {
 }
 
 const json* List(const json& root, const char* member) {
-  auto it = root.find(member);
-  if (it == root.end() || !it->is_array()) {
-    Debug::LogError(std::string("SoundsCollection: '") + member + "' is not a list");
-    return nullptr;
-  }
-  return &*it;
+  const json* list = JsonList(root, member, "SoundsCollection");
+  if (!list) Debug::LogError(std::string("SoundsCollection: no list '") + member + "'; none of its sounds play");
+  return list;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/json_member.h"
 
 namespace ZelboHelpers {
 
@@ -75,9 +76,9 @@ SystemUtils::Links SystemUtils::GameLinks() {
     Debug::LogWarning("SystemUtils: StoreLinks is not a JSON object; no store links");
     return links;
   }
-  links.appleId = j.value("appleId", "");
-  links.googlePlayPackage = j.value("googlePlayPackage", "");
-  links.supportMail = j.value("supportMail", "");
+  links.appleId = JsonMember(j, "appleId", "", "StoreLinks");
+  links.googlePlayPackage = JsonMember(j, "googlePlayPackage", "", "StoreLinks");
+  links.supportMail = JsonMember(j, "supportMail", "", "StoreLinks");
   return links;
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_member.h"
+
 #ifndef DOMINOES_VERSION_MAJOR
 #define DOMINOES_VERSION_MAJOR 0
 #define DOMINOES_VERSION_MINOR 0
@@ -37,8 +39,8 @@ std::unique_ptr<VersionInfo> VersionInfo::FromAsset(const engine::TextAsset& ass
     engine::Debug::LogWarning("VersionInfo: the asset is not a JSON object; build prefixes left at their defaults");
     return v;
   }
-  v->manualBuildPrefix = j.value("manualBuildPrefix", v->manualBuildPrefix);
-  v->cloudBuildPrefix = j.value("cloudBuildPrefix", v->cloudBuildPrefix);
+  v->manualBuildPrefix = engine::JsonMember(j, "manualBuildPrefix", v->manualBuildPrefix, "VersionInfo");
+  v->cloudBuildPrefix = engine::JsonMember(j, "cloudBuildPrefix", v->cloudBuildPrefix, "VersionInfo");
   return v;
 }
 

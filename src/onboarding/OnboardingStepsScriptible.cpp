@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/json_member.h"
 
 using namespace engine;
 
@@ -22,16 +23,16 @@ OnboardingStepsScriptible OnboardingStepsScriptible::FromJsonText(const std::str
     Debug::LogError("Onboarding: the steps asset '" + what + "' is not a list of steps");
     return out;
   }
-  const std::string table = j.value("table", std::string("Tutorial"));
+  const std::string owner = "Onboarding: '" + what + "'";
+  const std::string table = JsonMember(j, "table", "Tutorial", owner);
   for (const auto& s : j["onboardingSteps"]) {
-    if (!s.is_object() || !s.contains("stepName") || !s["stepName"].is_string()) {
+    OnboardingStep step;
+    step.stepName = JsonMember(s, "stepName", "", owner);
+    if (step.stepName.empty()) {
       Debug::LogWarning("Onboarding: a step without a name in '" + what + "' is left out");
       continue;
     }
-    OnboardingStep step;
-    step.stepName = s["stepName"].get<std::string>();
-    const std::string entry = s.contains("textToShow") && s["textToShow"].is_string()
-                                  ? s["textToShow"].get<std::string>() : step.stepName;
+    const std::string entry = JsonMember(s, "textToShow", step.stepName, owner);
     step.textToShow = LocalizedString(table, entry);
     out.onboardingSteps.push_back(std::move(step));
   }

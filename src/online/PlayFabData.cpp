@@ -20,7 +20,7 @@ struct Field {
 };
 
 // The JSON form's members, in their fixed order.
-const std::array<Field, 32> kFields{{
+const std::array<Field, 33> kFields{{
     {"PlayfabID", &PlayFabData::PlayfabID},
     {"AvatarIndex", &PlayFabData::AvatarIndex},
     {"DataDate", &PlayFabData::DataDate},
@@ -53,6 +53,7 @@ const std::array<Field, 32> kFields{{
     {"DarkLightTheme", &PlayFabData::DarkLightTheme},
     {"Notifications", &PlayFabData::Notifications},
     {"Vibrations", &PlayFabData::Vibrations},
+    {"OwnedThemes", &PlayFabData::OwnedThemes},
 }};
 
 // 0.7f written as 0.7, not as the double nearest to the float.
@@ -160,7 +161,9 @@ void ReadMembers(const nlohmann::ordered_json& json, PlayFabData& d) {
             else
               Mistyped(f.name, v);
           } else if (v.is_null()) {
-            // unset: the default stands
+            // Only text may be unset; a null count or switch is damage, and says so.
+            engine::Debug::LogWarning(std::string("PlayFabData: member ") + f.name +
+                                      " is null; it reads as its default");
           } else if constexpr (std::is_same_v<T, bool>) {
             if (v.is_boolean())
               d.*member = v.template get<bool>();

@@ -42,6 +42,10 @@ struct PlayFabData {
   bool DarkLightTheme = false;
   bool Notifications = false;
   bool Vibrations = false;
+  // JSON text of the list of table themes bought (their store ids), so that what the player
+  // paid for comes back with the record when the device's store is lost. Last, so the members
+  // before it keep their places.
+  std::string OwnedThemes;
 
   bool operator==(const PlayFabData&) const = default;
 

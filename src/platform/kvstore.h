@@ -40,6 +40,9 @@ class KeyValueStore {
     // The folder shows that a store was kept here before: an empty or missing file is then
     // a loss worth logging, not a first run.
     bool existedBefore = false;
+    // Only look: the file is opened read-only and nothing is ever written, so a folder the
+    // game may not write to can still be read (with `create` and `setAsideBadFile` off).
+    bool readOnly = false;
   };
 
   // The store kept in `path` (the game uses <data dir>/prefs.db). Never fails: when the
@@ -91,6 +94,8 @@ class KeyValueStore {
   using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
   bool OpenFile(bool create);
+  bool OpenToLook();
+  void KeepDamagedLog();
   bool Fail(int code);  // closes the file, keeps the SQLite code, returns false
   bool LoadAll();
   int Commit();  // the SQLite code of the first failure, or SQLITE_OK

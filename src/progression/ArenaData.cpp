@@ -1,5 +1,7 @@
 #include "progression/ArenaData.h"
 
+#include "platform/engine/json_member.h"
+
 using namespace engine;
 
 SpriteRef ArenaData::ArenaLargeBackground(bool isLocked) const {
@@ -25,33 +27,18 @@ nlohmann::ordered_json ArenaData::ToJson() const {
   return j;
 }
 
-namespace {
-
-template <class T, class Check>
-void Read(const nlohmann::json& j, const char* member, T& out, Check isType) {
-  auto it = j.find(member);
-  if (it == j.end() || it->is_null()) return;
-  if (!isType(*it)) {
-    Debug::LogWarning(std::string("ArenaData: '") + member + "' has the wrong type; the default is kept");
-    return;
-  }
-  out = it->get<T>();
-}
-
-}  // namespace
-
 ArenaData ArenaData::FromJson(const nlohmann::json& j) {
   ArenaData a;
   if (!j.is_object()) {
     Debug::LogWarning("ArenaData: an arena that is not a JSON object reads as empty");
     return a;
   }
-  auto text = [](const nlohmann::json& v) { return v.is_string(); };
-  Read(j, "Id", a.Id, text);
-  Read(j, "arenaSmallBackgroundName", a.arenaSmallBackgroundName, text);
-  Read(j, "arenaLargeBackgroundName", a.arenaLargeBackgroundName, text);
-  Read(j, "arenaLargeGreyBackgroundName", a.arenaLargeGreyBackgroundName, text);
-  Read(j, "StreaksToUnlock", a.StreaksToUnlock, [](const nlohmann::json& v) { return v.is_number_integer(); });
-  Read(j, "isUnlocked", a.isUnlocked, [](const nlohmann::json& v) { return v.is_boolean(); });
+  const char* const owner = "ArenaData";
+  a.Id = JsonMember(j, "Id", a.Id, owner);
+  a.arenaSmallBackgroundName = JsonMember(j, "arenaSmallBackgroundName", a.arenaSmallBackgroundName, owner);
+  a.arenaLargeBackgroundName = JsonMember(j, "arenaLargeBackgroundName", a.arenaLargeBackgroundName, owner);
+  a.arenaLargeGreyBackgroundName = JsonMember(j, "arenaLargeGreyBackgroundName", a.arenaLargeGreyBackgroundName, owner);
+  a.StreaksToUnlock = JsonMember(j, "StreaksToUnlock", a.StreaksToUnlock, owner);
+  a.isUnlocked = JsonMember(j, "isUnlocked", a.isUnlocked, owner);
   return a;
 }

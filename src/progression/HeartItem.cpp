@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_member.h"
+
 using namespace engine;
 
 StoreHeartsScriptibleObject StoreHeartsScriptibleObject::FromText(const std::string& text) {
@@ -14,9 +16,9 @@ StoreHeartsScriptibleObject StoreHeartsScriptibleObject::FromText(const std::str
   for (const nlohmann::json& p : json["heartItems"]) {
     HeartItem item;
     if (p.is_object()) {
-      item.Id = p.value("Id", std::string());
-      item.Price = p.value("Price", -1);
-      item.Amount = p.value("Amount", -1);
+      item.Id = JsonMember(p, "Id", "", "Hearts store");
+      item.Price = JsonMember(p, "Price", -1, "Hearts store");
+      item.Amount = JsonMember(p, "Amount", -1, "Hearts store");
     }
     if (item.Id.empty() || item.Price < 0 || item.Amount < 0) {
       Debug::LogWarning("Hearts store: a heart pack without id, price or amount is left out");

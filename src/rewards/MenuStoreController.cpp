@@ -7,6 +7,7 @@
 #include "platform/ads.h"
 #include "platform/kvstore.h"
 #include "rewards/StoreThemeElement.h"
+#include "rewards/ThemeOwnership.h"
 #include "state/PrefsKeys.h"
 
 using namespace engine;
@@ -32,6 +33,8 @@ void MenuStoreController::Start() {
       }
   }
   ThemesChanged.Subscribe(*this, &MenuStoreController::OnThemesChanged);
+  if (PlayFabDataManager* m = PlayFabDataManager::Current.get())
+    if (ThemeOwnership::Reconcile(m->playFabData, LoadStoreThemeRows())) m->UploadPlayFabData();
   InitThemes();
   OpenCoinsStore();
 }
@@ -116,6 +119,7 @@ void MenuStoreController::BuyTheme(int themeIndex, std::string themeId, int them
   store.SetInt(PrefsKeys::skinunlocked, store.GetInt(PrefsKeys::skinunlocked) + 1);
   store.SetInt(PrefsKeys::theme_name_index, themeIndex);
   store.SetString(themeId, kOpened);
+  ThemeOwnership::Add(m->playFabData, themeId);
   RefreshThemes();
   m->UploadPlayFabData();
   ThemesChanged.Invoke(this);

@@ -3,18 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/json_member.h"
 
 using namespace engine;
 
 namespace {
-std::string Str(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-int Int(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<int>() : -1;
-}
+const char* const kOwner = "StoreThemeRows";
+std::string Str(const nlohmann::json& j, const char* key) { return JsonMember(j, key, "", kOwner); }
+int Int(const nlohmann::json& j, const char* key) { return JsonMember(j, key, -1, kOwner); }
 }  // namespace
 
 std::vector<StoreThemeRow> StoreThemeRowsFromText(const std::string& text) {
@@ -25,7 +21,10 @@ std::vector<StoreThemeRow> StoreThemeRowsFromText(const std::string& text) {
     return out;
   }
   for (const auto& e : j["rows"]) {
-    if (!e.is_object()) continue;
+    if (!e.is_object()) {
+      Debug::LogWarning("StoreThemeRows: a row that is not an object is left out");
+      continue;
+    }
     StoreThemeRow row;
     row.themeId = Str(e, "themeId");
     row.themeIndex = Int(e, "themeIndex");

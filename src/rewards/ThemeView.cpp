@@ -2,17 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_member.h"
+
 using namespace engine;
 
 namespace {
 
-std::string TextOf(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 SpriteRef PictureOf(const nlohmann::json& j, const char* key, const std::string& where) {
-  const std::string path = TextOf(j, key);
+  const std::string path = JsonMember(j, key, "", where);
   if (path.empty()) return nullptr;
   SpriteRef s = Resources::LoadSprite(path);
   if (!s) Debug::LogWarning(where + ": no picture '" + path + "'");
@@ -21,12 +18,19 @@ SpriteRef PictureOf(const nlohmann::json& j, const char* key, const std::string&
 
 std::vector<BonesDotView> DotsOf(const nlohmann::json& j, const char* key, const std::string& where) {
   std::vector<BonesDotView> out;
-  auto list = j.find(key);
-  if (list == j.end() || !list->is_array()) return out;
+  const nlohmann::json* list = JsonList(j, key, where);
+  if (!list) return out;
   for (const auto& d : *list) {
-    if (!d.is_object() || !d.contains("dotCount") || !d["dotCount"].is_number_integer()) continue;
     BonesDotView dot;
-    dot.dotCount = d["dotCount"].get<int>();
+    if (!d.is_object()) {
+      Debug::LogWarning(where + ": an entry of '" + key + "' that is not an object is left out");
+      continue;
+    }
+    dot.dotCount = JsonMember(d, "dotCount", -1, where);
+    if (dot.dotCount < 0) {
+      Debug::LogWarning(where + ": an entry of '" + key + "' without a number of pips is left out");
+      continue;
+    }
     dot.dotSprite = PictureOf(d, "dotSprite", where);
     out.push_back(std::move(dot));
   }
@@ -50,12 +54,12 @@ std::unique_ptr<ThemeViewCollection> ThemeViewCollection::FromAsset(const TextAs
       continue;
     }
     ThemeView t;
-    t.themeName = TextOf(e, "themeName");
+    t.themeName = JsonMember(e, "themeName", "", where);
     t.rockFrontSprite = PictureOf(e, "rockFrontSprite", where);
     t.rockBackSprite = PictureOf(e, "rockBackSprite", where);
     t.rockSeparator = PictureOf(e, "rockSeparator", where);
-    if (auto s = e.find("dotsScale"); s != e.end() && s->is_number()) t.dotsScale = s->get<float>();
-    if (auto b = e.find("needUseBGChilds"); b != e.end() && b->is_boolean()) t.needUseBGChilds = b->get<bool>();
+    t.dotsScale = JsonMember(e, "dotsScale", t.dotsScale, where);
+    t.needUseBGChilds = JsonMember(e, "needUseBGChilds", t.needUseBGChilds, where);
     t.boneDotViewList = DotsOf(e, "boneDotViewList", where);
     t.tableBackground = PictureOf(e, "tableBackground", where);
     t.boneNumeralViewList = DotsOf(e, "boneNumeralViewList", where);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/json_member.h"
 
 using namespace engine;
 
@@ -13,13 +14,12 @@ WheelSegmentsData WheelSegmentsData::FromText(const std::string& text) {
     Debug::LogError("Fortune wheel: the segments are unreadable; the wheel has none");
     return data;
   }
-  if (json.contains("face") && json["face"].is_string()) data.face = json["face"].get<std::string>();
+  const char* const owner = "Fortune wheel";
+  data.face = JsonMember(json, "face", data.face, owner);
   for (const nlohmann::json& s : json["segments"]) {
     Segment segment;
-    if (s.is_object()) {
-      if (s.contains("id") && s["id"].is_string()) segment.id = s["id"].get<std::string>();
-      if (s.contains("picture") && s["picture"].is_string()) segment.picture = s["picture"].get<std::string>();
-    }
+    segment.id = JsonMember(s, "id", "", owner);
+    segment.picture = JsonMember(s, "picture", "", owner);
     if (segment.id.empty()) {
       Debug::LogWarning("Fortune wheel: a segment without an id is left out");
       continue;

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kTable = "Profile";
 constexpr int kSortingOrder = 60;
 constexpr float kCardY = 1104, kCardWidth = 1040, kCardHeight = 1880;
-constexpr float kLeft = (1242 - kCardWidth) / 2, kTop = kCardY - kCardHeight / 2;
+constexpr float kTop = kCardY - kCardHeight / 2;
 constexpr float kStatsY = 1665;
 constexpr Vector2 kRankBox{940, 560};
 

@@ -10,6 +10,7 @@
 #include "app/BackendChoice.h"
 #include "app/LocalClients.h"
 #include "app/Options.h"
+#include "platform/engine/debug.h"
 #include "platform/web.h"
 
 namespace fs = std::filesystem;
@@ -76,5 +77,52 @@ TEST(BackendChoice, AMemoryOnlyRunKeepsItsBackendOutOfTheDataFolderAndThePageNev
     }
     EXPECT_EQ(fs::exists(dir / "backend.db"), c.fileInFolder) << c.what;
   }
+  fs::remove_all(dir);
+}
+
+// A settings file the game cannot use is never ignored in silence: the log says what and why.
+TEST(BackendChoice, ASettingsFileThatIsIgnoredSaysWhy) {
+  const fs::path dir = fs::temp_directory_path() / ("dominoes-choice-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  std::vector<std::string> warnings;
+  const int sink = engine::Debug::AddSink([&](engine::LogLevel level, const std::string& line) {
+    if (level >= engine::LogLevel::Warning) warnings.push_back(line);
+  });
+  const std::string deep(100000, '[');
+  struct Case {
+    const char* what;
+    std::string file;  // empty: a folder in its place
+    std::string reason;
+  } cases[] = {
+      {"another type", R"({"backend": 42})", "\"backend\" is a number, not a server address"},
+      {"not an object", R"(["http://10.0.0.2:8080"])", "holds a JSON array, not an object"},
+      {"nested without end", deep, "is not JSON"},
+      {"cut short", R"({"backend": "http://10.0.0.2:8080)", "is not JSON"},
+      {"a folder", "", "not a plain file"},
+  };
+  const auto parsed = app::ParseOptions({"--data-dir=" + dir.string()}, {"", "/home/ana"});
+  ASSERT_TRUE(parsed.ok());
+  for (const Case& c : cases) {
+    fs::remove_all(dir / "settings.json");
+    if (c.file.empty()) fs::create_directory(dir / "settings.json");
+    else std::ofstream(dir / "settings.json") << c.file;
+    warnings.clear();
+    EXPECT_EQ(app::BackendUrl(parsed.options), "") << c.what;
+    ASSERT_EQ(warnings.size(), 1u) << c.what;
+    EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << c.what << ": " << warnings[0];
+    EXPECT_NE(warnings[0].find("the embedded backend is used"), std::string::npos) << warnings[0];
+    // The clients it makes ask again, quietly.
+    (void)app::MakeBackendClient(parsed.options);
+    (void)app::MakeWebClient(parsed.options);
+    EXPECT_EQ(warnings.size(), 1u) << c.what;
+  }
+  // No file, or a file without the member, is nothing to report.
+  fs::remove_all(dir / "settings.json");
+  warnings.clear();
+  EXPECT_EQ(app::BackendUrl(parsed.options), "");
+  std::ofstream(dir / "settings.json") << R"({"other": 1})";
+  EXPECT_EQ(app::BackendUrl(parsed.options), "");
+  EXPECT_TRUE(warnings.empty());
+  engine::Debug::RemoveSink(sink);
   fs::remove_all(dir);
 }

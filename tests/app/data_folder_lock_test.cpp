@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "app/BackendChoice.h"
 #include "app/DataFolderLock.h"
@@ -25,7 +26,6 @@ class DataFolderLockTest : public ::testing::Test {
     engine::Debug::SetEcho(false);
   }
   void TearDown() override {
-    engine::Debug::SetEcho(true);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -98,6 +98,58 @@ TEST_F(DataFolderLockTest, ASecondWindowedCopyRefusesAndAHeadlessOneKeepsToMemor
   // Nothing of the second copy reached the folder.
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename(), app::DataFolderLock::kFileName) << e.path();
+}
+
+// Runs `look` in another process that may not write the folder (as an unprivileged user when
+// the tests run as root, whom access rights do not stop) and returns what it wrote.
+std::string AsReader(const std::function<std::string()>& look) {
+  int out[2];
+  EXPECT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::string said = look();
+    (void)!write(out[1], said.data(), said.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return said;
+}
+
+TEST_F(DataFolderLockTest, AReadOnlyFolderIsCalledThatAndItsProgressCanStillBePrinted) {
+  {
+    auto store = engine::KeyValueStore::Open(engine::PrefsFilePath(dir_.string()));
+    store->SetInt("wins_number", 7);
+    ASSERT_TRUE(store->Save());
+  }
+  for (const auto& e : fs::directory_iterator(dir_)) fs::permissions(e.path(), fs::perms(0444));
+  fs::permissions(dir_, fs::perms(0555));
+  const std::string windowed = AsReader([&] {
+    app::Options options;
+    options.dataDir = dir_.string();
+    app::StartupServices start(options);
+    return start.ok() ? std::string("started") : start.error();
+  });
+  EXPECT_NE(windowed.find("the data folder " + dir_.string() + " is read-only"), std::string::npos) << windowed;
+  EXPECT_EQ(windowed.find("close it first"), std::string::npos) << windowed;
+  const std::string printed = AsReader([&] {
+    std::ostringstream json;
+    const int status = engine::DumpPrefs(dir_.string(), json);
+    return std::to_string(status) + " " + json.str();
+  });
+  EXPECT_EQ(printed.rfind("0 {", 0), 0u) << printed;
+  EXPECT_NE(printed.find("\"wins_number\": 7"), std::string::npos) << printed;
+  fs::permissions(dir_, fs::perms(0755));
+  // Nothing was added to the folder.
+  for (const auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "prefs.db") << e.path();
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST(SoftwareFrames, PicturesRasterisedTogetherAreThoseRasterisedAlone) {
     for (int frame = 0; frame < 2; ++frame) {
       together.Prepare(wanted);
       for (const auto& [tex, scale] : wanted) {
-        const auto& picture = *std::find_if(pictures.begin(), pictures.end(), [&](auto& p) { return p.get() == tex; });
+        const auto& picture = *std::find_if(pictures.begin(), pictures.end(), [&tex = tex](auto& p) { return p.get() == tex; });
         const sdl::CachedTexture a = together.Get(picture, scale), b = alone.Get(picture, scale);
         ASSERT_TRUE(a.texture && b.texture);
         EXPECT_EQ(a.width, b.width);

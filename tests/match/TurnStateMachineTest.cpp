@@ -11,7 +11,7 @@ using S = GameStateMachine::GameState;
 
 class TurnMachine : public MatchTest {
  protected:
-  void Setup(bool human, std::initializer_list<DominoTile> seat0, std::initializer_list<DominoTile> seat1,
+  void SeatHands(bool human, std::initializer_list<DominoTile> seat0, std::initializer_list<DominoTile> seat1,
              std::initializer_list<DominoTile> boneyard) {
     Build({2, human});
     Frames(1);
@@ -39,7 +39,7 @@ class TurnMachine : public MatchTest {
 };
 
 TEST_F(TurnMachine, AComputerWithNothingToPlayDrawsOneTilePerCycleUntilItCan) {
-  Setup(false, {{6, 6}, {0, 0}}, {{1, 2}, {1, 3}}, {{2, 3}, {4, 5}, {6, 1}, {0, 5}});
+  SeatHands(false, {{6, 6}, {0, 0}}, {{1, 2}, {1, 3}}, {{2, 3}, {4, 5}, {6, 1}, {0, 5}});
   PlayerView* second = m.seats[1];
   m.machine->SwitchState(S::GetPlayer);
   const auto states = StatesOf(second, [&] { return second->RocksCount() == 4 && m.table->rocksOnTable.size() == 2; });
@@ -51,7 +51,7 @@ TEST_F(TurnMachine, AComputerWithNothingToPlayDrawsOneTilePerCycleUntilItCan) {
 }
 
 TEST_F(TurnMachine, AGameIsBlockedOnlyOnceTheSeatThatPlayedLastHasPassedToo) {
-  Setup(false, {{6, 6}, {1, 1}}, {{2, 2}, {3, 4}}, {});
+  SeatHands(false, {{6, 6}, {1, 1}}, {{2, 2}, {3, 4}}, {});
   m.machine->SwitchState(S::GetPlayer);
   // Seat 0 opens with [6|6]; seat 1 passes; the game goes on to seat 0.
   ASSERT_TRUE(RunUntil([&] { return m.seats[1]->pass; }, 10));
@@ -66,7 +66,7 @@ TEST_F(TurnMachine, AGameIsBlockedOnlyOnceTheSeatThatPlayedLastHasPassedToo) {
 }
 
 TEST_F(TurnMachine, PausingInTheTurnsWaitAndResumingAfterItStartsTheNextTurnAtOnce) {
-  Setup(false, {{6, 6}, {1, 1}, {0, 2}}, {{6, 2}, {3, 4}, {2, 5}}, {{0, 0}, {5, 5}});
+  SeatHands(false, {{6, 6}, {1, 1}, {0, 2}}, {{6, 2}, {3, 4}, {2, 5}}, {{0, 0}, {5, 5}});
   m.machine->SwitchState(S::GetPlayer);
   ASSERT_TRUE(RunUntil([&] { return m.machine->RunningState() == S::CheckMove; }, 10));
   const int count = m.rules->gameMoveCount;
@@ -88,7 +88,7 @@ TEST_F(TurnMachine, ResumingBeforeTheRunningStepEndsNeitherCountsNorPlaysTwice) 
   RulesOnlyGame::Shuffle(deal.data(), random);
   std::vector<RulesMove> moves;
   const RulesGameResult expected = RulesOnlyGame::Play(deal.data(), 2, -1, &moves);
-  Setup(false, {deal[0], deal[1], deal[2], deal[3], deal[4], deal[5], deal[6]},
+  SeatHands(false, {deal[0], deal[1], deal[2], deal[3], deal[4], deal[5], deal[6]},
         {deal[7], deal[8], deal[9], deal[10], deal[11], deal[12], deal[13]},
         {deal[14], deal[15], deal[16], deal[17], deal[18], deal[19], deal[20], deal[21], deal[22], deal[23],
          deal[24], deal[25], deal[26], deal[27]});
@@ -118,7 +118,7 @@ TEST_F(TurnMachine, ResumingBeforeTheRunningStepEndsNeitherCountsNorPlaysTwice) 
 
 TEST_F(TurnMachine, PausingWhileTheHumanIsWaitedForReadiesTheSameTurnAgain) {
   // The human cannot play [6|6]'s 6 and must draw.
-  Setup(true, {{1, 2}, {3, 4}}, {{6, 6}, {0, 0}}, {{2, 5}, {6, 0}});
+  SeatHands(true, {{1, 2}, {3, 4}}, {{6, 6}, {0, 0}}, {{2, 5}, {6, 0}});
   m.machine->SwitchState(S::GetPlayer);
   ASSERT_TRUE(RunUntil([&] { return m.machine->currentPlayer.get() == m.seats[0] && m.machine->curState == S::GetRock &&
                                     m.machine->RunningState() == S::Undefined; }, 10));
@@ -138,7 +138,7 @@ TEST_F(TurnMachine, PausingWhileTheHumanIsWaitedForReadiesTheSameTurnAgain) {
 }
 
 TEST_F(TurnMachine, TheYourTurnBadgeGrowsForTheHumanAndTheGoalFollowsTheFirstComputerTurn) {
-  Setup(true, {{1, 2}, {6, 1}}, {{6, 6}, {0, 0}}, {{2, 5}});
+  SeatHands(true, {{1, 2}, {6, 1}}, {{6, 6}, {0, 0}}, {{2, 5}});
   GameObject& onboarding = scene->CreateObject("Onboarding");
   onboarding.AddComponent<OnboardingManager>();
   onboarding.AddComponent<GameplayOnboardingLogic>();

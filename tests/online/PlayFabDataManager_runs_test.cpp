@@ -10,6 +10,8 @@
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/ArenasManager.h"
+#include "rewards/MenuStoreController.h"
+#include "rewards/StoreThemeRows.h"
 #include "state/PrefsManager.h"
 #include "support/EngineFixture.h"
 
@@ -178,6 +180,75 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceIdCase{"Blanks", [](const std::string& id) { return "  " + id + " \t\n\n"; }, true},
                       DeviceIdCase{"Damaged", [](const std::string& id) { return id.substr(0, 20) + "??\n"; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Themes bought, then a prefs.db damaged beyond reading: it is set aside, the record comes back
+// from the backend, and the store finds the bought themes owned again, paid for once.
+TEST(PlayFabDataManagerRuns, BoughtThemesSurviveADamagedStore) {
+  DataDir dir;
+  std::vector<StoreThemeRow> priced;
+  for (const StoreThemeRow& row : LoadStoreThemeRows())
+    if (row.themePrice > 0) priced.push_back(row);
+  ASSERT_GE(priced.size(), 3u);
+  int coins = 0;
+  {
+    GameRun run(dir, true);
+    ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+    auto& store = SceneManager::PersistentScene().CreateObject("Store").AddComponent<MenuStoreController>();
+    run.harness().Frames(2);
+    for (int i = 0; i < 2; ++i) store.BuyTheme(priced[i].themeIndex, priced[i].themeId, priced[i].themePrice);
+    coins = run.m().playFabData.PlayerCoins;
+    EXPECT_EQ(coins, 500 - priced[0].themePrice - priced[1].themePrice);
+    run.harness().Frames(3);
+  }
+  std::ofstream(PrefsFilePath(dir.str()), std::ios::binary | std::ios::trunc) << "no longer a database at all......";
+  fs::remove(PrefsFilePath(dir.str()) + "-wal");
+  GameRun run(dir, true);
+  ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+  run.harness().Frames(3);
+  EXPECT_EQ(run.m().playFabData.PlayerCoins, coins);
+  EXPECT_NE(KeyValueStore::Current().GetString(priced[0].themeId), "opened");  // the device forgot
+  SceneManager::PersistentScene().CreateObject("Store").AddComponent<MenuStoreController>();
+  run.harness().Frames(2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(KeyValueStore::Current().GetString(priced[i].themeId), "opened") << i;
+  EXPECT_NE(KeyValueStore::Current().GetString(priced[2].themeId), "opened");
+  EXPECT_EQ(run.m().playFabData.PlayerCoins, coins);
+}
+
+// A device-id that is there but cannot be read is no damage: it is left alone, the run stays
+// offline (no new account, nothing sent), and the next run that can read it is the same player.
+TEST(PlayFabDataManagerRuns, AnUnreadableDeviceIdKeepsTheRunOfflineAndTheAccountForLater) {
+  DataDir dir;
+  std::string account;
+  {
+    GameRun run(dir, true);
+    ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+    account = run.m().playFabData.PlayfabID;
+  }
+  const fs::path file = fs::path(dir.str()) / "device-id";
+  const fs::path kept = fs::path(dir.str()) / "kept-id";
+  fs::rename(file, kept);
+  const auto blockers = {+[](const fs::path& f, const fs::path&) { fs::create_directory(f); },
+                         +[](const fs::path& f, const fs::path& k) { fs::create_symlink(k, f); }};
+  for (auto block : blockers) {
+    block(file, kept);
+    {
+      GameRun run(dir, true);
+      run.harness().Seconds(2);
+      EXPECT_FALSE(run.m().isLoggedInToPlayFab);
+      EXPECT_TRUE(run.backend().sessionPlayer().empty());
+      EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+      EXPECT_TRUE(run.harness().Logged("device-id in " + dir.str() + " cannot be read"));
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+    for (const auto& e : fs::directory_iterator(dir.str()))
+      EXPECT_NE(e.path().filename().string().rfind("device-id.bad", 0), 0u) << e.path();
+    fs::remove(file);
+  }
+  fs::rename(kept, file);
+  GameRun run(dir, true);
+  ASSERT_TRUE(run.m().isLoggedInToPlayFab);
+  EXPECT_EQ(run.m().playFabData.PlayfabID, account);
+}
 
 }  // namespace
 

@@ -31,9 +31,9 @@ TEST_F(PlayFabDataTest, NewRecordWritesEveryMemberInOrderWithItsDefault) {
       R"("ResultsOnboarding":"","MenuOnboarding":"","HeartsGiftData":"","TokensGiftData":"",)"
       R"("SpinTheWheelData":"","GameThemeIndex":0,"SelectedLocale":1,"Language":"","MusicVolume":1.0,)"
       R"("SoundVolume":1.0,"SoundEnabled":true,"MusicEnabled":true,"DarkLightTheme":false,)"
-      R"("Notifications":false,"Vibrations":false})";
+      R"("Notifications":false,"Vibrations":false,"OwnedThemes":""})";
   EXPECT_EQ(PlayFabData{}.ToJsonText(), expected);
-  EXPECT_EQ(PlayFabData{}.ToJson().size(), 32u);
+  EXPECT_EQ(PlayFabData{}.ToJson().size(), 33u);
 }
 
 TEST_F(PlayFabDataTest, NestedRecordsTravelAsEscapedStringsAndComeBackIntact) {
@@ -84,6 +84,7 @@ TEST_F(PlayFabDataTest, EveryMemberSurvivesARoundTrip) {
   d.DarkLightTheme = true;
   d.Notifications = true;
   d.Vibrations = true;
+  d.OwnedThemes = R"(["open30","open60"])";
   const auto back = PlayFabData::FromJsonText(d.ToJsonText());
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, d);
@@ -92,7 +93,7 @@ TEST_F(PlayFabDataTest, EveryMemberSurvivesARoundTrip) {
   EXPECT_TRUE(warnings_.empty());
 }
 
-TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmpty) {
+TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmptyAndOnlyNullTextIsQuiet) {
   const auto d = PlayFabData::FromJsonText(
       R"({"PlayerCoins":120,"PlayfabID":null,"DataDate":null,"GiftBarData":null,"PlayerHearts":null,)"
       R"("FirstGame":null,"MusicVolume":null})");
@@ -106,7 +107,11 @@ TEST_F(PlayFabDataTest, MissingAndNullMembersReadAsDefaultsOrEmpty) {
   EXPECT_FLOAT_EQ(d->MusicVolume, 1.0f);
   EXPECT_EQ(d->SelectedLocale, 1);  // missing
   EXPECT_EQ(PlayFabData::FromJsonText("{}")->DataDate, "0");
-  EXPECT_TRUE(warnings_.empty());
+  // Unset text is allowed; a null count, switch or volume is not, and is named.
+  ASSERT_EQ(warnings_.size(), 3u);
+  EXPECT_NE(warnings_[0].find("FirstGame is null"), std::string::npos) << warnings_[0];
+  EXPECT_NE(warnings_[1].find("PlayerHearts is null"), std::string::npos) << warnings_[1];
+  EXPECT_NE(warnings_[2].find("MusicVolume is null"), std::string::npos) << warnings_[2];
 }
 
 TEST_F(PlayFabDataTest, MistypedMembersKeepTheirDefaultsWithAWarning) {

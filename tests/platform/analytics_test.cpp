@@ -2,6 +2,7 @@
 // neither hides the events around it nor joins the next one.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ class EventLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("events-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("events-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -72,6 +73,24 @@ TEST_F(EventLogTest, ATornLastLineIsSkippedAndTheNextEventStartsItsOwnLine) {
   const std::string raw = Raw();
   EXPECT_NE(raw.find("\"Wi\n{"), std::string::npos) << raw;
   EXPECT_EQ(raw.back(), '\n');
+}
+
+TEST_F(EventLogTest, ALinkInTheLogsPlaceIsNotFollowed) {
+  const auto outside = dir_.parent_path() / (dir_.filename().string() + "-outside");
+  std::ofstream(outside) << "someone else's\n";
+  std::filesystem::create_symlink(outside, path_);
+  {
+    EventLogFile log(path_);
+    log.LogEvent("Start", {{"Start", "ProgressStart"}});
+    log.Flush();
+  }
+  EXPECT_TRUE(EventLogFile::Read(path_).empty());
+  std::ifstream in(outside);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "someone else's\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  std::filesystem::remove(outside);
 }
 
 }  // namespace

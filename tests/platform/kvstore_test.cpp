@@ -189,6 +189,56 @@ TEST_F(StoreFileTest, WhatSaveReturnedSurvivesTheProcessBeingKilled) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// A copy of the store taken while the game runs is what a crash leaves: the store and its log.
+// A byte changed in the log's last commit makes SQLite drop that commit; the store says so and
+// keeps the damaged log beside it, and a sound log says nothing.
+TEST_F(StoreFileTest, ADamagedLogIsNoticedAndKeptBesideTheStore) {
+  for (const bool damage : {false, true}) {
+    SCOPED_TRACE(damage ? "damaged" : "sound");
+    const std::string crash = dir_ + (damage ? "/damaged" : "/sound");
+    fs::create_directories(crash);
+    {
+      auto store = KeyValueStore::Open(path_);
+      store->SetInt("wins_number", 4);
+      ASSERT_TRUE(store->Save());
+      store->SetInt("coins_count", 900);
+      ASSERT_TRUE(store->Save());
+      ASSERT_GT(fs::file_size(path_ + "-wal"), 0u);
+      fs::copy_file(path_, crash + "/prefs.db");
+      fs::copy_file(path_ + "-wal", crash + "/prefs.db-wal");
+      store->Close();
+    }
+    fs::remove(path_);
+    const std::string log = crash + "/prefs.db-wal";
+    const auto size = fs::file_size(log);
+    if (damage) {
+      std::fstream f(log, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekg(static_cast<std::streamoff>(size - 200));
+      const char c = static_cast<char>(f.get());
+      f.seekp(static_cast<std::streamoff>(size - 200));
+      f.put(static_cast<char>(c ^ 0x5a));
+    }
+    errors_.clear();
+    auto store = KeyValueStore::Open(crash + "/prefs.db");
+    EXPECT_EQ(store->GetInt("wins_number"), 4);
+    EXPECT_EQ(store->GetInt("coins_count", 50), damage ? 50 : 900);
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(crash))
+      if (e.path().filename().string().starts_with("prefs.db-wal.damaged-")) kept.push_back(e.path());
+    if (!damage) {
+      EXPECT_TRUE(errors_.empty()) << errors_[0];
+      EXPECT_TRUE(kept.empty());
+      continue;
+    }
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("holds " + std::to_string(size) + " bytes, of which"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find("the newest changes are lost"), std::string::npos) << errors_[0];
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(fs::file_size(kept[0]), size);
+    EXPECT_NE(errors_[0].find(kept[0].string()), std::string::npos) << errors_[0];
+  }
+}
+
 struct BadFile {
   const char* name;
   void (*make)(const std::string& path);

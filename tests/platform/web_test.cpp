@@ -32,6 +32,14 @@ TEST(DateTimeTest, ReadsIso8601AndNothingElse) {
       {"2026-12-23T15:15:07-05", "2026-12-23T20:15:07Z"},
       {"2024-02-29T00:00:00Z", "2024-02-29T00:00:00Z"},
       {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00Z"},
+      {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
+      {"0001-01-01T01:00:00+01:00", "0001-01-01T00:00:00Z"},
+      {"9999-12-31T22:59:59-01:00", "9999-12-31T23:59:59Z"},
+      // Moments a zone moves outside the years that can be written back.
+      {"0001-01-01T00:00:00+01:00", nullptr},
+      {"0001-01-01T00:59:59+01", nullptr},
+      {"9999-12-31T23:59:59-01:00", nullptr},
+      {"9999-12-31T23:00:00-0100", nullptr},
       {"2025-02-29T00:00:00Z", nullptr},
       {"2026-12-23T24:00:00Z", nullptr},
       {"2026-13-01", nullptr},
@@ -51,6 +59,7 @@ TEST(DateTimeTest, ReadsIso8601AndNothingElse) {
     }
   }
   EXPECT_EQ(DateTime::Parse("0001-01-01")->unixSeconds, DateTime::MinValue().unixSeconds);
+  EXPECT_EQ(DateTime::Parse(DateTime::MaxValue().ToIso8601()), DateTime::MaxValue());
   const DateTime now = DateTime::UtcNow();
   EXPECT_EQ(DateTime::Parse(now.ToIso8601())->unixSeconds, now.unixSeconds);
 }

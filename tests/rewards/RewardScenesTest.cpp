@@ -1,5 +1,7 @@
 // The coins and hearts reward scenes: what they show, what flies and what they credit.
 
+#include <unistd.h>
+
 #include "rewards_support.h"
 
 #include "platform/backend.h"
@@ -82,7 +84,7 @@ TEST_F(RewardsTest, AnEarlyExitStillCreditsOnceAndTheCounterWaitsForTheLanding) 
 
 // A quit while the coins are in the air loses nothing: the credit is already on disk.
 TEST_F(RewardsTest, TheRecordIsSavedBeforeTheFlightEnds) {
-  const std::string file = ::testing::TempDir() + "/rewards_saved.db";
+  const std::string file = ::testing::TempDir() + "/rewards_saved-" + std::to_string(getpid()) + ".db";
   std::remove(file.c_str());
   KeyValueStore::SetCurrent(KeyValueStore::Open(file));
   OpenMenu();

@@ -43,9 +43,10 @@ class SavedTogetherTest : public DailyGiftTest {
  protected:
   void SetUp() override {
     DailyGiftTest::SetUp();
+    // One folder per process: other copies of the suite may be running on this machine.
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("saved-together-" + std::to_string(::getpid()) + "-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("saved-together-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     KeyValueStore::SetCurrent(KeyValueStore::Open((dir_ / "prefs.db").string()));
     ArenasManager::Current->LoadAssets();

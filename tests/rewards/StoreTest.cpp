@@ -11,6 +11,7 @@
 #include "match/RockView.h"
 #include "match/ThemesViewController.h"
 #include "online/HouseAdController.h"
+#include "online/PlayFabDataManager.h"
 #include "online/PlaygapAdsController.h"
 #include "platform/localization.h"
 #include "platform/ads.h"
@@ -208,6 +209,51 @@ TEST_F(StoreTest, TheChosenThemeTakesTheMarkAndTheNextGamePlaysWithIt) {
   }
   EXPECT_EQ(tiles, 28);
   EXPECT_EQ(driver.themesViewController->backgroundImage->sprite, clear.tableBackground);
+}
+
+// The device's store is lost (a damaged prefs.db set aside) and the record comes back from
+// the backend: the themes paid for are still owned, the chosen one is still in use, and the
+// coins stay spent rather than the themes being offered for sale again.
+TEST_F(StoreTest, BoughtThemesComeBackWithTheRecordWhenTheDeviceStoreIsLost) {
+  const int dear = RowPricedAt(150);
+  ASSERT_GE(dear, 0);
+  OpenMenu();
+  Seconds(2);
+  OpenThemesPanel();
+  Record().PlayerCoins = 1000;
+  std::vector<int> bought;
+  for (int i = 0; i < static_cast<int>(LoadStoreThemeRows().size()) && bought.size() < 2; ++i)
+    if (Offer(PanelCard(i)) == "buy") {
+      TapPanelButton(i);
+      Frames(2);
+      ASSERT_EQ(Offer(PanelCard(i)), "use") << i;
+      bought.push_back(i);
+    }
+  ASSERT_EQ(bought.size(), 2u);
+  TapPanelButton(bought[1]);
+  Frames(2);
+  ASSERT_EQ(Offer(PanelCard(bought[1])), "in use");
+  const int coins = Record().PlayerCoins;
+  ASSERT_LT(coins, 1000);
+  // What the backend holds is the record as last saved.
+  const std::string saved = KeyValueStore::Current().GetString(PrefsKeys::PlayFabData);
+
+  KeyValueStore::SetCurrent(KeyValueStore::InMemory());
+  PlayFabDataManager::Current->playFabData = *PlayFabData::FromJsonText(saved);
+  OpenMenu();
+  Seconds(2);
+  OpenThemesPanel();
+  EXPECT_EQ(Offer(PanelCard(bought[0])), "use");
+  EXPECT_EQ(Offer(PanelCard(bought[1])), "in use");
+  EXPECT_EQ(Offer(PanelCard(0)), "use");
+  EXPECT_EQ(Record().PlayerCoins, coins);
+  EXPECT_EQ(KeyValueStore::Current().GetInt(PrefsKeys::skinunlocked), 2);
+  // And a theme bought before the record kept them joins the record when the store opens.
+  KeyValueStore::Current().SetString(PrefsKeys::ThemeRowOpen[dear], "opened");
+  Record().OwnedThemes.clear();
+  OpenMenu();
+  Seconds(2);
+  EXPECT_NE(Record().OwnedThemes.find(PrefsKeys::ThemeRowOpen[dear]), std::string::npos) << Record().OwnedThemes;
 }
 
 // The older store's in-use flags follow a choice: two stale "selected" marks are cleared and

@@ -127,7 +127,7 @@ TEST(StoredKeys, PropertiesDirectKeysAndTheRecordKeepTheirNamesAndTypes) {
       {"SpinTheWheelData", "string"},   {"GameThemeIndex", "number"},   {"SelectedLocale", "number"},
       {"Language", "string"},           {"MusicVolume", "number"},      {"SoundVolume", "number"},
       {"SoundEnabled", "boolean"},      {"MusicEnabled", "boolean"},    {"DarkLightTheme", "boolean"},
-      {"Notifications", "boolean"},     {"Vibrations", "boolean"},
+      {"Notifications", "boolean"},     {"Vibrations", "boolean"},     {"OwnedThemes", "string"},
   };
   const nlohmann::ordered_json record = PlayFabData{}.ToJson();
   ASSERT_EQ(record.size(), members.size());

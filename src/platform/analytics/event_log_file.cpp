@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics.h"
@@ -56,9 +55,17 @@ std::string EventLogFile::ToJsonLine(const AnalyticsEvent& event) {
 
 std::vector<AnalyticsEvent> EventLogFile::Read(const std::string& path) {
   std::vector<AnalyticsEvent> out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return out;
-  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return out;
+  std::string all;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    all.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   size_t start = 0;
   while (start < all.size()) {
     const size_t end = all.find('\n', start);
@@ -118,9 +125,11 @@ void EventLogFile::Flush() {
 }
 
 void EventLogFile::Open() {
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // A link in the log's place is not followed: the log never writes outside the data folder.
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd_ < 0) {
-    const std::string message = "Analytics: cannot open " + path_ + ": " + std::strerror(errno) + "; events are not kept";
+    const std::string why = errno == ELOOP ? "it is a link, which the game does not follow" : std::strerror(errno);
+    const std::string message = "Analytics: cannot open " + path_ + ": " + why + "; events are not kept";
     Application::PostToMainThread([message] { Debug::LogError(message); });
   }
   needBreak_ = fd_ >= 0 && EndsMidLine(fd_);

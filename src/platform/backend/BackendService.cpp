@@ -56,7 +56,7 @@ bool Blank(const std::string& s) {
 // One prepared statement, finalised on scope exit.
 class Stmt {
  public:
-  Stmt(sqlite3* db, const char* sql) : db_(db) {
+  Stmt(sqlite3* db, const char* sql) {
     if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
   }
   ~Stmt() { sqlite3_finalize(s_); }
@@ -85,7 +85,6 @@ class Stmt {
   long long Int(int col) const { return sqlite3_column_int64(s_, col); }
 
  private:
-  sqlite3* db_;
   sqlite3_stmt* s_ = nullptr;
 };
 

@@ -103,6 +103,7 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::MinValue() { return FromParts(1, 1, 1); }
+DateTime DateTime::MaxValue() { return FromParts(9999, 12, 31, 23, 59, 59); }
 
 DateTime DateTime::UtcNow() {
   using namespace std::chrono;
@@ -129,7 +130,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (!ReadZone(r, offset)) return std::nullopt;
   }
   if (!r.AtEnd()) return std::nullopt;
-  return DateTime{FromParts(y, mo, d, h, mi, s).unixSeconds - offset};
+  // A zone can carry the moment past the years ToIso8601 writes; such text is no time of ours.
+  const DateTime moment{FromParts(y, mo, d, h, mi, s).unixSeconds - offset};
+  if (moment < MinValue() || moment > MaxValue()) return std::nullopt;
+  return moment;
 }
 
 std::string DateTime::ToIso8601() const {

@@ -8,7 +8,8 @@
 //   YYYY-MM-DDTHH:MM[:SS[.fraction]]  'T' (or 't', or one space) between date and time
 // optionally followed by a zone: "Z" (or "z"), "+HH:MM", "-HH:MM", "+HHMM" or "+HH". Text
 // without a zone is UTC. White space around the text is ignored (a body ending in a line
-// break reads). Years 0001 to 9999; every field is checked (no 30 February, no hour 24);
+// break reads). Moments from 0001-01-01T00:00:00Z to 9999-12-31T23:59:59Z, in UTC after the
+// zone is applied; every field is checked (no 30 February, no hour 24);
 // fractions of a second are dropped. ToIso8601 writes "YYYY-MM-DDTHH:MM:SSZ", which Parse
 // reads back.
 
@@ -37,6 +38,8 @@ struct DateTime {
 
   // 0001-01-01T00:00:00Z, the earliest moment Parse can give.
   static DateTime MinValue();
+  // 9999-12-31T23:59:59Z, the latest.
+  static DateTime MaxValue();
   static DateTime UtcNow();
   static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static std::optional<DateTime> Parse(std::string_view text);

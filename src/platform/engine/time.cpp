@@ -1,8 +1,15 @@
 #include "platform/engine/time.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "platform/engine/context.h"
@@ -72,6 +79,9 @@ namespace {
 struct Device {
   std::string dataDir;
   std::string deviceId;
+  // The id file is there but cannot be read this run (access rights, a folder in its place,
+  // a link): the run stays offline rather than log in as somebody new.
+  bool deviceIdUnreadable = false;
   bool reachable = true;
   bool quit = false;
   std::vector<std::string> urls;
@@ -94,6 +104,31 @@ bool LooksLikeId(const std::string& s) {
   return true;
 }
 
+// The first bytes of the id file, or none with the reason when it cannot be read. Links are
+// not followed: the game's files are its own.
+std::optional<std::string> ReadIdFile(const std::string& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ELOOP ? "it is a link" : std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a plain file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes(64, '\0');
+  ssize_t n;
+  do n = ::read(fd, bytes.data(), bytes.size());
+  while (n < 0 && errno == EINTR);
+  if (n < 0) why = std::strerror(errno);
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(n));
+  return bytes;
+}
+
 std::string NewId() {
   std::random_device rd;
   static const char* hex = "0123456789abcdef";
@@ -109,17 +144,23 @@ int Screen::sleepTimeout = -1;
 
 std::string Application::deviceUniqueIdentifier() {
   Device& d = Dev();
-  if (!d.deviceId.empty()) return d.deviceId;
+  if (!d.deviceId.empty() || d.deviceIdUnreadable) return d.deviceId;
   if (d.dataDir.empty()) return d.deviceId = NewId();
   // Made once and kept in the data directory, so the backend account stays ours.
   namespace fs = std::filesystem;
   const fs::path file = fs::path(d.dataDir) / "device-id";
   std::error_code ec;
-  if (fs::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::string id(64, '\0');
-    in.read(id.data(), static_cast<std::streamsize>(id.size()));
-    id.resize(static_cast<std::size_t>(in.gcount()));
+  if (fs::exists(fs::symlink_status(file, ec))) {
+    std::string why;
+    std::optional<std::string> read = ReadIdFile(file.string(), why);
+    if (!read) {
+      d.deviceIdUnreadable = true;
+      Debug::LogError("device-id in " + d.dataDir + " cannot be read (" + why +
+                      "): it is left as it is and this run stays offline; the account comes back "
+                      "once the file can be read");
+      return d.deviceId;
+    }
+    std::string id = std::move(*read);
     // Editors and other systems add line ends and blanks; they are no damage.
     const auto first = id.find_first_not_of(" \t\r\n\v\f");
     const auto last = id.find_last_not_of(" \t\r\n\v\f");
@@ -141,13 +182,17 @@ std::string Application::deviceUniqueIdentifier() {
 }
 
 NetworkReachability Application::internetReachability() {
-  return Dev().reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  if (!Dev().reachable) return NetworkReachability::NotReachable;
+  // Online means logged in as this device; without its id the run is offline.
+  if (!Dev().dataDir.empty() && deviceUniqueIdentifier().empty()) return NetworkReachability::NotReachable;
+  return NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 void Application::SetReachable(bool reachable) { Dev().reachable = reachable; }
 std::string Application::persistentDataPath() { return Dev().dataDir; }
 void Application::SetPersistentDataPath(const std::string& dir) {
   Dev().dataDir = dir;
   Dev().deviceId.clear();
+  Dev().deviceIdUnreadable = false;
 }
 std::string Application::version() { return "1.0.0"; }
 bool Application::isMobilePlatform() { return false; }

@@ -1,4 +1,5 @@
 #include "platform/kvstore.h"
+#include "platform/kvstore/WalCheck.h"
 
 #include <sqlite3.h>
 
@@ -112,6 +113,8 @@ bool KeyValueStore::OpenFile(bool create) {
     const fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
   }
+  if (options_.readOnly) return OpenToLook();
+  KeepDamagedLog();
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -140,6 +143,45 @@ bool KeyValueStore::OpenFile(bool create) {
                           -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
     Debug::LogError("Key-value store: " + path_ + ": " + SqliteError(db_, rc));
+    return Fail(rc);
+  }
+  return true;
+}
+
+namespace {
+
+// "file:" URI of a path, with the characters a URI gives a meaning escaped.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[static_cast<unsigned char>(c) >> 4];
+      uri += hex[c & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+bool KeyValueStore::OpenToLook() {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) rc = Exec(db_, "SELECT count(*) FROM sqlite_master");
+  // A WAL store needs its -shm beside it, which a read-only folder cannot give; with no log
+  // file there, every commit is in the store itself and it may be read as it lies.
+  std::error_code ec;
+  if (((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY) && !fs::exists(path_ + "-wal", ec)) {
+    CloseDb();
+    rc = sqlite3_open_v2((FileUri(path_) + "?immutable=1").c_str(), &db_,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = Exec(db_, "SELECT count(*) FROM sqlite_master");
+  }
+  if (rc != SQLITE_OK) {
+    Debug::LogError("Key-value store: cannot read " + path_ + ": " + SqliteError(db_, rc));
     return Fail(rc);
   }
   return true;
@@ -205,6 +247,21 @@ bool KeyValueStore::LoadAll() {
   }
   values_ = std::move(loaded);
   return true;
+}
+
+void KeyValueStore::KeepDamagedLog() {
+  const std::string log = path_ + "-wal";
+  const WalCheck wal = WalCheck::Of(log);
+  if (!wal.damaged) return;
+  // SQLite replays the sound part and drops the rest when it opens: a copy keeps the rest.
+  std::error_code ec;
+  std::string kept = log + ".damaged-" + Stamp();
+  for (int n = 2; fs::exists(kept, ec); ++n) kept = log + ".damaged-" + Stamp() + "-" + std::to_string(n);
+  fs::copy_file(log, kept, ec);
+  Debug::LogError("Key-value store: its log " + log + " holds " + std::to_string(wal.size) + " bytes, of which " +
+                  std::to_string(wal.applied) + " can be applied; the rest fails its checks, so the newest changes " +
+                  "are lost. " + (ec ? "It could not be copied (" + ec.message() + ")" : "A copy is kept as " + kept) +
+                  " for a report");
 }
 
 void KeyValueStore::SetAside(const std::string& why) {
@@ -346,6 +403,10 @@ bool KeyValueStore::Save() {
     if (path_.empty()) dirty_.clear();
     return path_.empty();
   }
+  if (options_.readOnly) {
+    Debug::LogError("Key-value store: " + path_ + " was opened only to be read; the changes are not written");
+    return false;
+  }
   const int code = Commit() & 0xff;
   if (code == SQLITE_OK) {
     dirty_.clear();
@@ -405,7 +466,7 @@ int DumpPrefs(const std::string& dataDir, std::ostream& out) {
     Debug::LogError("No store to print: " + dataDir + " holds no prefs.db (the game makes it on its first run)");
     return 1;
   }
-  auto store = KeyValueStore::Open(path, {.create = false, .setAsideBadFile = false});
+  auto store = KeyValueStore::Open(path, {.create = false, .setAsideBadFile = false, .readOnly = true});
   if (!store->persistent()) return 1;
   out << store->ToJson() << '\n';
   return 0;

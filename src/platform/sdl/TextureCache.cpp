@@ -240,7 +240,7 @@ void TextureCache::Prepare(const std::vector<std::pair<const Texture*, float>>& 
         it != entries_.end() && it->second.source.lock().get() == tex && it->second.version == tex->version)
       continue;
     if (prepared_.count(key) || declined_.count(key) ||
-        std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+        std::any_of(jobs.begin(), jobs.end(), [&key = key](const Job& j) { return j.key == key; }))
       continue;
     jobs.push_back({key, tex, made});
   }
