@@ -135,7 +135,7 @@ TEST_F(DataFolderLockTest, AReadOnlyFolderIsCalledThatAndItsProgressCanStillBePr
   const std::string windowed = AsReader([&] {
     app::Options options;
     options.dataDir = dir_.string();
-    app::StartupServices start(options);
+    app::StartupServices start(options, app::DesktopClients());
     return start.ok() ? std::string("started") : start.error();
   });
   EXPECT_NE(windowed.find("the data folder " + dir_.string() + " is read-only"), std::string::npos) << windowed;
