@@ -13,6 +13,14 @@ void GameSetting::SetUpSoloGame(bool twoPlayers) {
   currentGameMode = GameMode::Solo;
   playMode = DominoRules::PlayMode::Draw;
   seatStrength.fill(DominoRules::Strength::Normal);
+  freePlay = false;
+}
+
+void GameSetting::SetUpFreeGame(DominoRules::PlayMode mode, DominoRules::Strength strength) {
+  SetUpSoloGame(true);
+  playMode = mode;
+  seatStrength.fill(strength);  // the human's seat ignores it
+  freePlay = true;
 }
 
 void GameSetting::SetRate(const GameRate& rate) {

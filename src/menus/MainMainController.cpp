@@ -112,6 +112,8 @@ void MainMainController::OnPlayButtonClick() {
   SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
 }
 
+void MainMainController::OnFreePlayButtonClick() { OpenOverTheTabs(Scenes::AdditiveMenus_01MainMenu_FreePlay); }
+
 void MainMainController::OnPlayerProfileButtonClick() {
   ResultFlow::LogEvent("ButtonClick", "Profile", "OpenProfile");
   TabsCanvas::Cover();
@@ -121,12 +123,13 @@ void MainMainController::OnPlayerProfileButtonClick() {
                        Bind(this, &MainMainController::CheckIfEligibleToExtraCoins));
 }
 
-void MainMainController::OnSettingsButtonClick() {
+void MainMainController::OnSettingsButtonClick() { OpenOverTheTabs(Scenes::AdditiveMenus_01MainMenu_Settings); }
+
+void MainMainController::OpenOverTheTabs(const char* path) {
   NavigationController* nav = Navigation();
   if (!nav) return;
   TabsCanvas::Cover();
-  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_Settings, true, std::any{},
-                       [](const SceneResult&) { TabsCanvas::Uncover(); });
+  nav->NavigateForward(path, true, std::any{}, [](const SceneResult&) { TabsCanvas::Uncover(); });
 }
 
 void MainMainController::CheckIfEligibleToExtraCoins(const SceneResult& result) {

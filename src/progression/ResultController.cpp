@@ -4,6 +4,7 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "match/GameSetting.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/GiftsBar.h"
@@ -89,12 +90,13 @@ void ResultController::Start() {
   if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(streak);
   if (RectTransform* r = winStreakRect.get()) streakRectRest_ = r->anchoredPosition;
   // Both faces wait unseen and untouchable until one of them is chosen.
-  for (CanvasGroup* face : {winScreen.get(), looseScreen.get()}) {
+  for (CanvasGroup* face : {winScreen.get(), looseScreen.get(), freeScreen.get()}) {
     if (!face) continue;
     face->alpha = 0;
     SetResponsive(face, false);
   }
-  if (ResultFlow::HumanWon(playerList)) SetUpWin();
+  if (GameSetting::Instance()->freePlay) SetUpFree(ResultFlow::HumanWon(playerList));
+  else if (ResultFlow::HumanWon(playerList)) SetUpWin();
   else SetUpLoss();
 }
 
@@ -116,6 +118,21 @@ void ResultController::SetUpWin() {
     Debug::LogWarning("Result screen: no win animation; the win face answers at once");
     SetResponsive(winScreen.get(), true);
   }
+}
+
+void ResultController::SetUpFree(bool won) {
+  for (CanvasGroup* face : {winScreen.get(), looseScreen.get()})
+    if (face) face->gameObject().SetActive(false);
+  if (Text* t = freeTitle.get()) BindText(*t, {"FreePlay", won ? "WonTitle" : "LostTitle"});
+  if (GameObject* trophy = freeTrophy.get()) trophy->SetActive(won);
+  CanvasGroup* face = freeScreen.get();
+  if (!face) {
+    Debug::LogWarning("Result screen: no face for a free game");
+    return;
+  }
+  face->gameObject().SetActive(true);
+  DOFade(*face, 1, kFaceFade);
+  SetResponsive(face, true);
 }
 
 void ResultController::SetUpLoss() {
@@ -279,6 +296,7 @@ void ResultController::NextLevel() {
   if (!LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) return;
   leaving_ = true;
   SetResponsive(winScreen.get(), false);
+  SetResponsive(freeScreen.get(), false);
   PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
 }
 
@@ -288,6 +306,7 @@ void ResultController::LoadMenu() {
   leaving_ = true;
   SetResponsive(winScreen.get(), false);
   SetResponsive(looseScreen.get(), false);
+  SetResponsive(freeScreen.get(), false);
 }
 
 void ResultController::DestroyStreak() {
