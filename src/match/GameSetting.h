@@ -43,7 +43,8 @@ class GameSetting : public engine::Singleton<GameSetting> {
   // follows the seat count. It also brings back the plain game at Normal, so a game that
   // wants another way to play or another strength sets them after it.
   void SetUpSoloGame(bool twoPlayers = true);
-  // A free two-seat game in this way to play against a computer of this strength.
+  // A free two-seat game in this way to play against a computer of this strength; it starts
+  // a new match (All Fives: to the points target).
   void SetUpFreeGame(DominoRules::PlayMode mode, DominoRules::Strength strength);
 
   // Reading gives the held rate; writing copies the values into it, so a reader that kept

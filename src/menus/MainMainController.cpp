@@ -57,6 +57,8 @@ void MainMainController::Start() {
   }
   PrefsManager::UsedContinue(0);
   SoundResolver::Instance()->isWatchingForUserAction = true;
+  // The menu's games are single games; a free points match sets its target as it starts.
+  RoundController::Instance()->finishedPointsNumber = -1;
   RoundController::Instance()->RestartGame();
   GameSetting* settings = GameSetting::Instance();
   settings->IsPortraitOrientation = true;

@@ -5,6 +5,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
 #include "match/GameSetting.h"
+#include "match/RoundController.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/GiftsBar.h"
@@ -123,7 +124,22 @@ void ResultController::SetUpWin() {
 void ResultController::SetUpFree(bool won) {
   for (CanvasGroup* face : {winScreen.get(), looseScreen.get()})
     if (face) face->gameObject().SetActive(false);
-  if (Text* t = freeTitle.get()) BindText(*t, {"FreePlay", won ? "WonTitle" : "LostTitle"});
+  const RoundController* round = RoundController::Instance();
+  const bool pointsMatch = round->finishedPointsNumber > 0;
+  const std::shared_ptr<Player> champion = round->PointsMatchWinner();
+  const char* title = won ? "WonTitle" : "LostTitle";
+  if (pointsMatch) {
+    if (champion) won = champion->isMainPlayer;
+    title = champion ? (won ? "MatchWonTitle" : "MatchLostTitle") : (won ? "GameWonTitle" : "GameLostTitle");
+    int human = 0, rival = 0;
+    for (const auto& p : round->roundOpponents)
+      if (p) (p->isMainPlayer ? human : rival) = p->score;
+    if (Text* t = freeLine.get())
+      BindText(*t, LocalizedString("Game", "Scores").Arg("0", human).Arg("1", rival).Arg("2", round->finishedPointsNumber));
+  }
+  if (Text* t = freeAgainText.get())
+    BindText(*t, pointsMatch && !champion ? LocalizedString("Results", "NextGame") : LocalizedString("Outcome", "PlayAgain"));
+  if (Text* t = freeTitle.get()) BindText(*t, {"FreePlay", title});
   if (GameObject* trophy = freeTrophy.get()) trophy->SetActive(won);
   CanvasGroup* face = freeScreen.get();
   if (!face) {
@@ -298,6 +314,16 @@ void ResultController::NextLevel() {
   SetResponsive(winScreen.get(), false);
   SetResponsive(freeScreen.get(), false);
   PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
+}
+
+void ResultController::PlayFreeAgain() {
+  if (leaving_ || destroying_) return;
+  const RoundController* round = RoundController::Instance();
+  if (round->finishedPointsNumber <= 0 || round->PointsMatchWinner()) {
+    GameSetting* settings = GameSetting::Instance();
+    settings->SetUpFreeGame(settings->playMode, settings->seatStrength[1]);
+  }
+  NextLevel();
 }
 
 void ResultController::LoadMenu() {

@@ -26,6 +26,8 @@ class ResultController : public engine::Component {
   engine::Ref<engine::CanvasGroup> freeScreen;
   engine::Ref<engine::Text> freeTitle;
   engine::Ref<engine::GameObject> freeTrophy;
+  engine::Ref<engine::Text> freeLine;       // in a points match, the scores
+  engine::Ref<engine::Text> freeAgainText;  // "Next game" while a points match goes on
   engine::Ref<RefillHeartsPanel> refillHeartsPanel;
   engine::Ref<engine::CanvasGroup> heartsContainer;
   engine::SpriteRef filledHeart;
@@ -56,6 +58,8 @@ class ResultController : public engine::Component {
   void OpenRefillHeartsPopUp();
   void RefillHearts();
   void NextLevel();
+  // After a free game: the next game of its points match, or a new match once it is decided.
+  void PlayFreeAgain();
   void LoadMenu();
   void DestroyStreak();
   // Store return handlers; the result value is ignored.

@@ -252,10 +252,12 @@ void BuildFreeFace(Scene& scene, RectTransform* parent, ResultController& contro
       kit::Label(scene, "Title", c, kTitle, {900, 130}, {"FreePlay", "WonTitle"}, CardTitle(0xFFE27A, 0x5A3304));
   controller.freeTrophy = kit::Picture(scene, "Trophy", c, {520, 480}, {360, 394}, "Results/trophy",
                                        kit::Fit::KeepAspect).gameObject();
-  kit::Label(scene, "Line", c, {520, 930}, {900, 80}, {"FreePlay", "FreeLine"}, kit::Body().Size(44));
-  kit::Button(scene, "Play again", c, kNextGame, {640, 180}, "Results/button_green", {"Outcome", "PlayAgain"},
-              kit::ButtonText().Size(70))
-      .button.onClick.Subscribe(controller, &ResultController::NextLevel);
+  controller.freeLine =
+      kit::Label(scene, "Line", c, {520, 930}, {900, 80}, {"FreePlay", "FreeLine"}, kit::Body().Size(44));
+  kit::BuiltButton again = kit::Button(scene, "Play again", c, kNextGame, {640, 180}, "Results/button_green",
+                                       {"Outcome", "PlayAgain"}, kit::ButtonText().Size(70));
+  again.button.onClick.Subscribe(controller, &ResultController::PlayFreeAgain);
+  controller.freeAgainText = again.label;
   kit::Button(scene, "Menu", c, kMenu, {640, 150}, "Results/button_blue", Entry("Menu"), kit::ButtonText().Size(60))
       .button.onClick.Subscribe(controller, &ResultController::LoadMenu);
 }

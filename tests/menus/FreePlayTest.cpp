@@ -9,6 +9,7 @@
 #include "match/GameSetting.h"
 #include "match/Player.h"
 #include "match/PlayerView.h"
+#include "match/RoundController.h"
 #include "menus/ExitOnBackButton.h"
 #include "menus/FreePlaySheet.h"
 #include "progression/ResultController.h"
@@ -155,6 +156,43 @@ TEST_F(FreePlayTest, FreeGamesLeaveTheStreakAsItWas) {
   EXPECT_EQ(Record().CurrentWinsNumber, 3);
   ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 4, [&] { TapObject("Lose face/Card/Replay"); });
   EXPECT_EQ(Record().PlayerChances, before.chances - 1);
+}
+
+// All Fives is a match to 100: the results offer the next game while nobody has reached it,
+// the scores carry over, and once it is decided "Play again" starts a new match at 0.
+TEST_F(FreePlayTest, AllFivesPlaysOnToAHundred) {
+  StartFree(PlayMode::AllFives, Strength::Normal);
+  auto human = [] {
+    for (const auto& p : RoundController::Instance()->roundOpponents)
+      if (p && p->isMainPlayer) return p;
+    return std::shared_ptr<Player>{};
+  };
+  auto title = [] { return ResultController::Current->freeTitle->text; };
+  auto again = [] { return ResultController::Current->freeAgainText->text; };
+  Finish(true);
+  ASSERT_TRUE(human());
+  const int first = human()->score;
+  ASSERT_GT(first, 0);
+  ASSERT_LT(first, 100) << "one game's pips cannot reach the target";
+  EXPECT_EQ(title(), "GAME WON");
+  EXPECT_EQ(again(), "Next game");
+  EXPECT_NE(ResultController::Current->freeLine->text.find("You " + std::to_string(first)), std::string::npos);
+
+  ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 3, [&] { TapObject("Free face/Card/Play again"); });
+  EXPECT_EQ(human()->score, first) << "the match goes on";
+  human()->score = 95;  // one win from the target
+  Finish(true);
+  EXPECT_EQ(title(), "MATCH WON");
+  EXPECT_EQ(again(), "Play again");
+
+  ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 3, [&] { TapObject("Free face/Card/Play again"); });
+  ASSERT_TRUE(RunUntil([] { return GameModuleController::Instance.get() != nullptr; }, 3));
+  Frames(2);
+  ASSERT_TRUE(human());
+  EXPECT_EQ(human()->score, 0) << "a new match";
+  EXPECT_EQ(RoundController::Instance()->finishedPointsNumber, 100);
+  Finish(false);
+  EXPECT_EQ(title(), "GAME LOST");
 }
 
 }  // namespace
