@@ -12,6 +12,9 @@
 #include "match/RoundController.h"
 #include "menus/ExitOnBackButton.h"
 #include "menus/FreePlaySheet.h"
+#include "onboarding/OnboardingCompletionData.h"
+#include "onboarding/OnboardingManager.h"
+#include "onboarding/OnboardingStepsScriptible.h"
 #include "progression/ResultController.h"
 
 namespace menu_test {
@@ -156,6 +159,25 @@ TEST_F(FreePlayTest, FreeGamesLeaveTheStreakAsItWas) {
   EXPECT_EQ(Record().CurrentWinsNumber, 3);
   ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 4, [&] { TapObject("Lose face/Card/Replay"); });
   EXPECT_EQ(Record().PlayerChances, before.chances - 1);
+}
+
+// The gameplay tip about the streak waits for a game of the streak.
+TEST_F(FreePlayTest, TheStreaksTipWaitsForAStreakGame) {
+  OnboardingCompletionData steps = OnboardingCompletionData::Fresh(
+      OnboardingStepsScriptible::Load("Onboarding/GameplaySteps").Names());
+  for (auto& s : steps.stepsCompleted) s.status = s.name != "Streak";
+  Record().GameplayOnboarding = steps.ToJson();
+  auto streakTipUp = [] {
+    const OnboardingManager* m = OnboardingManager::Current.get();
+    return m && m->currentStep && m->currentStep->myStep.stepName == "Streak";
+  };
+  StartFree(PlayMode::Draw, Strength::Normal);
+  ASSERT_TRUE(RunUntil([] { return GameModuleController::Instance.get() != nullptr; }, 3));
+  EXPECT_FALSE(RunUntil(streakTipUp, 5));
+  Finish(true);
+  BackToMenu();
+  ExpectLoad(Scenes::GameModule_TwoPlayerPortrait, 2, [&] { TapAt(layout::kPlayX, layout::kPlayY); });
+  EXPECT_TRUE(RunUntil(streakTipUp, 5));
 }
 
 // All Fives is a match to 100: the results offer the next game while nobody has reached it,
