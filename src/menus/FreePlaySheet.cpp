@@ -31,10 +31,8 @@ void FreePlaySheet::OnDestroy() {
 void FreePlaySheet::Start() {
   // The last free game's choices come back; a streak game leaves the defaults.
   const GameSetting* settings = GameSetting::Instance();
-  if (settings->freePlay) {
-    mode = settings->playMode;
-    strength = settings->seatStrength[1];
-  }
+  mode = settings->playMode;
+  strength = settings->seatStrength[1];
   ShowChoices();
 }
 

@@ -61,6 +61,8 @@ void MainMainController::Start() {
   RoundController::Instance()->finishedPointsNumber = -1;
   RoundController::Instance()->RestartGame();
   GameSetting* settings = GameSetting::Instance();
+  // Back at the menu a free game is over: whatever opens a game next says what it is.
+  settings->freePlay = false;
   settings->IsPortraitOrientation = true;
   Screen::orientation = ScreenOrientation::Portrait;
   if (settings->animationType == GameSetting::Splash)

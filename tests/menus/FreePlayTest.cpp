@@ -98,6 +98,7 @@ TEST_F(FreePlayTest, TheSheetsChoicesReachTheTableAndTheBackKeyClosesIt) {
   EXPECT_TRUE(HomeInView());
 
   StartFree(PlayMode::Block, Strength::Hard);
+  EXPECT_TRUE(GameSetting::Instance()->freePlay);
   ASSERT_TRUE(RunUntil([] { return GameModuleController::Instance.get() != nullptr; }, 3));
   Seconds(1);
   const GameController* rules = GameModuleController::Instance->GetComponentInChildren<GameController>();
@@ -148,6 +149,7 @@ TEST_F(FreePlayTest, FreeGamesLeaveTheStreakAsItWas) {
     EXPECT_EQ(Streak(), before);
     BackToMenu();
     EXPECT_EQ(Streak(), before);
+    EXPECT_FALSE(GameSetting::Instance()->freePlay) << "the menu ends the free game";
   }
 
   // The streak's next game is the plain one again, and a loss puts the streak in danger.
