@@ -36,6 +36,7 @@ struct Scenes {
       "04 Additive Menus/05 Game/SpinTheWheel/SpinTheWheel";
   static constexpr const char* AdditiveMenus_05Game_WinScreen = "04 Additive Menus/05 Game/Win screen/Win screen";
   static constexpr const char* AdditiveMenus_05Game_roads = "04 Additive Menus/05 Game/Win screen/roads";
+  static constexpr const char* AdditiveMenus_01MainMenu_FreePlay = "04 Additive Menus/01 Main Menu/Free play/Free play";
   static constexpr const char* AdditiveMenus_01MainMenu_Settings = "04 Additive Menus/01 Main Menu/Settings/Settings";
   static constexpr const char* AdditiveMenus_01MainMenu_leaderBoard =
       "04 Additive Menus/01 Main Menu/LeaderBoard/LeaderBoard";

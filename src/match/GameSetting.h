@@ -31,6 +31,9 @@ class GameSetting : public engine::Singleton<GameSetting> {
   std::array<DominoRules::Strength, DominoRules::kMaxSeats> seatStrength{
       DominoRules::Strength::Normal, DominoRules::Strength::Normal, DominoRules::Strength::Normal,
       DominoRules::Strength::Normal};
+  // A free game: chosen on the free-play sheet, played for itself. It never touches the
+  // streak, the hearts or the chances.
+  bool freePlay = false;
 
   // Solo mode and the one-game rate "1".
   void Initialize();
@@ -40,6 +43,9 @@ class GameSetting : public engine::Singleton<GameSetting> {
   // follows the seat count. It also brings back the plain game at Normal, so a game that
   // wants another way to play or another strength sets them after it.
   void SetUpSoloGame(bool twoPlayers = true);
+  // A free two-seat game in this way to play against a computer of this strength; it starts
+  // a new match (All Fives: to the points target).
+  void SetUpFreeGame(DominoRules::PlayMode mode, DominoRules::Strength strength);
 
   // Reading gives the held rate; writing copies the values into it, so a reader that kept
   // the object sees the new values.

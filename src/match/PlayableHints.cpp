@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "match/ComputerStrength.h"
+#include "match/GameController.h"
 #include "match/GameModuleController.h"
+#include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
 #include "match/PlayerView.h"
 #include "match/RockView.h"
@@ -48,6 +51,7 @@ void SetShown(const Ref<RectTransform>& t, bool shown) {
 
 void PlayableHints::Start() {
   ShowEnds(false, false, false, false);
+  if (GameObject* b = hintButton.get()) b->SetActive(GameSetting::Instance()->freePlay);
   if (driver) driver->OnRockPutBack.Subscribe(*this, &PlayableHints::Shake);
 }
 
@@ -67,6 +71,28 @@ Vector2 PlayableHints::EndMarkerPosition(bool top) const {
   const TableRock& end = top ? table->topTableRock : table->bottomTableRock;
   const Vector2 step = NextStep(*table, end, top);
   return line.TransformPoint(Vector2(end.position.x + step.x, end.position.y + step.y));
+}
+
+void PlayableHints::ShowHint() {
+  GameModuleController* d = driver.get();
+  PlayerView* human = d ? d->mainPlayer.get() : nullptr;
+  const TableController* table = d ? d->tableController.get() : nullptr;
+  const GameController* rules = d ? d->gameController.get() : nullptr;
+  if (!human || !table || !rules || !d->HumanMayMove() || !GameSetting::Instance()->freePlay) return;
+  DominoTile hand[DominoRules::kMaxHand];
+  RockView* views[DominoRules::kMaxHand];
+  const int count = human->HandTiles(hand, views);
+  DominoRules::HandMask playable = 0;
+  for (int i = 0; i < count; ++i)
+    if (views[i] && Playable(*views[i])) playable |= DominoRules::Bit(i);
+  DominoRules::HardView view = rules->SeenBy(human);
+  view.hand = hand;
+  view.count = count;
+  const int pick = DominoRules::HardChoice(view, playable);
+  if (pick < 0) return;  // nothing fits: the boneyard or a pass is the only way
+  hinted_ = views[pick];
+  // The Hard rule plays a tile that fits both ends at the top, as the line places it.
+  hintedTop_ = table->rocksOnTable.empty() || table->IsMatchTopTableRock(*views[pick]);
 }
 
 int PlayableHints::JoinedEnd(const RockView& rock) const {
@@ -95,6 +121,13 @@ void PlayableHints::LateUpdate() {
   const GameStateMachine* machine = d->stateMachine.get();
   const RectTransform* held = machine && machine->touchInput ? machine->touchInput->picked() : nullptr;
 
+  // A hint holds for the turn it was asked in, while its tile is in the hand.
+  RockView* hint = hinted_.get();
+  if (hint && (!open || std::find_if(human->playerRocks.begin(), human->playerRocks.end(),
+                            [hint](const auto& r) { return r.get() == hint; }) == human->playerRocks.end())) {
+    hinted_.reset();
+    hint = nullptr;
+  }
   RockView* heldRock = nullptr;
   for (const auto& r : human->playerRocks) {
     RockView* rock = r.get();
@@ -102,11 +135,12 @@ void PlayableHints::LateUpdate() {
     const bool isHeld = held && &rock->transform() == held;
     if (isHeld) heldRock = rock;
     const bool playable = open && Playable(*rock);
-    SetLook(*rock, playable && !isHeld, open && !playable);
+    const float rise = !playable || isHeld ? 0.f : rock == hint ? hintLift : lift;
+    SetLook(*rock, rise, open && !playable);
   }
   // Tiles that left the hand look as they always do.
   for (const auto& r : table->rocksOnTable)
-    if (r) SetLook(*r, false, false);
+    if (r) SetLook(*r, 0, false);
 
   const RockView* chosen = tapToPlay ? tapToPlay->Pending() : nullptr;
   if (open && heldRock && Playable(*heldRock)) {
@@ -117,6 +151,8 @@ void PlayableHints::LateUpdate() {
     ShowEnds(top, bottom, joins == 1, joins == 0);
   } else if (open && chosen && !heldRock) {
     ShowEnds(true, true, true, true);
+  } else if (hint && !heldRock) {
+    ShowEnds(hintedTop_, !hintedTop_, hintedTop_, !hintedTop_);
   } else {
     ShowEnds(false, false, false, false);
   }
@@ -150,10 +186,10 @@ void PlayableHints::ShowEnds(bool glowTop, bool glowBottom, bool markTop, bool m
   }
 }
 
-void PlayableHints::SetLook(RockView& rock, bool lifted, bool dim) {
+void PlayableHints::SetLook(RockView& rock, float rise, bool dim) {
   if (!rock.frontImage) return;
   RectTransform& face = rock.frontImage->transform();
-  const float y = lifted ? lift : 0.f;
+  const float y = rise;
   if (std::fabs(face.localPosition().y - y) > 0.01f) face.SetLocalPosition(Vector3(0, y, 0));
   if (rock.backImage) rock.backImage->transform().SetLocalPosition(Vector3(0, y, 0));
   rock.frontImage->color = dim ? dimmed : Color::white();

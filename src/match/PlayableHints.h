@@ -2,7 +2,9 @@
 // Shows the human what can be played: during the human's turn the tiles that fit an open
 // end stand lifted and the others are dimmed; while a tile is held, the ends it fits glow
 // and the end it would join if let go there is marked; a tile that goes back to the hand
-// gives a short shake. Pure presentation: it reads the rules and never changes them.
+// gives a short shake. In a free game a hint button asks for the tile the Hard computer
+// would play: it stands lifted higher and the end it would join is marked, until the turn
+// ends. Pure presentation: it reads the rules and never changes them.
 
 #include "platform/engine.h"
 
@@ -19,6 +21,8 @@ class PlayableHints : public engine::Component {
   engine::Ref<engine::RectTransform> endGlow[2];
   engine::Ref<engine::RectTransform> endMarker[2];
   float lift = 16;                                        // how far a playable tile rises
+  float hintLift = 56;                                    // how far the hinted tile rises
+  engine::Ref<engine::GameObject> hintButton;             // shown in free games only
   engine::Color dimmed{0.55f, 0.55f, 0.6f, 1};            // the face of a tile that does not fit
 
   void Start() override;
@@ -32,8 +36,16 @@ class PlayableHints : public engine::Component {
   // The hand tile may be played now (the opening's marked tile, or one that fits an end).
   bool Playable(const RockView& rock) const;
 
+  // The hint button: the hand tile the Hard computer would play now, and its end.
+  void ShowHint();
+  RockView* Hinted() const { return hinted_.get(); }
+  bool HintedEndIsTop() const { return hintedTop_; }
+
  private:
   void ShowEnds(bool glowTop, bool glowBottom, bool markTop, bool markBottom);
   void Shake(RockView* rock);
-  void SetLook(RockView& rock, bool lifted, bool dim);
+  void SetLook(RockView& rock, float rise, bool dim);
+
+  engine::Ref<RockView> hinted_;
+  bool hintedTop_ = true;
 };

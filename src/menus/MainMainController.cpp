@@ -57,8 +57,12 @@ void MainMainController::Start() {
   }
   PrefsManager::UsedContinue(0);
   SoundResolver::Instance()->isWatchingForUserAction = true;
+  // The menu's games are single games; a free points match sets its target as it starts.
+  RoundController::Instance()->finishedPointsNumber = -1;
   RoundController::Instance()->RestartGame();
   GameSetting* settings = GameSetting::Instance();
+  // Back at the menu a free game is over: whatever opens a game next says what it is.
+  settings->freePlay = false;
   settings->IsPortraitOrientation = true;
   Screen::orientation = ScreenOrientation::Portrait;
   if (settings->animationType == GameSetting::Splash)
@@ -112,6 +116,8 @@ void MainMainController::OnPlayButtonClick() {
   SceneManager::LoadScene(Scenes::GameModule_TwoPlayerPortrait, LoadSceneMode::Single);
 }
 
+void MainMainController::OnFreePlayButtonClick() { OpenOverTheTabs(Scenes::AdditiveMenus_01MainMenu_FreePlay); }
+
 void MainMainController::OnPlayerProfileButtonClick() {
   ResultFlow::LogEvent("ButtonClick", "Profile", "OpenProfile");
   TabsCanvas::Cover();
@@ -121,12 +127,13 @@ void MainMainController::OnPlayerProfileButtonClick() {
                        Bind(this, &MainMainController::CheckIfEligibleToExtraCoins));
 }
 
-void MainMainController::OnSettingsButtonClick() {
+void MainMainController::OnSettingsButtonClick() { OpenOverTheTabs(Scenes::AdditiveMenus_01MainMenu_Settings); }
+
+void MainMainController::OpenOverTheTabs(const char* path) {
   NavigationController* nav = Navigation();
   if (!nav) return;
   TabsCanvas::Cover();
-  nav->NavigateForward(Scenes::AdditiveMenus_01MainMenu_Settings, true, std::any{},
-                       [](const SceneResult&) { TabsCanvas::Uncover(); });
+  nav->NavigateForward(path, true, std::any{}, [](const SceneResult&) { TabsCanvas::Uncover(); });
 }
 
 void MainMainController::CheckIfEligibleToExtraCoins(const SceneResult& result) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu. Each time it opens it resets the per-run counters, restarts the match,
 // shows the player's avatar and gifts bar, and starts the menu tutorial on a first launch
-// and the mega gift after a completed streak. Its Play button starts a game.
+// and the mega gift after a completed streak. Its Play button starts a game of the
+// streak; the button beside it opens the free-play sheet.
 
 #include "kit/SceneInfo.h"
 #include "platform/engine.h"
@@ -24,6 +25,7 @@ class MainMainController : public engine::Component {
   void OnDisable() override;
 
   void OnPlayButtonClick();
+  void OnFreePlayButtonClick();
   void OnPlayerProfileButtonClick();
   void OnSettingsButtonClick();
   void CheckIfEligibleToExtraCoins(const ZelboHelpers::SceneResult& result);
@@ -35,5 +37,7 @@ class MainMainController : public engine::Component {
  private:
   void StartMenuTutorial();
   void OpenMegaGift();
+  // An overlay over the menu; the tab bar hides under it until it closes.
+  void OpenOverTheTabs(const char* path);
   ZelboHelpers::NavigationController* Navigation();
 };

@@ -4,6 +4,7 @@
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
 #include "localization/LanguageSwitch.h"
+#include "match/GamePace.h"
 #include "menus/MakerLinks.h"
 #include "menus/SoundSwitches.h"
 #include "online/PlayFabDataManager.h"
@@ -19,6 +20,7 @@ void Show(const Ref<Toggle>& toggle, bool on) {
 }  // namespace
 
 void MenuSettingsController::Start() {
+  ShowPace();
   const PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m) return;
   const PlayFabData& r = m->playFabData;
@@ -45,6 +47,16 @@ void MenuSettingsController::OnLanguageButtonClick() {
   LanguageSwitch::Toggle();
   SaveSettings();
   changedLanguage = true;
+}
+
+void MenuSettingsController::OnPaceClick() {
+  GamePace::Set(GamePace::Current() == GamePace::Pace::Fast ? GamePace::Pace::Normal : GamePace::Pace::Fast);
+  ShowPace();
+}
+
+void MenuSettingsController::ShowPace() {
+  if (Text* t = paceText.get())
+    BindText(*t, {"Settings", GamePace::Current() == GamePace::Pace::Fast ? "PaceFast" : "PaceNormal"});
 }
 
 void MenuSettingsController::OnAboutClick() {

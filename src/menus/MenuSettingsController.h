@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's settings: sound and music switches, the language, the about screen and
-// the privacy and support pages. Every change is uploaded at once.
+// the privacy and support pages, and the table's pace (Normal or Fast). Every change is
+// saved at once.
 
 #include "platform/engine.h"
 
@@ -11,6 +12,7 @@ class MenuSettingsController : public engine::Component {
   engine::Ref<engine::Toggle> vibrations;
   engine::Ref<engine::Toggle> notifications;
   engine::Ref<engine::Toggle> theme;
+  engine::Ref<engine::Text> paceText;  // "Normal" or "Fast"
   float soundStart = 0;
   float musicStart = 0;
   bool changedSound = false;
@@ -23,9 +25,13 @@ class MenuSettingsController : public engine::Component {
   void OnSoundsValueChanged();
   void OnMusicValueChanged();
   void OnLanguageButtonClick();
+  void OnPaceClick();
   void OnAboutClick();
   void OpenPrivacy();
   void OpenSupport();
   void SoundMoveEnd();
   void SaveSettings();
+
+ private:
+  void ShowPace();
 };

@@ -2,6 +2,7 @@
 
 #include "match/GameController.h"
 #include "match/GameModuleController.h"
+#include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
 #include "match/PlayableHints.h"
 #include "match/PlayerView.h"
@@ -66,7 +67,8 @@ void GameplayOnboardingLogic::RocksFinishedDistributing() {
     ShowHighestBonesOnboarding();
     return;
   }
-  if (AlreadyShown("Streak") || !AlreadyShown("HighestDouble")) {
+  // The streak's tip waits for a game of the streak: a free game does not count in it.
+  if (AlreadyShown("Streak") || !AlreadyShown("HighestDouble") || GameSetting::Instance()->freePlay) {
     StartGame();
     return;
   }

@@ -4,6 +4,8 @@
 
 #include "kit/NavigationController.h"
 #include "kit/Scenes.h"
+#include "match/GameSetting.h"
+#include "match/RoundController.h"
 #include "online/PlayFabDataManager.h"
 #include "platform/kvstore.h"
 #include "progression/GiftsBar.h"
@@ -89,12 +91,13 @@ void ResultController::Start() {
   if (Text* t = currentLosesText.get()) t->text = ResultFlow::StreakText(streak);
   if (RectTransform* r = winStreakRect.get()) streakRectRest_ = r->anchoredPosition;
   // Both faces wait unseen and untouchable until one of them is chosen.
-  for (CanvasGroup* face : {winScreen.get(), looseScreen.get()}) {
+  for (CanvasGroup* face : {winScreen.get(), looseScreen.get(), freeScreen.get()}) {
     if (!face) continue;
     face->alpha = 0;
     SetResponsive(face, false);
   }
-  if (ResultFlow::HumanWon(playerList)) SetUpWin();
+  if (GameSetting::Instance()->freePlay) SetUpFree(ResultFlow::HumanWon(playerList));
+  else if (ResultFlow::HumanWon(playerList)) SetUpWin();
   else SetUpLoss();
 }
 
@@ -116,6 +119,36 @@ void ResultController::SetUpWin() {
     Debug::LogWarning("Result screen: no win animation; the win face answers at once");
     SetResponsive(winScreen.get(), true);
   }
+}
+
+void ResultController::SetUpFree(bool won) {
+  for (CanvasGroup* face : {winScreen.get(), looseScreen.get()})
+    if (face) face->gameObject().SetActive(false);
+  const RoundController* round = RoundController::Instance();
+  const bool pointsMatch = round->finishedPointsNumber > 0;
+  const std::shared_ptr<Player> champion = round->PointsMatchWinner();
+  const char* title = won ? "WonTitle" : "LostTitle";
+  if (pointsMatch) {
+    if (champion) won = champion->isMainPlayer;
+    title = champion ? (won ? "MatchWonTitle" : "MatchLostTitle") : (won ? "GameWonTitle" : "GameLostTitle");
+    int human = 0, rival = 0;
+    for (const auto& p : round->roundOpponents)
+      if (p) (p->isMainPlayer ? human : rival) = p->score;
+    if (Text* t = freeLine.get())
+      BindText(*t, LocalizedString("Game", "Scores").Arg("0", human).Arg("1", rival).Arg("2", round->finishedPointsNumber));
+  }
+  if (Text* t = freeAgainText.get())
+    BindText(*t, pointsMatch && !champion ? LocalizedString("Results", "NextGame") : LocalizedString("Outcome", "PlayAgain"));
+  if (Text* t = freeTitle.get()) BindText(*t, {"FreePlay", title});
+  if (GameObject* trophy = freeTrophy.get()) trophy->SetActive(won);
+  CanvasGroup* face = freeScreen.get();
+  if (!face) {
+    Debug::LogWarning("Result screen: no face for a free game");
+    return;
+  }
+  face->gameObject().SetActive(true);
+  DOFade(*face, 1, kFaceFade);
+  SetResponsive(face, true);
 }
 
 void ResultController::SetUpLoss() {
@@ -279,7 +312,18 @@ void ResultController::NextLevel() {
   if (!LoadAlone(Scenes::GameModule_TwoPlayerPortrait)) return;
   leaving_ = true;
   SetResponsive(winScreen.get(), false);
+  SetResponsive(freeScreen.get(), false);
   PrefsManager::LaunchCount(PrefsManager::LaunchCount() + 1);
+}
+
+void ResultController::PlayFreeAgain() {
+  if (leaving_ || destroying_) return;
+  const RoundController* round = RoundController::Instance();
+  if (round->finishedPointsNumber <= 0 || round->PointsMatchWinner()) {
+    GameSetting* settings = GameSetting::Instance();
+    settings->SetUpFreeGame(settings->playMode, settings->seatStrength[1]);
+  }
+  NextLevel();
 }
 
 void ResultController::LoadMenu() {
@@ -288,6 +332,7 @@ void ResultController::LoadMenu() {
   leaving_ = true;
   SetResponsive(winScreen.get(), false);
   SetResponsive(looseScreen.get(), false);
+  SetResponsive(freeScreen.get(), false);
 }
 
 void ResultController::DestroyStreak() {

@@ -2,7 +2,8 @@
 // The result screen, loaded on top of the game screen after the win screen. After a win it
 // plays the streak animation and offers the next game; after a loss the streak is in danger:
 // three hearts show the chances left, and the player spends one to replay, refills them from
-// the heart stock or the store, or gives the streak up.
+// the heart stock or the store, or gives the streak up. After a free game a third face only
+// says who won and offers another game or the menu.
 
 #include <vector>
 
@@ -22,6 +23,11 @@ class ResultController : public engine::Component {
   std::vector<engine::Ref<PlayerView>> playerList;  // seat 0 is the human
   engine::Ref<engine::CanvasGroup> winScreen;
   engine::Ref<engine::CanvasGroup> looseScreen;
+  engine::Ref<engine::CanvasGroup> freeScreen;
+  engine::Ref<engine::Text> freeTitle;
+  engine::Ref<engine::GameObject> freeTrophy;
+  engine::Ref<engine::Text> freeLine;       // in a points match, the scores
+  engine::Ref<engine::Text> freeAgainText;  // "Next game" while a points match goes on
   engine::Ref<RefillHeartsPanel> refillHeartsPanel;
   engine::Ref<engine::CanvasGroup> heartsContainer;
   engine::SpriteRef filledHeart;
@@ -52,6 +58,8 @@ class ResultController : public engine::Component {
   void OpenRefillHeartsPopUp();
   void RefillHearts();
   void NextLevel();
+  // After a free game: the next game of its points match, or a new match once it is decided.
+  void PlayFreeAgain();
   void LoadMenu();
   void DestroyStreak();
   // Store return handlers; the result value is ignored.
@@ -75,6 +83,7 @@ class ResultController : public engine::Component {
  private:
   void SetUpWin();
   void SetUpLoss();
+  void SetUpFree(bool won);
   void StartHeartsRoutine(bool enableRetry);
   void SetReplayPressable(bool pressable);
   void UpdateRefillOffer();

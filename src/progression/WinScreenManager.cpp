@@ -1,6 +1,7 @@
 #include "progression/WinScreenManager.h"
 
 #include "kit/Scenes.h"
+#include "match/GameSetting.h"
 #include "online/PlayFabDataManager.h"
 #include "progression/ResultFlow.h"
 #include "state/PrefsManager.h"
@@ -26,7 +27,10 @@ void WinScreenManager::BookWin() {
   ResultFlow::LogEvent("Win", "Win", "ProgressComplete");
   ResultFlow::ReportToRanks(true);
 
-  if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
+  if (GameSetting::Instance()->freePlay) {
+    // A free game is played for itself: the streak neither steps nor waits for a gift.
+    ResultFlow::PlayEffect(ResultFlow::Effect::Win);
+  } else if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
     PlayFabData& record = m->playFabData;
     if (record.CurrentWinsNumber >= kStreakLength) {
       // A completed streak whose mega gift has not been opened yet: the streak stays
@@ -74,7 +78,9 @@ Routine WinScreenManager::FadeRoutine(float waitTime) {
 Routine WinScreenManager::NextLevelRoutine(float waitTime) {
   co_await WaitForSeconds(waitTime);
   bool megaGift = false;
-  if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
+  if (GameSetting::Instance()->freePlay) {
+    // A gift already due waits for the next visit to the menu.
+  } else if (PlayFabDataManager* m = ResultFlow::Records("Win screen")) {
     PlayFabData& record = m->playFabData;
     // A gift already due stays due until the menu opens it, whatever this game's outcome:
     // a completed streak is never put in danger by the games played before it is paid.

@@ -34,7 +34,7 @@ GameObject& Row(Scene& scene, const DialogFrame& frame, const std::string& name,
 }  // namespace
 
 DialogFrame BuildDialogFrame(Scene& scene, const std::string& name, int sortingOrder, float cardY, Vector2 cardSize,
-                             const char* titleEntry) {
+                             const char* titleEntry, const char* titleTable) {
   GameObject& root = kit::Stretch(scene, name, nullptr);
   root.AddComponent<Canvas>().sortingOrder = sortingOrder;
   auto& nav = root.AddComponent<ZelboHelpers::NavigationController>();
@@ -42,7 +42,7 @@ DialogFrame BuildDialogFrame(Scene& scene, const std::string& name, int sortingO
   kit::Veil(scene, r, 0.7f);
   GameObject& card = kit::Place(scene, "Card", r, {621, cardY}, cardSize);
   kit::Picture(card, "Results/card");
-  kit::Label(scene, "Title", &card.transform(), {cardSize.x / 2, 110}, {cardSize.x - 200, 120}, {kTable, titleEntry},
+  kit::Label(scene, "Title", &card.transform(), {cardSize.x / 2, 110}, {cardSize.x - 200, 120}, {titleTable, titleEntry},
              kit::Title().Size(84).Colors(Gold(), Color::FromHex(0x6B3A08)));
 
   // The card comes down from above the screen and leaves the same way.

@@ -24,7 +24,7 @@ struct DialogFrame {
 };
 
 DialogFrame BuildDialogFrame(engine::Scene& scene, const std::string& name, int sortingOrder, float cardY,
-                             engine::Vector2 cardSize, const char* titleEntry);
+                             engine::Vector2 cardSize, const char* titleEntry, const char* titleTable = "Settings");
 
 // A row with an icon and a caption and a switch at its far end; returns the switch. Rows
 // read from the right in Arabic, also after a switch of language with the screen open.

@@ -65,6 +65,8 @@ void BuildGameScreen(Scene& scene) {
   kit::IconButton(scene, "PauseButton", table.top, {kPauseX, kPauseY}, {124, 124}, "Game/pause")
       .onClick.Subscribe(driver, &GameModuleController::OnPauseButtonClick);
 
+  BuildPointsBoard(scene, root, *table.rules);
+
   // The table, its seats and hands and the pause button keep their places in every
   // language; the tutorial's cards read from the right in Arabic, as every screen does.
   for (RectTransform* part : root->children()) kit::KeepLeftToRight(part->gameObject());

@@ -50,6 +50,12 @@ inline constexpr float kBoneyardStackX = 1120, kBoneyardStackY = 285;
 // computer's under its hand.
 inline constexpr float kHumanPipsX = 952;
 inline constexpr float kComputerPipsX = 700, kComputerPipsY = 310;
+// The scores of a scoring game, between the computer's row and the field; the call of a
+// scoring play rises over the seat that made it.
+inline constexpr float kPointsY = 395;
+inline constexpr float kHumanCallY = 1580, kComputerCallY = 520;
+// The hint button of a free game, at the field's lower right corner.
+inline constexpr float kHintX = 1110, kHintY = 1590;
 
 // Reference units from the top left to the canvas (origin at the centre, y up).
 inline engine::Vector2 FromTopLeft(float x, float y) { return {x - 621.f, 1104.f - y}; }

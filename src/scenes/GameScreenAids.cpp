@@ -58,6 +58,11 @@ void BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameOb
     if (k == 0) marker.onClick.Subscribe(tap, &TapToPlay::ChooseTop);
     else marker.onClick.Subscribe(tap, &TapToPlay::ChooseBottom);
   }
+  if (!aids.art) return;
+  kit::BuiltButton hint = kit::Button(scene, "HintButton", root, {kHintX, kHintY}, {200, 110}, "Results/button_gold",
+                                      {kTable, "Hint"}, kit::ButtonText().Size(46));
+  hint.button.onClick.Subscribe(hints, &PlayableHints::ShowHint);
+  hints.hintButton = hint.button.gameObject();
 }
 
 void BuildBoneyardStack(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {

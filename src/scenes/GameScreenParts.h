@@ -8,6 +8,7 @@
 class PlayerView;
 class BoardRocksController;
 class GameModuleController;
+class GameController;
 
 namespace scenes::game_screen {
 
@@ -52,6 +53,10 @@ struct TableAids {
   bool art = true;
 };
 void BuildTableAids(engine::Scene& scene, engine::RectTransform* root, const TableAids& aids);
+
+// The scores of a game that scores its plays, over the top of the table, and the call of
+// each scoring play; it hides itself in the other ways to play.
+void BuildPointsBoard(engine::Scene& scene, engine::RectTransform* root, GameController& rules);
 
 // The gameplay tutorial over the table: its steps, pop-ups, dimmers, blocker and hands.
 void BuildGameTutorial(engine::Scene& scene, engine::RectTransform* root, GameModuleController& driver);

@@ -116,6 +116,9 @@ void BuildHomePanel(Scene& scene, RectTransform* panel, MainMainController& menu
                                       {kTable, "Play"}, kit::ButtonText().Size(112));
   play.button.onClick.Subscribe(menu, &MainMainController::OnPlayButtonClick);
   play.button.gameObject().AddComponent<ButtonShrinkAnim>();  // squeezes with a click when pressed
+  kit::Button(scene, "Free play", panel, {kFreePlayX, kFreePlayY}, {230, 180}, "Results/button_blue",
+              {kTable, "FreePlay"}, kit::ButtonText().Size(50))
+      .button.onClick.Subscribe(menu, &MainMainController::OnFreePlayButtonClick);
 
   // The gifts bar's place: the streak towards the mega gift.
   GameObject& gifts = kit::Place(scene, "Gifts", panel, {621, 1760}, {1060, 230});

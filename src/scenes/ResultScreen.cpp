@@ -244,6 +244,26 @@ void BuildLoseFace(Scene& scene, RectTransform* parent, ResultController& contro
   };
 }
 
+// After a free game: who won, and the way on; nothing of the streak.
+void BuildFreeFace(Scene& scene, RectTransform* parent, ResultController& controller) {
+  GameObject& face = kit::Stretch(scene, "Free face", parent);
+  controller.freeScreen = face.AddComponent<CanvasGroup>();
+  GameObject& card = Card(scene, &face.transform());
+  RectTransform* c = &card.transform();
+  controller.freeTitle =
+      kit::Label(scene, "Title", c, kTitle, {900, 130}, {"FreePlay", "WonTitle"}, CardTitle(0xFFE27A, 0x5A3304));
+  controller.freeTrophy = kit::Picture(scene, "Trophy", c, {520, 480}, {360, 394}, "Results/trophy",
+                                       kit::Fit::KeepAspect).gameObject();
+  controller.freeLine =
+      kit::Label(scene, "Line", c, {520, 930}, {900, 80}, {"FreePlay", "FreeLine"}, kit::Body().Size(44));
+  kit::BuiltButton again = kit::Button(scene, "Play again", c, kNextGame, {640, 180}, "Results/button_green",
+                                       {"Outcome", "PlayAgain"}, kit::ButtonText().Size(70));
+  again.button.onClick.Subscribe(controller, &ResultController::PlayFreeAgain);
+  controller.freeAgainText = again.label;
+  kit::Button(scene, "Menu", c, kMenu, {640, 150}, "Results/button_blue", Entry("Menu"), kit::ButtonText().Size(60))
+      .button.onClick.Subscribe(controller, &ResultController::LoadMenu);
+}
+
 void BuildRefillPanel(Scene& scene, RectTransform* parent, ResultController& controller) {
   GameObject& overlay = kit::Stretch(scene, "Refill hearts", parent);
   CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
@@ -321,9 +341,11 @@ void BuildResultScreen(Scene& scene) {
   ResultController& controller = root.AddComponent<ResultController>();
   BuildWinFace(scene, &root.transform(), controller);
   BuildLoseFace(scene, &root.transform(), controller);
+  BuildFreeFace(scene, &root.transform(), controller);
   // The controller shows one face; showing it plays the face's intro.
   controller.winScreen->gameObject().SetActive(false);
   controller.looseScreen->gameObject().SetActive(false);
+  controller.freeScreen->gameObject().SetActive(false);
   // Under the card on both faces: the game just played, hands and moves.
   kit::BuiltButton hands = kit::Button(scene, "See the hands", &root.transform(), kSeeTheHands, {520, 120},
                                        "Results/button_blue", {"Games", "SeeTheHands"}, kit::ButtonText().Size(48));

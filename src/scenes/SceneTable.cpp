@@ -50,6 +50,7 @@ const std::vector<SceneEntry>& GameSceneTable() {
       {Scenes::AdditiveMenus_05Game_WinScreen, BuildWinScreen},
       {Scenes::AdditiveMenus_05Game_roads, BuildRoadScreen},
       {Scenes::AdditiveMenus_01MainMenu_Settings, BuildSettingsScreen},
+      {Scenes::AdditiveMenus_01MainMenu_FreePlay, BuildFreePlaySheet},
       {Scenes::AdditiveMenus_01MainMenu_leaderBoard, nullptr},
       {Scenes::AdditiveMenus_05Game_Score_Portrait, nullptr},
       {Scenes::AdditiveMenus_05Game_Score_Landscape, nullptr},

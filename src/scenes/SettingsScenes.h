@@ -8,13 +8,13 @@
 namespace scenes {
 
 namespace SettingsLayout {
-inline constexpr float kCardX = 621, kCardY = 994, kCardWidth = 1000, kCardHeight = 1280;
+inline constexpr float kCardX = 621, kCardY = 1064, kCardWidth = 1000, kCardHeight = 1420;
 inline constexpr float kCloseX = 1050, kCloseY = 410;
 inline constexpr float kRowX = 621, kFirstRowY = 640, kRowStep = 165;
 inline constexpr float kSwitchX = 930;  // the switches sit at the far end of their rows
 inline constexpr float SwitchX(bool rightToLeft) { return rightToLeft ? 1242 - kSwitchX : kSwitchX; }
 inline constexpr float RowY(int row) { return kFirstRowY + kRowStep * row; }
-// Rows: 0 sound, 1 music, 2 language, 3 about, 4 privacy, 5 support.
+// Rows: 0 sound, 1 music, 2 language, 3 about, 4 privacy, 5 support, 6 pace.
 inline constexpr float kGearX = 1160, kGearY = 300;  // the main menu's settings button
 }  // namespace SettingsLayout
 

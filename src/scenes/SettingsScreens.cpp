@@ -42,6 +42,11 @@ void BuildSettingsScreen(Scene& scene) {
       .onClick.Subscribe(settings, &MenuSettingsController::OpenPrivacy);
   LinkRow(scene, frame, "Support", RowY(5), "Settings/support", "Support")
       .onClick.Subscribe(settings, &MenuSettingsController::OpenSupport);
+  // The table's pace, named where the switches of the sound rows stand; a tap turns it over.
+  Button& pace = LinkRow(scene, frame, "Pace", RowY(6), "Menu/clock", "Pace");
+  pace.onClick.Subscribe(settings, &MenuSettingsController::OnPaceClick);
+  settings.paceText = kit::Label(scene, "Current", &pace.transform(), {740, 75}, {260, 90}, {kTable, "PaceNormal"},
+                                 kit::Counter().Size(46).Fill(Color::FromHex(0xFFE27A)));
 
   Button& close = kit::IconButton(scene, "Close", frame.card, kit::Within({kCloseX, kCloseY}, {kCardX, kCardY}, frame.cardSize),
                                   {120, 120}, "Results/close");

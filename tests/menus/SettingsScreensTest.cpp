@@ -8,6 +8,7 @@
 
 #include "kit/NavigationController.h"
 #include "match/GameModuleController.h"
+#include "match/GamePace.h"
 #include "match/PlayerView.h"
 #include "match/RoundOneFlag.h"
 #include "menus/ExitOnBackButton.h"
@@ -120,6 +121,45 @@ TEST_F(SettingsScreensTest, TheLanguageRowSwitchesToArabicAndBack) {
   EXPECT_EQ(Localization::SelectedLocaleIndex(), 1);
   EXPECT_EQ(Record().Language, "English");
   EXPECT_EQ(Uploaded().SelectedLocale, 1);
+}
+
+// The pace row names the pace in the words of the language shown; a tap turns it over, it is
+// stored at once and the next visit shows it again.
+TEST_F(SettingsScreensTest, ThePaceRowTurnsBetweenNormalAndFastAndKeepsIt) {
+  OpenMenu();
+  OpenSettings();
+  auto shown = [] {
+    GameObject* label = GameObject::FindWithName("Pace")->Find("Current");
+    return label ? label->GetComponent<Text>()->text : std::string("(none)");
+  };
+  EXPECT_EQ(shown(), "Normal");
+  struct Case {
+    const char* label;
+    int stored;
+    float scale;
+  };
+  for (const Case c : {Case{"Fast", 1, 0.5f}, Case{"Normal", 0, 1.f}, Case{"Fast", 1, 0.5f}}) {
+    SCOPED_TRACE(c.label);
+    TapRow(6, false);
+    Frames(2);
+    EXPECT_EQ(shown(), c.label);
+    EXPECT_EQ(KeyValueStore::Current().GetInt("Pace", -1), c.stored);
+    EXPECT_EQ(GamePace::Scale(), c.scale);
+  }
+  TapAt(settings::kCloseX, settings::kCloseY);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::IsLoaded(Scenes::AdditiveMenus_01MainMenu_Settings); }, 3));
+  Seconds(1);
+  OpenSettings();
+  EXPECT_EQ(shown(), "Fast");
+  // In Arabic the row names the pace in Arabic, and still turns it over.
+  TapRow(2, false);
+  Frames(2);
+  ASSERT_EQ(Localization::SelectedLocaleIndex(), 0);
+  EXPECT_EQ(shown(), "سريعة");
+  TapRow(6, false);
+  Frames(2);
+  EXPECT_EQ(shown(), "عادية");
+  EXPECT_EQ(KeyValueStore::Current().GetInt("Pace", -1), 0);
 }
 
 TEST_F(SettingsScreensTest, OfflineTheLinksShowTheInternetNoticeInsteadOfThePage) {
