@@ -72,6 +72,9 @@ function(dominoes_tests folder)
   if(TARGET test_binaries)
     add_dependencies(test_binaries ${target})
   endif()
+  # Each build tree gets temporary folders of its own: tests name theirs after the test, and
+  # two checkouts running the suite at once must not share them.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "DOMINOES_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "DOMINOES_ASSETS=${PROJECT_SOURCE_DIR}/assets;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/")
 endfunction()

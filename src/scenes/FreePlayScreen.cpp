@@ -9,7 +9,6 @@
 namespace scenes {
 
 using namespace engine;
-namespace kit = scenes::kit;
 
 namespace {
 

@@ -15,7 +15,6 @@ namespace scenes {
 
 using namespace engine;
 using namespace HistoryLayout;
-namespace kit = scenes::kit;
 
 namespace {
 

@@ -20,10 +20,12 @@ class MixerPreload {
   MixerPreload& operator=(const MixerPreload&) = delete;
 
  private:
+#ifndef __EMSCRIPTEN__  // the page links the mixer in: nothing to load
   std::mutex mutex_;
   std::condition_variable calledOff_;
   bool stop_ = false;
   std::thread loader_;
+#endif
 };
 
 }  // namespace engine::sdl
