@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "match/GameController.h"
+#include "match/GameSetting.h"
 #include "match/PlayerView.h"
 #include "match/RockView.h"
 
@@ -55,6 +56,7 @@ void GameHistoryRecorder::Finished(const GameController& game, const PlayerView*
   game_.date = UtcStamp(now);
   game_.seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now - start_).count());
   game_.mode = ModeName(game.playMode);
+  game_.freeGame = GameSetting::Instance()->freePlay;
   for (const auto& seat : game.players)
     if (seat && !seat->isMainPlayer) {
       if (seat->opponentView) {

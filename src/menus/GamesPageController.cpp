@@ -22,6 +22,7 @@ NavigationController* OwnNavigation(const Component& screen) {
 void GameHistoryListing::SetGame(const PlayedGame& game) {
   if (Text* t = dateText.get()) t->text = LocalTime(game.date);
   if (Text* t = modeText.get()) BindText(*t, {kTable, ModeEntry(game.mode)});
+  if (Text* t = kindText.get()) BindText(*t, {kTable, game.freeGame ? "FreeGame" : "StreakGame"});
   if (Text* t = opponentText.get()) ShowOpponent(*t, game);
   if (Text* t = resultText.get()) {
     BindText(*t, {kTable, game.won ? "Won" : "Lost"});

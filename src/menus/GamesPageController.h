@@ -11,6 +11,7 @@ class GameHistoryListing : public engine::Component {
  public:
   engine::Ref<engine::Text> dateText;
   engine::Ref<engine::Text> modeText;
+  engine::Ref<engine::Text> kindText;  // a free game or a streak game
   engine::Ref<engine::Text> opponentText;
   engine::Ref<engine::Text> resultText;
   engine::Ref<engine::Text> pointsText;

@@ -16,7 +16,7 @@ inline constexpr float kCardY = 1104, kCardWidth = 1080, kCardHeight = 1880;
 inline constexpr float kTop = kCardY - kCardHeight / 2;
 inline constexpr float kCloseX = 1080, kCloseY = kTop + 86;
 inline constexpr float kListTop = kTop + 200;  // the games page's list
-inline constexpr float kRowPitch = 170;
+inline constexpr float kRowPitch = 200;
 // The hands screen: the two hands, then the moves.
 inline constexpr float kSummaryY = kTop + 175;
 inline constexpr float kPlayerHandY = kTop + 390, kComputerHandY = kTop + 690;

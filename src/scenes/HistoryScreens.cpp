@@ -78,15 +78,16 @@ GameObject& BuildGameRow(Scene& scene, RectTransform* parent) {
   listing.button = row.AddComponent<engine::Button>();
   const kit::LabelStyle body = kit::Body().Size(38).Fill(Color::white()).Outline(Color::clear(), 0);
   const kit::LabelStyle soft = kit::Body().Size(32).Fill(Soft()).Outline(Color::clear(), 0);
-  listing.opponentText = kit::ValueLabel(scene, "Opponent", t, {230, 50}, {400, 60}, Aligned(kit::Title().Size(44), TextAnchor::MiddleLeft));
-  listing.dateText = kit::ValueLabel(scene, "Date", t, {230, 112}, {400, 50}, Aligned(soft, TextAnchor::MiddleLeft));
-  listing.modeText = kit::ValueLabel(scene, "Mode", t, {560, 50}, {240, 56}, body);
-  listing.lengthText = kit::ValueLabel(scene, "Length", t, {560, 112}, {240, 50}, soft);
-  listing.resultText = kit::ValueLabel(scene, "Result", t, {840, 50}, {220, 60}, kit::Title().Size(46));
-  listing.pointsText = kit::ValueLabel(scene, "Points", t, {840, 112}, {220, 50}, soft);
+  listing.opponentText = kit::ValueLabel(scene, "Opponent", t, {230, 62}, {400, 60}, Aligned(kit::Title().Size(44), TextAnchor::MiddleLeft));
+  listing.dateText = kit::ValueLabel(scene, "Date", t, {230, 126}, {400, 50}, Aligned(soft, TextAnchor::MiddleLeft));
+  listing.modeText = kit::ValueLabel(scene, "Mode", t, {560, 44}, {240, 56}, body);
+  listing.kindText = kit::ValueLabel(scene, "Kind", t, {560, 96}, {240, 44}, kit::Body().Size(30).Fill(Gold()).Outline(Color::clear(), 0));
+  listing.lengthText = kit::ValueLabel(scene, "Length", t, {560, 144}, {240, 50}, soft);
+  listing.resultText = kit::ValueLabel(scene, "Result", t, {840, 62}, {220, 60}, kit::Title().Size(46));
+  listing.pointsText = kit::ValueLabel(scene, "Points", t, {840, 126}, {220, 50}, soft);
   auto& item = row.AddComponent<ZelboHelpers::ScrollRectContentItem>();
   for (Text* label : {listing.opponentText.get(), listing.dateText.get(), listing.modeText.get(),
-                      listing.lengthText.get(), listing.resultText.get(), listing.pointsText.get()})
+                      listing.kindText.get(), listing.lengthText.get(), listing.resultText.get(), listing.pointsText.get()})
     item.cullingTargetObjects.emplace_back(&label->gameObject());
   return row;
 }

@@ -55,7 +55,8 @@ nlohmann::ordered_json ToJson(const PlayedGame& g) {
     moves.push_back(move);
   }
   return {{"date", g.date},         {"mode", g.mode},       {"opponentEn", g.opponentEn},
-          {"opponentAr", g.opponentAr}, {"strength", g.strength}, {"won", g.won},
+          {"opponentAr", g.opponentAr}, {"strength", g.strength}, {"free", g.freeGame},
+          {"won", g.won},
           {"points", g.points},     {"seconds", g.seconds}, {"hands", hands},
           {"moves", moves}};
 }
@@ -68,6 +69,8 @@ bool FromJson(const nlohmann::json& j, PlayedGame& g) {
   g.opponentEn = Text(j, "opponentEn");
   g.opponentAr = Text(j, "opponentAr");
   g.strength = Text(j, "strength");
+  auto free = j.find("free");
+  g.freeGame = free != j.end() && free->is_boolean() && free->get<bool>();
   auto won = j.find("won");
   g.won = won != j.end() && won->is_boolean() && won->get<bool>();
   g.points = Int(j, "points");

@@ -28,6 +28,7 @@ struct PlayedGame {
   std::string mode;      // "draw", "block" or "allfives"
   std::string opponentEn, opponentAr;
   std::string strength;  // the computer's: "easy", "normal" or "hard"
+  bool freeGame = false;  // a free game, outside the streak; games kept before this was written read as streak games
   bool won = false;
   int points = 0;        // what the winner scored: the pips won in Draw and Block, plays and win in All Fives
   int seconds = 0;       // from the deal's end to the winner

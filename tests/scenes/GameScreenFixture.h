@@ -47,6 +47,14 @@ class GameScreenTest : public testing_support::EngineTest {
     driver = GameModuleController::Instance.get();
     ASSERT_NE(driver, nullptr);
   }
+  // The game screen again, as the free-play sheet opens it.
+  void OpenFreeGame(DominoRules::PlayMode mode, DominoRules::Strength strength = DominoRules::Strength::Normal) {
+    GameSetting::Instance()->SetUpFreeGame(mode, strength);
+    SceneManager::LoadScene(ZelboHelpers::Scenes::GameModule_TwoPlayerPortrait);
+    Frames(3);
+    driver = GameModuleController::Instance.get();
+    ASSERT_NE(driver, nullptr);
+  }
   void TearDown() override { KeyValueStore::SetCurrent(KeyValueStore::InMemory()); }
 
   PlayerView& Human() { return *driver->players.at(0); }

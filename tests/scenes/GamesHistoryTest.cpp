@@ -56,6 +56,7 @@ TEST_F(GamesHistoryOnTheTable, AGamePlayedToItsEndIsKeptAtItsEndAndReplaysFromIt
   ASSERT_EQ(games.size(), 1u);
   const PlayedGame& g = games[0];
   EXPECT_EQ(g.mode, "draw");
+  EXPECT_FALSE(g.freeGame);
   EXPECT_EQ(g.won, Human().isRoundWinner);
   EXPECT_EQ(g.opponentEn, Computer().opponentView->avatarNameEn);
   EXPECT_FALSE(g.date.empty());
@@ -87,6 +88,19 @@ TEST_F(GamesHistoryOnTheTable, AGameLostByQuittingIsKeptAsLost) {
   driver->WinAIPlayer();
   ASSERT_TRUE(RunUntil([&] { return !NextStartsHistory().empty(); }, 10));
   EXPECT_FALSE(NextStartsHistory()[0].won);
+}
+
+// A game begun from the free-play sheet's settings is kept as a free game, in its own mode.
+TEST_F(GamesHistoryOnTheTable, AFreeGameIsKeptAsFree) {
+  OpenFreeGame(DominoRules::PlayMode::Block, DominoRules::Strength::Hard);
+  WaitForHumansTurn();
+  driver->WinAIPlayer();
+  ASSERT_TRUE(RunUntil([&] { return !NextStartsHistory().empty(); }, 10));
+  const PlayedGame g = NextStartsHistory()[0];
+  EXPECT_TRUE(g.freeGame);
+  EXPECT_EQ(g.mode, "block");
+  EXPECT_EQ(g.strength, "hard");
+  GameSetting::Instance()->SetUpSoloGame();
 }
 
 // At the end of the game the result screen offers the hands of the game just played: the

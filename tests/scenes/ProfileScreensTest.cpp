@@ -409,6 +409,7 @@ TEST_F(ProfileScreensTest, TheGamesPageListsTheKeptGamesAndOpensAGamesHandsAndMo
     g.mode = i == 2 ? "allfives" : "draw";
     g.opponentEn = "Opponent " + std::to_string(i);
     g.won = i != 2;
+    g.freeGame = i == 3;
     g.points = 10 * i;
     g.seconds = 60 + i;
     g.hands[0] = {{i, i}, {0, 1}};
@@ -427,6 +428,8 @@ TEST_F(ProfileScreensTest, TheGamesPageListsTheKeptGamesAndOpensAGamesHandsAndMo
   ASSERT_EQ(page.listings.size(), 3u);
   EXPECT_EQ(page.listings[0]->opponentText->text, "Opponent 3");
   EXPECT_EQ(page.listings[1]->resultText->text, "Lost");
+  EXPECT_EQ(page.listings[0]->kindText->text, "Free game");
+  EXPECT_EQ(page.listings[1]->kindText->text, "Streak");
   EXPECT_EQ(page.listings[1]->pointsText->text, "20 points");
   EXPECT_EQ(page.listings[2]->pointsText->text, "10 pips");
   EXPECT_EQ(page.listings[2]->lengthText->text, "1 min 1 s");

@@ -66,6 +66,30 @@ TEST_F(GamesHistoryTest, AGameWrittenReadsBackWholeInANewRun) {
   EXPECT_EQ(next.games()[0], Game(12));
 }
 
+// A free game reads back free; a game kept before games said so reads as a streak game and
+// keeps everything else it holds.
+TEST_F(GamesHistoryTest, AFreeGameReadsBackFreeAndAnOlderEntryWithoutTheWordIsAStreakGame) {
+  PlayedGame free = Game(8);
+  free.freeGame = true;
+  ASSERT_TRUE(GamesHistory(path_).Add(free));
+  {
+    GamesHistory next(path_);
+    next.Load();
+    ASSERT_EQ(next.games().size(), 1u);
+    EXPECT_EQ(next.games()[0], free);
+  }
+  std::string text = Read(path_);
+  const std::string word = "\"free\":true,";
+  ASSERT_NE(text.find(word), std::string::npos) << text;
+  text.erase(text.find(word), word.size());
+  Write(text);
+  GamesHistory older(path_);
+  older.Load();
+  ASSERT_EQ(older.games().size(), 1u);
+  EXPECT_EQ(older.games()[0], Game(8));
+  EXPECT_FALSE(older.games()[0].freeGame);
+}
+
 TEST_F(GamesHistoryTest, KeepsTheNewestFiftyNewestFirst) {
   GamesHistory history(path_);
   for (int i = 1; i <= 53; ++i) ASSERT_TRUE(history.Add(Game(i)));
