@@ -65,6 +65,20 @@ void BoardRocksController::RemoveRock(RockView* rockView) {
   ApplyShadowRule(rockView);
 }
 
+BoardRocksController::Saved BoardRocksController::Save() const {
+  return {rocksList, topRow_, rockShadow ? rockShadow->color.a : 0.f};
+}
+
+void BoardRocksController::Restore(const Saved& s) {
+  rocksList = s.rocks;
+  topRow_ = s.topRow;
+  if (rockShadow) {
+    DOTween::Kill(*rockShadow);
+    rockShadow->color.a = s.shadow;
+  }
+  UpdateRockCounter(true);
+}
+
 void BoardRocksController::SetAllPickable(bool pickable) {
   for (auto& r : rocksList)
     if (r) r->SetPickable(pickable);

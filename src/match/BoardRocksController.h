@@ -40,6 +40,14 @@ class BoardRocksController : public engine::Component {
 
   int Count() const { return static_cast<int>(rocksList.size()); }
 
+  // The boneyard's tiles in their order, to be put back when plays are taken back.
+  struct Saved {
+    std::vector<engine::Ref<RockView>> rocks, topRow;
+    float shadow = 0;
+  };
+  Saved Save() const;
+  void Restore(const Saved& saved);
+
  private:
   void ApplyShadowRule(RockView* taken);
   void SetAllPickable(bool pickable);

@@ -105,6 +105,21 @@ void GameController::NoteDrawn(const PlayerView* seat, const RockView* tile) {
   moveLog.push_back({std::max(SeatIndex(seat), 0), PlayedGame::MoveKind::Draw, {t.top, t.bottom}, false});
 }
 
+GameController::Saved GameController::Save() const {
+  return {gameMoveCount, playerIndex, playPoints, moveLog, line_, lineTiles_, lineFollowed_, cannotAnswer_};
+}
+
+void GameController::Restore(const Saved& s) {
+  gameMoveCount = s.gameMoveCount;
+  playerIndex = s.playerIndex;
+  playPoints = s.playPoints;
+  moveLog = s.moveLog;
+  line_ = s.line;
+  lineTiles_ = s.lineTiles;
+  lineFollowed_ = s.lineFollowed;
+  cannotAnswer_ = s.cannotAnswer;
+}
+
 int GameController::SeatIndex(const PlayerView* seat) const {
   for (std::size_t i = 0; i < players.size(); ++i)
     if (players[i].get() == seat) return static_cast<int>(i);

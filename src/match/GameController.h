@@ -55,6 +55,19 @@ class GameController : public engine::Component {
   // answer. Its hand is the seat's own to fill in.
   DominoRules::HardView SeenBy(const PlayerView* seat) const;
 
+  // What the rules count of the game so far, to be put back when a free game's plays are taken back.
+  struct Saved {
+    int gameMoveCount = 0, playerIndex = 0;
+    std::vector<int> playPoints;
+    std::vector<PlayedGame::Move> moveLog;
+    DominoRules::LineEnds line;
+    DominoRules::TileSet lineTiles = 0;
+    std::size_t lineFollowed = 0;
+    std::vector<DominoRules::NumberSet> cannotAnswer;
+  };
+  Saved Save() const;
+  void Restore(const Saved& saved);
+
  private:
   PlayerView* StartingSeat(int index);
   // Tiles the boneyard offers: none in Block, whatever it holds otherwise.

@@ -73,6 +73,7 @@ void GameStateMachine::SetGetPlayerState() {
     return;
   }
   seat->pass = false;
+  if (!TurnBegins.Empty()) TurnBegins.Invoke(seat);
   SetTouch(seat->isMainPlayer);
   seat->SetActive(true);
   SwitchState(FindRock);

@@ -27,6 +27,8 @@ class GameStateMachine : public engine::Component {
   engine::Ref<RockView> currentRock;
   engine::Ref<GameController> gameController;
   engine::Event<PlayerView*> GameIsWon;
+  // A seat's turn begins: the seat is chosen, nothing of its turn is done yet.
+  engine::Event<PlayerView*> TurnBegins;
   bool onPause = false;
   bool isTwoPlayersMode = true;
 

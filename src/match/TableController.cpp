@@ -85,6 +85,24 @@ ReturnRockPosition TableController::AddRock(RockView* rock, PlayerView* player, 
   return result;
 }
 
+TableController::Saved TableController::Save() const {
+  return {rocksOnTable, topTableRock, bottomTableRock, offset,
+          lineRoot ? lineRoot->localPosition() : Vector3{}, lineTargetX_, lineTargetSet_};
+}
+
+void TableController::Restore(const Saved& s) {
+  rocksOnTable = s.rocks;
+  topTableRock = s.top;
+  bottomTableRock = s.bottom;
+  offset = s.offset;
+  if (lineRoot) {
+    DOTween::Kill(*lineRoot);
+    lineRoot->SetLocalPosition(s.lineRootPosition);
+  }
+  lineTargetX_ = s.lineTargetX;
+  lineTargetSet_ = s.lineTargetSet;
+}
+
 ReturnRockPosition TableController::GetFinalRockPosition(TableRock& e, float rotation, bool hasEqualsDots) {
   switch (e.rockState) {
     case RockState::Start: StartRockState(e, rotation, hasEqualsDots); break;

@@ -35,6 +35,18 @@ class TableController : public engine::Component {
   bool IsMatchBottomTableRock(const RockView& rock) const;
   bool RockValidating(const RockView& rock) const;
 
+  // The line and its two ends as they stand, to be put back when plays are taken back.
+  struct Saved {
+    std::vector<engine::Ref<RockView>> rocks;
+    TableRock top, bottom;
+    OffsetPosition offset;
+    engine::Vector3 lineRootPosition;
+    float lineTargetX = 0;
+    bool lineTargetSet = false;
+  };
+  Saved Save() const;
+  void Restore(const Saved& saved);
+
   // The area tests, public for the screen's own checks.
   bool IsInTableAreaHight(engine::Vector3 onTableRockRect, bool checkTopBound, bool isDoubleRock) const;
   bool IsInTableAreaWidth(engine::Vector3 onTableRockPosition, bool checkToLeft) const;

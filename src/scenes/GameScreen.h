@@ -56,6 +56,8 @@ inline constexpr float kPointsY = 395;
 inline constexpr float kHumanCallY = 1580, kComputerCallY = 520;
 // The hint button of a free game, at the field's lower right corner.
 inline constexpr float kHintX = 1110, kHintY = 1590;
+// The undo button of a free game, just above the hint.
+inline constexpr float kUndoX = kHintX, kUndoY = kHintY - 130;
 
 // Reference units from the top left to the canvas (origin at the centre, y up).
 inline engine::Vector2 FromTopLeft(float x, float y) { return {x - 621.f, 1104.f - y}; }

@@ -10,6 +10,7 @@
 #include "match/PlayerView.h"
 #include "match/TapToPlay.h"
 #include "match/TurnIndicator.h"
+#include "match/TurnUndo.h"
 #include "progression/PlayerAvatarView.h"
 #include "scenes/GameScreen.h"
 #include "scenes/GameScreenParts.h"
@@ -63,6 +64,15 @@ void BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameOb
                                       {kTable, "Hint"}, kit::ButtonText().Size(46));
   hint.button.onClick.Subscribe(hints, &PlayableHints::ShowHint);
   hints.hintButton = hint.button.gameObject();
+}
+
+void BuildUndo(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
+  TurnUndo& undo = controllers.AddComponent<TurnUndo>();
+  undo.driver = aids.driver;
+  kit::BuiltButton button = kit::Button(scene, "UndoButton", root, {kUndoX, kUndoY}, {200, 110},
+                                        "Results/button_gold", {kTable, "Undo"}, kit::ButtonText().Size(46));
+  undo.undoButton = &button.button;
+  undo.undoLook = &button.button.gameObject().AddComponent<CanvasGroup>();
 }
 
 void BuildBoneyardStack(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
@@ -145,6 +155,7 @@ void BuildTableAids(Scene& scene, RectTransform* root, const TableAids& aids) {
   if (!aids.driver) return;
   GameObject& controllers = aids.driver->gameObject();
   BuildHints(scene, root, aids, controllers);
+  if (aids.art) BuildUndo(scene, root, aids, controllers);
   if (aids.board) BuildBoneyardStack(scene, root, aids, controllers);
   BuildTurnDisplay(scene, aids, controllers);
   // Only the played screen stops to show the hands; tables run without art go straight on.
