@@ -40,6 +40,8 @@ class PlayableHints : public engine::Component {
   void ShowHint();
   RockView* Hinted() const { return hinted_.get(); }
   bool HintedEndIsTop() const { return hintedTop_; }
+  // The table changed under the hint (plays taken back): it no longer holds.
+  void DropHint() { hinted_.reset(); }
 
  private:
   void ShowEnds(bool glowTop, bool glowBottom, bool markTop, bool markBottom);

@@ -3,6 +3,7 @@
 #include "match/GameModuleController.h"
 #include "match/GameSetting.h"
 #include "match/GameStateMachine.h"
+#include "match/PlayableHints.h"
 #include "match/PlayerView.h"
 #include "match/PointsBoard.h"
 #include "match/RockView.h"
@@ -128,6 +129,7 @@ void TurnUndo::Undo() {
   turnStart_ = std::move(back);
   turnStartKept_ = true;
   GameModuleController& d = *driver;
+  if (PlayableHints* h = hints.get()) h->DropHint();
   // The player's turn from its start: the boneyard offered again only if nothing fits.
   if (d.boardRocksController) d.boardRocksController->HideBoard();
   if (PlayerView* human = d.mainPlayer.get()) {

@@ -16,6 +16,7 @@
 
 class GameModuleController;
 class PlayerView;
+class PlayableHints;
 class PointsBoard;
 class RockView;
 
@@ -24,6 +25,7 @@ class TurnUndo : public engine::Component {
   engine::Ref<GameModuleController> driver;
   engine::Ref<engine::Button> undoButton;     // shown in free games only
   engine::Ref<engine::CanvasGroup> undoLook;  // faded while there is nothing to take back
+  engine::Ref<PlayableHints> hints;           // a hint asked before the undo is let go
 
   void Start() override;
   void OnDestroy() override;

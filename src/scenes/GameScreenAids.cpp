@@ -36,7 +36,7 @@ GameObject& Layer(Scene& scene, const std::string& name, RectTransform* root, in
   return layer;
 }
 
-void BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
+PlayableHints& BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
   PlayableHints& hints = controllers.AddComponent<PlayableHints>();
   TapToPlay& tap = controllers.AddComponent<TapToPlay>();
   hints.driver = aids.driver;
@@ -59,16 +59,18 @@ void BuildHints(Scene& scene, RectTransform* root, const TableAids& aids, GameOb
     if (k == 0) marker.onClick.Subscribe(tap, &TapToPlay::ChooseTop);
     else marker.onClick.Subscribe(tap, &TapToPlay::ChooseBottom);
   }
-  if (!aids.art) return;
+  if (!aids.art) return hints;
   kit::BuiltButton hint = kit::Button(scene, "HintButton", root, {kHintX, kHintY}, {200, 110}, "Results/button_gold",
                                       {kTable, "Hint"}, kit::ButtonText().Size(46));
   hint.button.onClick.Subscribe(hints, &PlayableHints::ShowHint);
   hints.hintButton = hint.button.gameObject();
+  return hints;
 }
 
-void BuildUndo(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers) {
+void BuildUndo(Scene& scene, RectTransform* root, const TableAids& aids, GameObject& controllers, PlayableHints& hints) {
   TurnUndo& undo = controllers.AddComponent<TurnUndo>();
   undo.driver = aids.driver;
+  undo.hints = &hints;
   kit::BuiltButton button = kit::Button(scene, "UndoButton", root, {kUndoX, kUndoY}, {200, 110},
                                         "Results/button_gold", {kTable, "Undo"}, kit::ButtonText().Size(46));
   undo.undoButton = &button.button;
@@ -154,8 +156,8 @@ void BuildReveal(Scene& scene, RectTransform* root, const TableAids& aids, GameO
 void BuildTableAids(Scene& scene, RectTransform* root, const TableAids& aids) {
   if (!aids.driver) return;
   GameObject& controllers = aids.driver->gameObject();
-  BuildHints(scene, root, aids, controllers);
-  if (aids.art) BuildUndo(scene, root, aids, controllers);
+  PlayableHints& hints = BuildHints(scene, root, aids, controllers);
+  if (aids.art) BuildUndo(scene, root, aids, controllers, hints);
   if (aids.board) BuildBoneyardStack(scene, root, aids, controllers);
   BuildTurnDisplay(scene, aids, controllers);
   // Only the played screen stops to show the hands; tables run without art go straight on.

@@ -8,6 +8,7 @@
 
 #include "match/GameController.h"
 #include "match/GameSetting.h"
+#include "match/PlayableHints.h"
 #include "match/TurnUndo.h"
 #include "scenes/GameScreenFixture.h"
 
@@ -98,6 +99,10 @@ class UndoTest : public GameScreenTest {
       PlayTheTurn();
     }
     ASSERT_TRUE(RunUntil([&] { return driver->GameHasWinner(); }, 30)) << "the game plays on to its end";
+    // The moves the games history keeps are those of the game as it stands: none taken back.
+    std::size_t plays = 0;
+    for (const PlayedGame::Move& m : driver->gameController->moveLog) plays += m.kind == PlayedGame::MoveKind::Play;
+    EXPECT_EQ(plays, Table().rocksOnTable.size());
   }
 };
 
@@ -121,9 +126,18 @@ TEST_F(UndoTest, AStreakGameHasNoUndoAndAFreeGameOffersItOnlyAfterAPlay) {
   // While the computer answers there is nothing to take back.
   EXPECT_FALSE(Undo().CanUndo());
   WaitForTheHuman();
-  if (!driver->GameHasWinner()) {
-    EXPECT_TRUE(Undo().CanUndo());
-  }
+  ASSERT_FALSE(driver->GameHasWinner());
+  EXPECT_TRUE(Undo().CanUndo());
+
+  // A hint asked for the table as it was before the undo is let go with it.
+  PlayableHints& hints = *driver->gameObject().scene()->FindObjectOfType<PlayableHints>();
+  Tap(GameObject::FindWithName("HintButton")->transform().position().xy());
+  Frames(2);
+  const bool hinted = hints.Hinted() != nullptr;
+  TapUndo();
+  EXPECT_EQ(hints.Hinted(), nullptr) << (hinted ? "the hint outlived the undo" : "no hint was asked");
+  EXPECT_FALSE(Undo().CanUndo()) << "back at the first play, nothing more to take back";
+  EXPECT_TRUE(ReadyForTheHuman());
 }
 
 TEST_F(UndoTest, EachUndoBringsBackTheTableHandsAndBoneyardFromBeforeThePlay) {
