@@ -71,6 +71,11 @@ class UndoTest : public GameScreenTest {
   // Plays a free game to its end, taking back every other play of the player's: each undo
   // brings back the picture from before that play.
   void PlayWithUndos(DominoRules::PlayMode mode, int& undone, int& undoneDraws, int& undonePoints) {
+    int ignored = 0;
+    PlayWithUndos(mode, undone, undoneDraws, undonePoints, ignored);
+  }
+  // `drawnThisTurn`: undos taken after a draw of the player's own turn.
+  void PlayWithUndos(DominoRules::PlayMode mode, int& undone, int& undoneDraws, int& undonePoints, int& drawnThisTurn) {
     OpenFreeGame(mode);
     std::string before;
     int boneyardBefore = 0, pointsBefore = 0;
@@ -80,6 +85,17 @@ class UndoTest : public GameScreenTest {
       if (driver->GameHasWinner() || HasFailure()) break;
       Seconds(0.5f);  // the hand and the line have settled
       if (check && Undo().CanUndo()) {
+        // Nothing fits: one tile drawn in this turn goes back too.
+        if (Human().CheckVariants(Table().TopNumber(), Table().BottomNumber()).empty() &&
+            driver->boardRocksController->Count() > 0) {
+          const int hand = Human().RocksCount();
+          for (int g = 0; g < 400 && Human().RocksCount() == hand; ++g) {
+            if (ReadyForTheHuman()) PlayHumanTurn();
+            else Frames(1);
+          }
+          Seconds(0.5f);
+          if (Undo().CanUndo()) ++drawnThisTurn;
+        }
         const int boneyardNow = driver->boardRocksController->Count();
         const int pointsNow = driver->gameController->playPoints[0] + driver->gameController->playPoints[1];
         TapUndo();
@@ -141,10 +157,11 @@ TEST_F(UndoTest, AStreakGameHasNoUndoAndAFreeGameOffersItOnlyAfterAPlay) {
 }
 
 TEST_F(UndoTest, EachUndoBringsBackTheTableHandsAndBoneyardFromBeforeThePlay) {
-  int undone = 0, draws = 0, points = 0;
-  PlayWithUndos(DominoRules::PlayMode::Draw, undone, draws, points);
+  int undone = 0, draws = 0, points = 0, drawnThisTurn = 0;
+  PlayWithUndos(DominoRules::PlayMode::Draw, undone, draws, points, drawnThisTurn);
   EXPECT_GT(undone, 1);
   EXPECT_GT(draws, 0) << "no undo took back a draw";
+  EXPECT_GT(drawnThisTurn, 0) << "no undo came after the player's own draw";
 }
 
 TEST_F(UndoTest, InAllFivesTheUndoneOnesPointsAreTakenBack) {
