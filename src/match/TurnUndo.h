@@ -34,7 +34,6 @@ class TurnUndo : public engine::Component {
   // The player's turn, in a free game, after a play of theirs that is not taken back yet.
   bool CanUndo() const;
   void Undo();
-  int Kept() const { return static_cast<int>(points_.size()); }
 
  private:
   struct Tile {
