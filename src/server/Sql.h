@@ -153,8 +153,9 @@ inline const char* Text(Stmt s) {
       // Highest first; among equal values the one that got there first. From the place of
       // ($4, $5) on, so that a deep page starts where the counting tree found it. The plain
       // bound on inv tells the planner that the bound keeps many rows (it takes one on a pair
-      // for a handful, and would sort the whole board instead of walking its index).
-      return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
+      // for a handful, and would sort the whole board instead of walking its index). The value
+      // comes back from inv, so the page reads the index alone, not each player's row as well.
+      return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, 2147483647 - s.inv "
              "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 AND s.inv >= $4 AND "
              "(s.inv, s.serial) >= ($4, $5) ORDER BY s.inv, s.serial, s.player_id LIMIT $2 OFFSET $3";
     case Stmt::RankingStatistics:
