@@ -248,20 +248,26 @@ int main() {
   std::thread bareThread([&] { bare->Serve(); });
   std::printf("\ncalls a second from %d keep-alive clients (%d calls each, %d rounds)\n", kClients,
               kCallsPerClient, kRounds);
-  std::vector<double> bares, times, tops;
+  // The bare endpoint also takes the top ten's own request (a POST with its body and ticket),
+  // which tells the HTTP layer's share of that call from the server's.
+  std::vector<double> bares, barePosts, times, tops;
   for (int round = 0; round < kRounds; ++round) {
     bares.push_back(Rate(barePort, "/anything", "", ""));
+    barePosts.push_back(Rate(barePort, WirePath(BackendOp::GetLeaderboard), topTen, ticket));
     times.push_back(Rate(game.server->port(), kTimePath, "", ""));
     tops.push_back(Rate(game.server->port(), WirePath(BackendOp::GetLeaderboard), topTen, ticket));
   }
-  for (auto* v : {&bares, &times, &tops}) std::sort(v->begin(), v->end());
+  for (auto* v : {&bares, &barePosts, &times, &tops}) std::sort(v->begin(), v->end());
   const auto show = [&](const char* what, const std::vector<double>& v) {
-    std::printf("  %-14s median %9.0f (%3.0f%% of bare)   best %9.0f (%3.0f%% of bare)\n", what, v[v.size() / 2],
+    std::printf("  %-24s median %9.0f (%3.0f%% of bare)   best %9.0f (%3.0f%% of bare)\n", what, v[v.size() / 2],
                 100 * v[v.size() / 2] / bares[bares.size() / 2], v.back(), 100 * v.back() / bares.back());
   };
   show("bare endpoint", bares);
+  show("bare, top ten's request", barePosts);
   show("time", times);
   show("top ten", tops);
+  std::printf("  top ten against the bare endpoint given its request: median %3.0f%%   best %3.0f%%\n",
+              100 * tops[tops.size() / 2] / barePosts[barePosts.size() / 2], 100 * tops.back() / barePosts.back());
   bare->Stop();
   bareThread.join();
   return 0;

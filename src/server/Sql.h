@@ -113,7 +113,9 @@ enum class Stmt {
   RankSubtract,
   RankDropEmpty,
   RankSum,
+  RankSumInValue,
   RankNodes,
+  RankNodesInValue,
   Count  // not a statement
 };
 
@@ -151,8 +153,9 @@ inline const char* Text(Stmt s) {
       // Highest first; among equal values the one that got there first. From the place of
       // ($4, $5) on, so that a deep page starts where the counting tree found it. The plain
       // bound on inv tells the planner that the bound keeps many rows (it takes one on a pair
-      // for a handful, and would sort the whole board instead of walking its index).
-      return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, s.value "
+      // for a handful, and would sort the whole board instead of walking its index). The value
+      // comes back from inv, so the page reads the index alone, not each player's row as well.
+      return "SELECT a.id, a.display_name, a.avatar_url, a.country_code, 2147483647 - s.inv "
              "FROM statistics s JOIN accounts a ON a.id = s.player_id WHERE s.name = $1 AND s.inv >= $4 AND "
              "(s.inv, s.serial) >= ($4, $5) ORDER BY s.inv, s.serial, s.player_id LIMIT $2 OFFSET $3";
     case Stmt::RankingStatistics:
@@ -172,12 +175,21 @@ inline const char* Text(Stmt s) {
       return "UPDATE rank_counts SET n = n - $5 WHERE name = $1 AND level = $2 AND hi = $3 AND lo = $4";
     case Stmt::RankDropEmpty:
       return "DELETE FROM rank_counts WHERE name = $1 AND level = $2 AND hi = $3 AND lo = $4 AND n <= 0";
+    // A span of nodes (RankTree.h) is a range of hi on levels that group values, and one hi
+    // (one value) with a range of lo below them. A range on hi stops the index at hi, so a span
+    // within one value has its own statement, or it would read every node of that value.
     case Stmt::RankSum:
       return "SELECT COALESCE(SUM(n), 0) FROM rank_counts WHERE name = $1 AND level = $2 AND hi BETWEEN $3 AND $4 "
              "AND lo BETWEEN $5 AND $6";
+    case Stmt::RankSumInValue:
+      return "SELECT COALESCE(SUM(n), 0) FROM rank_counts WHERE name = $1 AND level = $2 AND hi = $3 "
+             "AND lo BETWEEN $4 AND $5";
     case Stmt::RankNodes:
       return "SELECT hi, lo, n FROM rank_counts WHERE name = $1 AND level = $2 AND hi BETWEEN $3 AND $4 "
              "AND lo BETWEEN $5 AND $6 AND n > 0 ORDER BY hi, lo";
+    case Stmt::RankNodesInValue:
+      return "SELECT hi, lo, n FROM rank_counts WHERE name = $1 AND level = $2 AND hi = $3 "
+             "AND lo BETWEEN $4 AND $5 AND n > 0 ORDER BY lo";
     case Stmt::Count: break;
   }
   return "";

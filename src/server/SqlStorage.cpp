@@ -29,6 +29,14 @@ long long CodePoints(const std::string& s) {
   return n;
 }
 
+// Runs one of the two forms of a statement over a span of nodes: the span's own form when it
+// lies within one value, so that the index bounds the read by both hi and lo.
+std::optional<sql::Rows> RunOnSpan(sql::Connection& c, Stmt across, Stmt inValue, const std::string& statistic,
+                                   int level, const rank::Span& s) {
+  if (s.hiFirst == s.hiLast) return c.Run(inValue, {statistic, level, s.hiFirst, s.loFirst, s.loLast});
+  return c.Run(across, {statistic, level, s.hiFirst, s.hiLast, s.loFirst, s.loLast});
+}
+
 }  // namespace
 
 SqlStorage::Lease::Lease(SqlStorage& owner) : owner_(owner) {
@@ -234,7 +242,7 @@ std::optional<SqlStorage::Start> SqlStorage::Find(sql::Connection& c, const std:
   rank::Span span = rank::Top();
   rank::Node chosen;
   for (int level = rank::kLevels; level >= 1; --level) {
-    auto nodes = c.Run(Stmt::RankNodes, {statistic, level, span.hiFirst, span.hiLast, span.loFirst, span.loLast});
+    auto nodes = RunOnSpan(c, Stmt::RankNodes, Stmt::RankNodesInValue, statistic, level, span);
     if (!nodes) return std::nullopt;
     bool found = false;
     for (const auto& r : *nodes) {
@@ -276,7 +284,7 @@ std::optional<StandingRow> SqlStorage::Standing(const std::string& statistic, co
   Lease c(*this);
   const auto sum = [&](int level, const rank::Span& s) -> std::optional<long long> {
     if (s.empty()) return 0;
-    auto rows = c->Run(Stmt::RankSum, {statistic, level, s.hiFirst, s.hiLast, s.loFirst, s.loLast});
+    auto rows = RunOnSpan(*c, Stmt::RankSum, Stmt::RankSumInValue, statistic, level, s);
     if (!rows || rows->empty()) return std::nullopt;
     return Number(rows->front().front());
   };
