@@ -17,6 +17,11 @@ NavigationController* NavigationController::Current() {
   return _instance.get();
 }
 
+NavigationController* NavigationController::Of(const engine::Component& screen) {
+  if (auto* own = screen.GetComponentInParent<NavigationController>()) return own;
+  return Current();
+}
+
 void NavigationController::Awake() {
   _instance = this;
   Scene* scene = gameObject().scene();

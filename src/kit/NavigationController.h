@@ -34,6 +34,8 @@ class NavigationController : public engine::Component {
   // active scene with a controller on it, and that one is returned. None only when the
   // engine is not running.
   static NavigationController* Current();
+  // The controller of the scene `screen` stands in; Current when that scene has none.
+  static NavigationController* Of(const engine::Component& screen);
 
   static inline float defaultTransitionDuration = 0.3f;
   static inline TransitionType defaultTransitionType = TransitionType::None;

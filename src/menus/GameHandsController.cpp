@@ -12,11 +12,6 @@ using ZelboHelpers::NavigationController;
 
 namespace {
 
-NavigationController* OwnNavigation(const Component& screen) {
-  if (auto* own = screen.GetComponentInParent<NavigationController>()) return own;
-  return NavigationController::Current();
-}
-
 const char* ActionEntry(const PlayedGame::Move& move) {
   if (move.kind == PlayedGame::MoveKind::Draw) return "Drew";
   if (move.kind == PlayedGame::MoveKind::Pass) return "Passed";
@@ -54,7 +49,7 @@ void GameMoveListing::SetMove(int number, const PlayedGame::Move& move, const Pl
 
 void GameHandsController::Start() {
   int index = 0;
-  if (NavigationController* nav = OwnNavigation(*this); nav && nav->CurrentScene)
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this); nav && nav->CurrentScene)
     if (const int* asked = nav->CurrentScene->Input<int>()) index = *asked;
   GamesHistory history(GamesHistory::PathIn(Application::persistentDataPath()));
   history.Load();
@@ -81,12 +76,12 @@ void GameHandsController::Show(const PlayedGame& game) {
 }
 
 void GameHandsController::Open(const Component& from, int index) {
-  if (NavigationController* nav = OwnNavigation(from))
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(from))
     nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_05Game_Hands, true, std::any(index));
 }
 
 void GameHandsController::OnCloseButtonClicked() {
   if (closing_) return;
   closing_ = true;
-  if (NavigationController* nav = OwnNavigation(*this)) nav->NavigateBack();
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this)) nav->NavigateBack();
 }

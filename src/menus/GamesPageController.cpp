@@ -12,11 +12,6 @@ namespace {
 
 using namespace GamesHistoryText;
 
-NavigationController* OwnNavigation(const Component& screen) {
-  if (auto* own = screen.GetComponentInParent<NavigationController>()) return own;
-  return NavigationController::Current();
-}
-
 }  // namespace
 
 void GameHistoryListing::SetGame(const PlayedGame& game) {
@@ -61,5 +56,5 @@ void GamesPageController::OpenGame(int index) {
 void GamesPageController::OnCloseButtonClicked() {
   if (closing_) return;
   closing_ = true;
-  if (NavigationController* nav = OwnNavigation(*this)) nav->NavigateBack();
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this)) nav->NavigateBack();
 }

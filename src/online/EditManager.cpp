@@ -45,12 +45,6 @@ void EditManager::OnSelectAvatar(GameObject* frame) {
 
 namespace {
 
-// The controller of this screen's own scene; another one only when the scene has none.
-ZelboHelpers::NavigationController* OwnNavigation(const Component& screen) {
-  if (auto* own = screen.GetComponentInParent<ZelboHelpers::NavigationController>()) return own;
-  return ZelboHelpers::NavigationController::Current();
-}
-
 std::string Trimmed(const std::string& s) {
   const char* blanks = " \t\r\n\v\f";
   const auto first = s.find_first_not_of(blanks);
@@ -80,5 +74,5 @@ void EditManager::UnLoadScene() {
   closing_ = true;
   if (PlayFabDataManager* m = PlayFabDataManager::Current.get()) m->UpdatePlayerAvatar(selectedAvatarIndex);
   MenuRequests::MarkTabsInMainMenu.Invoke(true);
-  if (auto* nav = OwnNavigation(*this)) nav->NavigateBack();
+  if (auto* nav = ZelboHelpers::NavigationController::Of(*this)) nav->NavigateBack();
 }

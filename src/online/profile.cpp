@@ -18,12 +18,6 @@ using ZelboHelpers::SceneInfoPtr;
 
 namespace {
 
-// The controller of this screen's own scene; another one only when the scene has none.
-ZelboHelpers::NavigationController* OwnNavigation(const Component& screen) {
-  if (auto* own = screen.GetComponentInParent<ZelboHelpers::NavigationController>()) return own;
-  return ZelboHelpers::NavigationController::Current();
-}
-
 void SetText(const Ref<Text>& label, const std::string& text) {
   if (Text* t = label.get()) t->text = text;
 }
@@ -47,7 +41,7 @@ void profile::OnDisable() {
 }
 
 void profile::Start() {
-  if (NavigationController* nav = OwnNavigation(*this)) ownScene_ = nav->CurrentScene;
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this)) ownScene_ = nav->CurrentScene;
   ShowRecord();
 }
 
@@ -91,14 +85,14 @@ void profile::CopyTo() {
 }
 
 void profile::OnEditProfileButtonClick() {
-  if (NavigationController* nav = OwnNavigation(*this))
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this))
     nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_ProfileEdit_Scene_ProfileEdit, true);
   MenuRequests::MarkTabsInMainMenu.Invoke(false);
 }
 
 void profile::OnGamesButtonClick() {
   if (closing_) return;
-  if (NavigationController* nav = OwnNavigation(*this))
+  if (NavigationController* nav = ZelboHelpers::NavigationController::Of(*this))
     nav->NavigateForward(ZelboHelpers::Scenes::AdditiveMenus_01MainMenu_GamesHistory, true);
 }
 
@@ -108,7 +102,7 @@ void profile::OnExitButtonClicked() {
   closing_ = true;
   MenuRequests::MarkTabsInMainMenu.Invoke(true);
   MenuRequests::ShowTabs.Invoke(true);
-  NavigationController* nav = OwnNavigation(*this);
+  NavigationController* nav = ZelboHelpers::NavigationController::Of(*this);
   PlayFabDataManager* m = PlayFabDataManager::Current.get();
   if (!m || !m->playFabData.FirstLaunch) {
     if (nav) nav->NavigateBack();
